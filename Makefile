@@ -1,0 +1,50 @@
+# Thin entry points. Each target bootstraps the machine, configures and builds as needed.
+BUILD   ?= build
+ASAN    ?= build-asan
+GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+JOBS    ?= $(shell nproc)
+
+.PHONY: all bootstrap configure build test run asan bench install clean format
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) $(GEN) $(CMAKE_FLAGS)
+
+configure: bootstrap $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && TZ=Asia/Tokyo LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+run: build
+	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
+		echo "There is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
+		echo "Start Dorvo under a virtual display with:"; \
+		echo "  xvfb-run -a -s '-screen 0 1600x1000x24' $(BUILD)/bin/dorvo"; \
+		exit 1; \
+	fi
+	$(BUILD)/bin/dorvo
+
+asan: bootstrap
+	cmake -S . -B $(ASAN) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DDORVO_GUI=OFF -DDORVO_SANITIZE=ON
+	cmake --build $(ASAN) -j $(JOBS)
+	cd $(ASAN) && TZ=Asia/Tokyo LANG=C.UTF-8 ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+install: build
+	cmake --install $(BUILD)
+
+format:
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(ASAN)

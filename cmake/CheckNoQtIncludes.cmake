@@ -1,0 +1,10 @@
+# Build-time check: no file of a core folder includes a Qt header.
+foreach(dir IN LISTS DIRS)
+    file(GLOB_RECURSE files "${dir}/*.h" "${dir}/*.cpp")
+    foreach(f IN LISTS files)
+        file(STRINGS "${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
+        if(hits)
+            message(FATAL_ERROR "${f} includes a Qt header (${hits}); the core must stay Qt-free.")
+        endif()
+    endforeach()
+endforeach()

@@ -1,0 +1,17 @@
+#pragma once
+// The rounding rules of the domain. Every rounding in Dorvo goes through one of these; never
+// printf-round or call std::round where the rule is another.
+#include <cstdint>
+
+namespace dorvo {
+
+// Conversion to an integer rounding half to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+std::int64_t CInt(double x);
+
+// Int(x + 0.5): rounding half up, towards +infinity on a tie (2.5 -> 3, -2.5 -> -2).
+std::int64_t RoundHalfUp(double x);
+
+// Int(x): the greatest integer not above x (-1.5 -> -2).
+std::int64_t Floor(double x);
+
+}  // namespace dorvo

@@ -1,0 +1,69 @@
+// dorvo-cli: the headless front end. JSON on standard output, messages on standard error;
+// exit code 0 on success, 2 on bad input, 1 on other failures.
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <optional>
+
+#include "cli/CliContext.h"
+#include "cli/JsonCommands.h"
+#include "data/Home.h"
+
+namespace {
+
+using Command = int (*)(dorvo::cli::CliContext&);
+
+const std::map<std::string, Command>& Commands() {
+    static const std::map<std::string, Command> commands = {
+        {"import-json", dorvo::cli::ImportJsonCommand},
+        {"export-json", dorvo::cli::ExportJsonCommand},
+    };
+    return commands;
+}
+
+void Usage(std::ostream& out) {
+    out << "usage: dorvo-cli [--home DIR] COMMAND ARGS...\n"
+           "commands:\n"
+           "  import-json NAME FILE   create NAME.qzd from a JSON document (FILE may be -)\n"
+           "  export-json NAME        print the company data of NAME.qzd as JSON\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<std::filesystem::path> home;
+    int i = 1;
+    for (; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--home") == 0) {
+            if (i + 1 >= argc) {
+                std::cerr << "--home needs a folder\n";
+                return dorvo::cli::kBadInput;
+            }
+            home = argv[++i];
+        } else if (std::strncmp(argv[i], "--home=", 7) == 0) {
+            home = argv[i] + 7;
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            Usage(std::cout);
+            return dorvo::cli::kOk;
+        } else {
+            break;
+        }
+    }
+    if (i >= argc) {
+        Usage(std::cerr);
+        return dorvo::cli::kBadInput;
+    }
+    const auto found = Commands().find(argv[i]);
+    if (found == Commands().end()) {
+        std::cerr << "unknown command: " << argv[i] << "\n";
+        Usage(std::cerr);
+        return dorvo::cli::kBadInput;
+    }
+    dorvo::cli::CliContext ctx{dorvo::HomeFolder(home), {argv + i + 1, argv + argc}, std::cin, std::cout, std::cerr};
+    try {
+        return found->second(ctx);
+    } catch (const std::exception& e) {
+        std::cerr << "dorvo-cli " << argv[i] << ": " << e.what() << "\n";
+        return dorvo::cli::kFailure;
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Validation and upgrade of a data file, applied at start-up to every data file of the user
+// data folder and whenever a file is copied in. Files of a newer format are refused, never
+// rewritten down; a copy name.qzd.bak is kept before an upgrade that replaces tables.
+#include <filesystem>
+#include <string>
+
+namespace dorvo {
+
+struct ValidationResult {
+    bool valid = false;
+    bool updated = false;    // the file was changed by this run
+    double version = 0;      // the version read before the upgrade
+    std::string message;     // why the file is invalid
+    std::filesystem::path backup;  // the copy kept before tables were replaced, if any
+};
+
+ValidationResult ValidateDataFile(const std::filesystem::path& dataFile, const std::filesystem::path& referenceDb);
+
+// The version text of a file read as a number (0 when there is no version table or row).
+double ReadFormatVersion(const std::filesystem::path& file);
+
+}  // namespace dorvo

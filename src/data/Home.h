@@ -1,0 +1,26 @@
+#pragma once
+// Where Dorvo keeps its files: the application home ($DORVO_HOME, else $XDG_DATA_HOME/Dorvo,
+// else ~/.local/share/Dorvo) with DataBase/SourceDb/Dorvo.qzd and DataBase/userDb/*.qzd.
+#include <filesystem>
+#include <optional>
+
+namespace dorvo {
+
+inline constexpr const char* kReferenceFileName = "Dorvo.qzd";
+inline constexpr const char* kDataFileExtension = ".qzd";
+
+// The home folder: `overrideHome` when given, else from the environment.
+std::filesystem::path HomeFolder(const std::optional<std::filesystem::path>& overrideHome = std::nullopt);
+std::filesystem::path ReferenceDbPath(const std::filesystem::path& home);
+std::filesystem::path UserDbFolder(const std::filesystem::path& home);
+std::filesystem::path DataFilePath(const std::filesystem::path& home, const std::string& name);
+
+// The reference database delivered with the program: share/dorvo/SourceDb/Dorvo.qzd beside the
+// program's bin folder (build tree and installation alike).
+std::filesystem::path InstalledTemplatePath();
+
+// Creates the home folders (0700) and copies the delivered reference database into it when it is
+// missing. Returns the path of the home's reference database.
+std::filesystem::path PrepareHome(const std::filesystem::path& home);
+
+}  // namespace dorvo
