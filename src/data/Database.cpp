@@ -150,11 +150,13 @@ std::vector<IndexInfo> Database::Indexes(const std::string& table, const std::st
 }
 
 void Database::DropTableOrView(const std::string& name) {
-    auto st = Prepare("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view') "
-                      "AND name = ?1 COLLATE NOCASE");
-    st.Bind(1, name);
     std::vector<std::pair<std::string, std::string>> found;
-    while (st.Step()) found.emplace_back(ValueAsText(st.Column(0)), ValueAsText(st.Column(1)));
+    {  // finished before the drop: a running statement locks the schema
+        auto st = Prepare("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view') "
+                          "AND name = ?1 COLLATE NOCASE");
+        st.Bind(1, name);
+        while (st.Step()) found.emplace_back(ValueAsText(st.Column(0)), ValueAsText(st.Column(1)));
+    }
     for (const auto& [type, stored] : found) {
         Exec((type == "view" ? "DROP VIEW " : "DROP TABLE ") + QuoteIdent(stored));
     }
@@ -183,7 +185,11 @@ void Database::SetApplicationId(int id) { Exec("PRAGMA application_id = " + std:
 
 bool Database::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
-Transaction::Transaction(Database& db) : db_(db) {
+Transaction::Transaction(Database& db) : db_(db), outermost_(!db.InTransaction()) {
+    if (outermost_) {
+        db_.Exec("BEGIN IMMEDIATE");
+        return;
+    }
     static std::atomic<unsigned> counter{0};
     name_ = "dorvo_tx_" + std::to_string(++counter);
     db_.Exec("SAVEPOINT " + name_);
@@ -192,15 +198,19 @@ Transaction::Transaction(Database& db) : db_(db) {
 Transaction::~Transaction() {
     if (done_) return;
     try {
-        db_.Exec("ROLLBACK TO " + name_);
-        db_.Exec("RELEASE " + name_);
+        if (outermost_) {
+            db_.Exec("ROLLBACK");
+        } else {
+            db_.Exec("ROLLBACK TO " + name_);
+            db_.Exec("RELEASE " + name_);
+        }
     } catch (...) {
         // A failed rollback leaves the engine's own journal to restore the file on next open.
     }
 }
 
 void Transaction::Commit() {
-    db_.Exec("RELEASE " + name_);
+    db_.Exec(outermost_ ? std::string("COMMIT") : "RELEASE " + name_);
     done_ = true;
 }
 

@@ -76,7 +76,8 @@ private:
 // "name" with inner quotes doubled.
 std::string QuoteIdent(const std::string& name);
 
-// A transaction that rolls back unless committed. Nested ones become savepoints.
+// A transaction that rolls back unless committed. The outermost one is a real transaction (a
+// rollback leaves the file byte for byte as it was); nested ones are savepoints.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -87,7 +88,8 @@ public:
 
 private:
     Database& db_;
-    std::string name_;
+    bool outermost_;
+    std::string name_;  // the savepoint of a nested transaction
     bool done_ = false;
 };
 

@@ -7,19 +7,21 @@
 namespace dorvo {
 
 void CopyTableFromAttached(Database& db, const std::string& alias, const std::string& table) {
-    auto find = db.Prepare("SELECT name, sql FROM " + QuoteIdent(alias) +
-                           ".sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    find.Bind(1, table);
-    if (!find.Step()) throw DbError("table " + table + " is missing from " + alias);
-    const std::string sourceName = ValueAsText(find.Column(0));
-    const std::string createSql = ValueAsText(find.Column(1));
-
-    auto idx = db.Prepare("SELECT sql FROM " + QuoteIdent(alias) +
-                          ".sqlite_master WHERE type = 'index' AND tbl_name = ?1 AND sql IS NOT NULL "
-                          "ORDER BY rowid");
-    idx.Bind(1, sourceName);
+    std::string sourceName, createSql;
     std::vector<std::string> indexSql;
-    while (idx.Step()) indexSql.push_back(ValueAsText(idx.Column(0)));
+    {  // the statements must be finished before the schema changes
+        auto find = db.Prepare("SELECT name, sql FROM " + QuoteIdent(alias) +
+                               ".sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+        find.Bind(1, table);
+        if (!find.Step()) throw DbError("table " + table + " is missing from the database it is copied from");
+        sourceName = ValueAsText(find.Column(0));
+        createSql = ValueAsText(find.Column(1));
+        auto idx = db.Prepare("SELECT sql FROM " + QuoteIdent(alias) +
+                              ".sqlite_master WHERE type = 'index' AND tbl_name = ?1 AND sql IS NOT NULL "
+                              "ORDER BY rowid");
+        idx.Bind(1, sourceName);
+        while (idx.Step()) indexSql.push_back(ValueAsText(idx.Column(0)));
+    }
 
     Transaction tx(db);
     db.DropTableOrView(table);
