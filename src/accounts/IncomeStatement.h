@@ -9,6 +9,7 @@
 // come from the dataset itself and the F set stays 0; for the analysis views the plain set is the
 // previous period's appropriation, which is paid out in this one.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -196,6 +197,7 @@ private:
     struct LookupRule;
     static const PostingRule* FindPostingRule(std::string_view label);
     static const LookupRule* FindLookupRule(std::string_view label, bool strip);
+    std::optional<double> LookUp(std::string_view label, bool strip) const;
 
     void LoadStoredLines(const IncomeStatementRow& row);
     void ComputeBelowOrdinaryProfit();

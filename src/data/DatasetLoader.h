@@ -1,0 +1,46 @@
+#pragma once
+// Loading one dataset: reading the dataset tables of the file into table images (with the row
+// requirements), then filling the record's sections and period slots from them.
+#include <filesystem>
+#include <vector>
+
+#include "data/Database.h"
+#include "data/DbError.h"
+#include "data/PeriodRecord.h"
+#include "data/PeriodSlots.h"
+#include "data/Selection.h"
+
+namespace dorvo {
+
+// A file that does not meet the row requirements of a load.
+class LoadError : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// Why the dataset is loaded: only a switch of datasets takes a simulation's link amounts.
+enum class LoadCause { Switch, Other };
+
+// The real-data period lengths of the file (完工高 rows titled 実データ), ascending by SeqNo.
+std::vector<PeriodLength> ReadPeriodLengths(Database& db);
+
+// Sets the works slot count of `selection` from the file's period lengths.
+void ComputeSlotCounts(Database& db, DatasetSelection& selection);
+
+// Reads the images; throws LoadError naming the table when a requirement fails.
+TableImages ReadImages(Database& db, const DatasetSelection& selection);
+
+// Fills the record for the selected dataset from the images (and the file, for the tax plans and
+// the journal).
+PeriodRecord FillRecord(Database& db, const TableImages& images, const DatasetSelection& selection, LoadCause cause);
+
+struct LoadedDataset {
+    DatasetSelection selection;
+    TableImages images;
+    PeriodRecord record;
+};
+
+// Opens the file read-only, computes the slot counts, reads the images and fills the record.
+LoadedDataset LoadDataset(DatasetSelection selection, LoadCause cause);
+
+}  // namespace dorvo

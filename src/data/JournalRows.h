@@ -1,0 +1,20 @@
+#pragma once
+// The journal vouchers of a dataset in 仕訳_2: one row per line.
+#include <string>
+#include <vector>
+
+#include "data/Database.h"
+#include "data/PeriodRecord.h"
+
+namespace dorvo {
+
+// Rows whose 事業年度 (compared as text) and ﾀｲﾄﾙ match, in table order, grouped into vouchers
+// by 伝票番号 in order of first appearance; a voucher keeps at most 20 lines.
+std::vector<JournalVoucher> ReadJournal(Database& db, const std::string& title, int fiscalYear);
+
+// Deletes the rows of (seqNo, title), then adds one row per line that names an account,
+// vouchers and lines numbered from 1 in list order. Runs inside the caller's transaction.
+void WriteJournal(Database& db, const std::string& title, int fiscalYear, int seqNo, const std::string& label,
+                  const std::vector<JournalVoucher>& vouchers);
+
+}  // namespace dorvo
