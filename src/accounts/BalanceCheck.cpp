@@ -19,12 +19,17 @@ std::string PeriodCaption(BalancePeriod period) {
 
 }  // namespace
 
-double BalanceDifference(const BalanceSheetRow& row) { return row.資産合計 - row.負債資本合計; }
+double BalanceDifference(const BalanceSheetRow& row) {
+    return row.資産合計 - row.負債資本合計;
+}
 
-bool IsBalanced(const BalanceSheetRow& row) { return row.資産合計 == row.負債資本合計; }
+bool IsBalanced(const BalanceSheetRow& row) {
+    return row.資産合計 == row.負債資本合計;
+}
 
 std::optional<UnbalancedMarks> MarkUnbalanced(const BalanceSheetRow& row, BalancePeriod period) {
-    if (IsBalanced(row)) return std::nullopt;
+    if (IsBalanced(row))
+        return std::nullopt;
     return UnbalancedMarks{kUnbalanced, PeriodCaption(period) + "\n" + kUnbalanced,
                            "貸借差異　= " + FormatMask(BalanceDifference(row), kAmountMask)};
 }
@@ -33,9 +38,11 @@ std::vector<Notice> NoticesBeforeLeaving(const BalanceSheetRow& previous, const 
                                          BaseBalanceRepair& repair) {
     std::vector<Notice> notices;
     if (!IsBalanced(previous)) {
-        notices.push_back({"前期の貸借が一致していません、無視します。", kNoticeTitle, NoticeIcon::Information});
+        notices.push_back(
+            {"前期の貸借が一致していません、無視します。", kNoticeTitle, NoticeIcon::Information});
     }
-    if (IsBalanced(base)) return notices;
+    if (IsBalanced(base))
+        return notices;
     // The base period's tax payable follows the tax linkage, which may not have caught up with
     // the last change yet.
     double difference = BalanceDifference(base);
@@ -56,12 +63,14 @@ std::string AdjustmentQuestion(double difference) {
     return "千円単位での入力のため、貸借が一致しない場合があります。\n"
            "差額が大きすぎる場合は、入力データを見直して下さい。\n\n\n"
            "差額 " +
-           FormatMask(std::fabs(difference), kAmountMask) + " 千円を科目｢" + account + "｣に加算しますがいいですか？";
+           FormatMask(std::fabs(difference), kAmountMask) + " 千円を科目｢" + account +
+           "｣に加算しますがいいですか？";
 }
 
 std::optional<BalanceAdjustment> ApplyBalanceAdjustment(BalanceSheetRow& row, BalancePeriod period) {
     const double d = BalanceDifference(row);
-    if (d == 0) return std::nullopt;
+    if (d == 0)
+        return std::nullopt;
     if (d > 0) {
         row.その他流動負債 += d;
         row.流動負債合計 += d;

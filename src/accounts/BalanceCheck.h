@@ -32,7 +32,7 @@ std::optional<UnbalancedMarks> MarkUnbalanced(const BalanceSheetRow& row, Balanc
 // What re-establishing the base period's balance needs from the caller: the tax linkage re-run
 // and a pause, and the difference measured afterwards.
 class BaseBalanceRepair {
-public:
+  public:
     virtual ~BaseBalanceRepair() = default;
     virtual void RerunTaxLinkage() = 0;
     virtual void Wait(int milliseconds) = 0;

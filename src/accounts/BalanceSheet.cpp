@@ -87,13 +87,13 @@ void 貸借対照表::BsAcction() {
     Values& v = v_;
     // The analytic other current assets start from the amount before the tax linkage, less the
     // part a tax refund took up, so that the linkage can redo the refund on top of it.
-    v.kその他流動資産 = v.Naviその他流動資産 + v.有価証券 + v.貸倒引当金 + v.短期貸付金 + v.繰延税金資産 -
-                        v.Lkその他流動資産;
+    v.kその他流動資産 =
+        v.Naviその他流動資産 + v.有価証券 + v.貸倒引当金 + v.短期貸付金 + v.繰延税金資産 - v.Lkその他流動資産;
     v.流動資産合計 = v.現預金 + v.受取手形 + v.完成工事未収入金 + v.短期貸付金 + v.繰延税金資産 + v.売掛金 +
                      v.有価証券 + v.未成工事支出金 + v.その他流動資産 + v.貸倒引当金;
     // Land is inside tangible fixed assets and is not added again.
-    v.固定資産 = v.有形固定資産 + v.無形固定資産 + v.投資有価証券 + v.長期貸付金 + v.保険積立金 + v.固産引当金 +
-                 v.長期繰延税金資産 + v.その他固定資産;
+    v.固定資産 = v.有形固定資産 + v.無形固定資産 + v.投資有価証券 + v.長期貸付金 + v.保険積立金 +
+                 v.固産引当金 + v.長期繰延税金資産 + v.その他固定資産;
     v.固定資産合計 = v.固定資産;
     v.資産合計 = v.流動資産合計 + v.固定資産合計 + v.繰延資産合計;
     ComputeOtherCurrentLiabilities();

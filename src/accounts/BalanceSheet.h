@@ -18,7 +18,7 @@ namespace dorvo {
 double OtherCurrentAssetsLinkBase(const BalanceSheetRow& row);
 
 class 貸借対照表 {
-public:
+  public:
     // Builds an object from a stored sheet; journal amounts start at 0. `naviOtherCurrentAssets`
     // is the dataset's other current assets before the tax linkage (see OtherCurrentAssetsLinkBase).
     static 貸借対照表 LoadBalanceSheet(const BalanceSheetRow& row, double naviOtherCurrentAssets);
@@ -160,7 +160,7 @@ public:
     double pLkその他流動資産() const { return v_.Lkその他流動資産; }
     void pLkその他流動資産(double x) { v_.Lkその他流動資産 = x; }
 
-private:
+  private:
     struct Values {
         // Stored lines.
         double 現預金 = 0, 受取手形 = 0, 完成工事未収入金 = 0, 売掛金 = 0, 有価証券 = 0, 未成工事支出金 = 0;

@@ -6,7 +6,8 @@
 namespace dorvo {
 
 std::optional<double 貸借対照表::Values::*> 貸借対照表::FindLookupMember(std::string_view label) {
-    if (const NamedMember* account = FindSameNameAccount(label)) return account->member;
+    if (const NamedMember* account = FindSameNameAccount(label))
+        return account->member;
     using V = Values;
     namespace L = labels;
     static const NamedMember kMembers[] = {
@@ -38,7 +39,8 @@ std::optional<double 貸借対照表::Values::*> 貸借対照表::FindLookupMemb
         {L::未処分利益_利益処分, &V::当期末処分利益},
     };
     for (const auto& m : kMembers) {
-        if (m.label == label) return m.member;
+        if (m.label == label)
+            return m.member;
     }
     return std::nullopt;
 }

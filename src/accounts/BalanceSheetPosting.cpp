@@ -6,10 +6,10 @@ namespace dorvo {
 
 struct 貸借対照表::PostingRule {
     enum class Kind {
-        Add,                       // the member moves by the posting
-        AddWithJournalChange,      // the analytic aggregate and its journal change move together
-        JournalTaxPayable,         // kept apart from the line, which is shown unchanged
-        JournalOtherLiabilities,   // kept apart from the base, shown with it
+        Add,                      // the member moves by the posting
+        AddWithJournalChange,     // the analytic aggregate and its journal change move together
+        JournalTaxPayable,        // kept apart from the line, which is shown unchanged
+        JournalOtherLiabilities,  // kept apart from the base, shown with it
         JournalOtherLiabilitiesAggregate,
         SpreadLongTermDebt,
     };
@@ -23,25 +23,42 @@ const 貸借対照表::NamedMember* 貸借対照表::FindSameNameAccount(std::st
     namespace L = labels;
     // Lines whose label names the member of the same name.
     static const NamedMember kAccounts[] = {
-        {L::完成工事未収入金, &V::完成工事未収入金}, {L::売掛金, &V::売掛金},
-        {L::有価証券, &V::有価証券},                 {L::未成工事支出金, &V::未成工事支出金},
-        {L::短期貸付金, &V::短期貸付金},             {L::その他流動資産, &V::その他流動資産},
-        {L::貸倒引当金, &V::貸倒引当金},             {L::有形固定資産, &V::有形固定資産},
-        {L::無形固定資産, &V::無形固定資産},         {L::投資有価証券, &V::投資有価証券},
-        {L::長期貸付金, &V::長期貸付金},             {L::保険積立金, &V::保険積立金},
-        {L::その他固定資産, &V::その他固定資産},     {L::支払手形, &V::支払手形},
-        {L::工事未払金, &V::工事未払金},             {L::買掛金, &V::買掛金},
-        {L::未払金, &V::未払金},                     {L::未成工事受入金, &V::未成工事受入金},
-        {L::長期借入金, &V::長期借入金},             {L::社債, &V::社債},
-        {L::その他固定負債, &V::その他固定負債},     {L::資本金, &V::資本金},
-        {L::資本準備金, &V::資本準備金},             {L::利益準備金, &V::利益準備金},
-        {L::任意積立金, &V::任意積立金},             {L::評価差額金, &V::評価差額金},
-        {L::自己株式, &V::自己株式},                 {L::繰延税金資産, &V::繰延税金資産},
-        {L::長期繰延税金資産, &V::長期繰延税金資産}, {L::繰延税金負債, &V::繰延税金負債},
-        {L::長期繰延税金負債, &V::長期繰延税金負債}, {L::その他資本剰余金, &V::その他資本剰余金},
+        {L::完成工事未収入金, &V::完成工事未収入金},
+        {L::売掛金, &V::売掛金},
+        {L::有価証券, &V::有価証券},
+        {L::未成工事支出金, &V::未成工事支出金},
+        {L::短期貸付金, &V::短期貸付金},
+        {L::その他流動資産, &V::その他流動資産},
+        {L::貸倒引当金, &V::貸倒引当金},
+        {L::有形固定資産, &V::有形固定資産},
+        {L::無形固定資産, &V::無形固定資産},
+        {L::投資有価証券, &V::投資有価証券},
+        {L::長期貸付金, &V::長期貸付金},
+        {L::保険積立金, &V::保険積立金},
+        {L::その他固定資産, &V::その他固定資産},
+        {L::支払手形, &V::支払手形},
+        {L::工事未払金, &V::工事未払金},
+        {L::買掛金, &V::買掛金},
+        {L::未払金, &V::未払金},
+        {L::未成工事受入金, &V::未成工事受入金},
+        {L::長期借入金, &V::長期借入金},
+        {L::社債, &V::社債},
+        {L::その他固定負債, &V::その他固定負債},
+        {L::資本金, &V::資本金},
+        {L::資本準備金, &V::資本準備金},
+        {L::利益準備金, &V::利益準備金},
+        {L::任意積立金, &V::任意積立金},
+        {L::評価差額金, &V::評価差額金},
+        {L::自己株式, &V::自己株式},
+        {L::繰延税金資産, &V::繰延税金資産},
+        {L::長期繰延税金資産, &V::長期繰延税金資産},
+        {L::繰延税金負債, &V::繰延税金負債},
+        {L::長期繰延税金負債, &V::長期繰延税金負債},
+        {L::その他資本剰余金, &V::その他資本剰余金},
     };
     for (const auto& a : kAccounts) {
-        if (a.label == label) return &a;
+        if (a.label == label)
+            return &a;
     }
     return nullptr;
 }
@@ -73,7 +90,8 @@ const 貸借対照表::PostingRule* 貸借対照表::FindPostingRule(std::string
         {L::増減資, K::Add, &V::増減資},
     };
     for (const auto& rule : kRules) {
-        if (rule.label == label) return &rule;
+        if (rule.label == label)
+            return &rule;
     }
     return nullptr;
 }
@@ -86,7 +104,8 @@ int 貸借対照表::BsKamokuAdd(std::string_view label, double amount, int sign
         return 0;
     }
     const PostingRule* rule = FindPostingRule(label);
-    if (rule == nullptr) return -1;
+    if (rule == nullptr)
+        return -1;
     using K = PostingRule::Kind;
     switch (rule->kind) {
         case K::Add:

@@ -14,7 +14,8 @@ namespace dorvo {
     return s;
 }
 
-損益計算書 損益計算書::LoadIncomeStatement(const IncomeStatementRow& row, const IncomeStatementRow& previous) {
+損益計算書 損益計算書::LoadIncomeStatement(const IncomeStatementRow& row,
+                                           const IncomeStatementRow& previous) {
     損益計算書 s;
     s.LoadStoredLines(row);
     // The previous period's appropriation is what is paid out during this one.
@@ -126,9 +127,13 @@ void 損益計算書::Set工種別完工高Ini(int index, double amount, std::in
     workTypes_.SetInitial(index, amount, grade1, grade2, grade3);
 }
 
-double 損益計算書::Get工種別完工高(int index) const { return workTypes_.Amount(index); }
+double 損益計算書::Get工種別完工高(int index) const {
+    return workTypes_.Amount(index);
+}
 
-void 損益計算書::Set工種別完工高仕訳(int index, double amount) { workTypes_.PostAmount(index, amount); }
+void 損益計算書::Set工種別完工高仕訳(int index, double amount) {
+    workTypes_.PostAmount(index, amount);
+}
 
 void 損益計算書::Set工種別技術員(int index, int grade, std::int16_t count) {
     workTypes_.SetStaff(index, grade, count);

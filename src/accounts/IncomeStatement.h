@@ -19,7 +19,7 @@
 namespace dorvo {
 
 class 損益計算書 {
-public:
+  public:
     // Building. Every build starts from nothing: earlier postings are gone.
     // For scoring and the navigation: both appropriation sets from the statement itself.
     static 損益計算書 LoadIncomeStatement(const IncomeStatementRow& row);
@@ -173,7 +173,7 @@ public:
     double p保険金収入() const { return v_.保険金収入; }
     void p保険金収入(double x) { v_.保険金収入 = x; }
 
-private:
+  private:
     struct Values {
         // Stored lines and notes.
         double 完成工事高 = 0, 兼業売上高 = 0, 材料費 = 0, 労務費 = 0, うち労務外注費 = 0, 外注費 = 0;

@@ -87,7 +87,8 @@ const 損益計算書::LookupRule* 損益計算書::FindLookupRule(std::string_v
         {L::特別償却準備金積立額_利益処分_注記, &V::特別償却準備金積立額, nullptr, S::ValueOnly},
     };
     for (const auto& rule : kRules) {
-        if (rule.label == label && (!strip || rule.scope == S::Both)) return &rule;
+        if (rule.label == label && (!strip || rule.scope == S::Both))
+            return &rule;
     }
     return nullptr;
 }
@@ -96,12 +97,16 @@ std::optional<double> 損益計算書::LookUp(std::string_view label, bool strip
     // Financing cost as the break-even analysis counts it: other non-operating income is added,
     // not netted; the gross figure leaves interest received in. Both lookups agree on them.
     const double financingGross = v_.その他の営業外収益 + v_.支払利息割引料 + v_.その他の営業外費用;
-    if (label == labels::金融費用) return financingGross - v_.受取利息配当金;
-    if (label == labels::金融費用_総額) return financingGross;
+    if (label == labels::金融費用)
+        return financingGross - v_.受取利息配当金;
+    if (label == labels::金融費用_総額)
+        return financingGross;
     const LookupRule* rule = FindLookupRule(label, strip);
-    if (rule == nullptr) return std::nullopt;
+    if (rule == nullptr)
+        return std::nullopt;
     double amount = v_.*rule->member;
-    if (strip && rule->noteInside != nullptr) amount -= v_.*rule->noteInside;
+    if (strip && rule->noteInside != nullptr)
+        amount -= v_.*rule->noteInside;
     return amount;
 }
 

@@ -8,10 +8,10 @@ namespace dorvo {
 
 struct 損益計算書::PostingRule {
     enum class Kind {
-        Add,                 // the member moves by the posting
-        AddWithParent,       // a note moves together with the line it is part of
-        DividendsAndBonuses, // the two parts plus the posting
-        OwnAppropriation,    // the paid-out member becomes this period's own amount plus the posting
+        Add,                  // the member moves by the posting
+        AddWithParent,        // a note moves together with the line it is part of
+        DividendsAndBonuses,  // the two parts plus the posting
+        OwnAppropriation,     // the paid-out member becomes this period's own amount plus the posting
     };
     std::string_view label;
     Kind kind;
@@ -80,14 +80,16 @@ const 損益計算書::PostingRule* 損益計算書::FindPostingRule(std::string
         {L::交際費_注記, K::AddWithParent, &V::交際費, &V::販売費及び一般管理費},
     };
     for (const auto& rule : kRules) {
-        if (rule.label == label) return &rule;
+        if (rule.label == label)
+            return &rule;
     }
     return nullptr;
 }
 
 int 損益計算書::PLKamokuAdd(std::string_view label, double amount, int sign, double& balance) {
     const PostingRule* rule = FindPostingRule(label);
-    if (rule == nullptr) return -1;
+    if (rule == nullptr)
+        return -1;
     const double change = sign * amount;
     using K = PostingRule::Kind;
     switch (rule->kind) {
@@ -129,7 +131,8 @@ bool 損益計算書::MainasCheck(std::string_view label) {
         L::兼業外注加工費_注記, L::当期減価償却実施額, L::当期減価償却実施額_注記, L::引当金増減額,
         L::受取手形割引高, L::交際費, L::交際費_注記};
     for (const auto& l : kIncomeStatementLabels) {
-        if (l == label) return true;
+        if (l == label)
+            return true;
     }
     return false;
 }

@@ -10,7 +10,7 @@
 namespace dorvo {
 
 class WorkTypeStore {
-public:
+  public:
     using Counts = std::array<std::int16_t, kWorkTypeCount>;
 
     // One work type as loaded: its amount, its three staff counts, and marked as present.
@@ -27,7 +27,7 @@ public:
     // caller's arrays (entry 0 is left alone); returns the count copied.
     int CopyStaffFromOne(Counts& grade1, Counts& grade2, Counts& grade3, Counts& presence) const;
 
-private:
+  private:
     std::array<double, kWorkTypeCount> amount_{};
     std::array<Counts, 3> staff_{};
     Counts presence_{};
