@@ -13,17 +13,17 @@ namespace dorvo {
 
 // The dataset the user last worked on (section Users).
 struct LastSelection {
-    std::string db;          // data-file name without extension
-    std::string dbPath;      // folder of the data file
-    std::int32_t mode = 0;   // 0 real data, 1 simulation; start-up always opens real data
-    std::int16_t nenDo = 0;  // 事業年度 of the period
-    std::int16_t symNo = 1;  // simulation number; start-up does not use it
-    std::int16_t seqNo = 0;  // SeqNo of the period
+    std::string DB;          // data-file name without extension
+    std::string DBpath;      // folder of the data file
+    std::int32_t Mode = 0;   // 0 real data, 1 simulation; start-up always opens real data
+    std::int16_t NenDo = 0;  // 事業年度 of the period
+    std::int16_t SymNo = 1;  // simulation number; start-up does not use it
+    std::int16_t SeqNo = 0;  // SeqNo of the period
 
     bool operator==(const LastSelection&) const = default;
 };
 
-// `userDataFolder` is the default of dbPath.
+// `userDataFolder` is the default of DBpath.
 LastSelection ReadLastSelection(const SettingsStore& store, std::string_view userDataFolder);
 void WriteLastSelection(SettingsStore& store, const LastSelection& selection);
 // What start-up remembers when there is no data file at all: no file, every number 0.

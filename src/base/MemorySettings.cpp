@@ -4,7 +4,8 @@ namespace dorvo {
 
 std::optional<std::string> MemorySettings::Find(std::string_view section, std::string_view key) const {
     const auto it = entries_.find({std::string(section), std::string(key)});
-    if (it == entries_.end()) return std::nullopt;
+    if (it == entries_.end())
+        return std::nullopt;
     return it->second;
 }
 

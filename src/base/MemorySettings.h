@@ -10,7 +10,7 @@
 namespace dorvo {
 
 class MemorySettings : public SettingsStore {
-public:
+  public:
     // (section, key) -> stored text.
     using Entries = std::map<std::pair<std::string, std::string>, std::string>;
 
@@ -19,7 +19,7 @@ public:
 
     const Entries& AllEntries() const { return entries_; }
 
-private:
+  private:
     Entries entries_;
 };
 

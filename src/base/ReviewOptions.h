@@ -5,7 +5,7 @@
 namespace dorvo {
 
 struct ReviewOptions {
-    std::int16_t kanAvrg = 0;  // completed-works average: 0 = 2年平均, 1 = 3年平均
+    std::int16_t KanAvrg = 0;  // completed-works average: 0 = 2年平均, 1 = 3年平均
     std::int16_t jikoshn = 0;  // equity basis: 0 = 基準決算, 1 = 2期平均
     std::int16_t shokuin = 0;  // staff basis: 0 = 審査基準日, 1 = 2期平均
 

@@ -13,15 +13,19 @@ namespace {
 // A whole-number setting: the stored number rounded half to even, if it fits the type.
 template <typename Int>
 std::optional<Int> ToWhole(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     const auto number = ParsePlainNumber(*text);
-    if (!number) return std::nullopt;
+    if (!number)
+        return std::nullopt;
     const double lowest = std::numeric_limits<Int>::min();
     const double highest = std::numeric_limits<Int>::max();
     // Checked before rounding: a number far outside the type's range has no integer form.
-    if (!(*number >= lowest - 0.5 && *number <= highest + 0.5)) return std::nullopt;
+    if (!(*number >= lowest - 0.5 && *number <= highest + 0.5))
+        return std::nullopt;
     const std::int64_t rounded = CInt(*number);
-    if (rounded < lowest || rounded > highest) return std::nullopt;
+    if (rounded < lowest || rounded > highest)
+        return std::nullopt;
     return static_cast<Int>(rounded);
 }
 
@@ -53,7 +57,8 @@ std::int32_t SettingsStore::GetLong(std::string_view section, std::string_view k
 float SettingsStore::GetSingle(std::string_view section, std::string_view key, float fallback) const {
     const auto text = Find(section, key);
     const auto number = text ? ParsePlainNumber(*text) : std::nullopt;
-    if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) return fallback;
+    if (!number || std::fabs(*number) > std::numeric_limits<float>::max())
+        return fallback;
     return static_cast<float>(*number);
 }
 

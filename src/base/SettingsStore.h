@@ -11,7 +11,7 @@
 namespace dorvo {
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
 
     // The stored text, or nothing when the section or the key is missing.
