@@ -71,6 +71,7 @@ class 損益計算書 {
     double p受取利息() const { return v_.受取利息; }
     double p支払利息() const { return v_.支払利息; }
     double pCashuFlow() const { return v_.CashuFlow; }
+    // Write only; the amount is read through the lookups.
     void p外注費(double x) { v_.外注費 = x; }
     double p労経費() const { return v_.労経費; }
     double p経費() const { return v_.経費; }

@@ -108,6 +108,8 @@ int 損益計算書::PLKamokuAdd(std::string_view label, double amount, int sign
             balance = v_.配当賞与;
             break;
         case K::OwnAppropriation:
+            // The appropriation paid out is set to this period's own amount plus the posting; the
+            // own amount is shown and does not move.
             v_.*rule->member = v_.*rule->other + change;
             balance = v_.*rule->other;
             break;
@@ -116,6 +118,7 @@ int 損益計算書::PLKamokuAdd(std::string_view label, double amount, int sign
 }
 
 bool 損益計算書::MainasCheck(std::string_view label) {
+    // 法人税等調整額 is posted here when named, yet is not in this set.
     namespace L = labels;
     static constexpr std::array kIncomeStatementLabels = {
         L::完成工事高_内訳, L::完成工事高, L::兼業売上高, L::材料費, L::流出原価, L::労務費_内訳, L::内部原価,

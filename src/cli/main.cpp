@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/CliContext.h"
+#include "cli/DatasetCommands.h"
 #include "cli/JsonCommands.h"
 #include "data/Home.h"
 
@@ -17,6 +18,9 @@ const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
         {"import-json", dorvo::cli::ImportJsonCommand},
         {"export-json", dorvo::cli::ExportJsonCommand},
+        {"files", dorvo::cli::FilesCommand},
+        {"show", dorvo::cli::ShowCommand},
+        {"open-save", dorvo::cli::OpenSaveCommand},
     };
     return commands;
 }
@@ -25,7 +29,12 @@ void Usage(std::ostream& out) {
     out << "usage: dorvo-cli [--home DIR] COMMAND ARGS...\n"
            "commands:\n"
            "  import-json NAME FILE   create NAME.qzd from a JSON document (FILE may be -)\n"
-           "  export-json NAME        print the company data of NAME.qzd as JSON\n";
+           "  export-json NAME        print the company data of NAME.qzd as JSON\n"
+           "  files                   list the data files, their periods and simulations\n"
+           "  show NAME [--year N] [--sim N]\n"
+           "                          print the loaded record of a dataset (default: the last period's real data)\n"
+           "  open-save NAME [--year N] [--sim N] [--times K]\n"
+           "                          open and save a dataset K times; list every stored value that changed\n";
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ SaveReport WriteDataset(Database& db, const PeriodRecord& rec, const DatasetSele
         out.Write("技術職員", StaffToValues(rec.works[static_cast<std::size_t>(k)]));
     }
     if (options.beforeSection) options.beforeSection("仕訳_2");
-    WriteJournal(db, sel.Title(), sel.NenDo, sel.SeqNo, rec.datasetLabel, rec.journal);
+    WriteJournal(db, sel.Title(), sel.NenDo, sel.SeqNo, rec.journal);
     tx.Commit();
     return report;
 }

@@ -32,7 +32,7 @@ std::vector<JournalVoucher> ReadJournal(Database& db, const std::string& title, 
     return vouchers;
 }
 
-void WriteJournal(Database& db, const std::string& title, int fiscalYear, int seqNo, const std::string& label,
+void WriteJournal(Database& db, const std::string& title, int fiscalYear, int seqNo,
                   const std::vector<JournalVoucher>& vouchers) {
     auto del = db.Prepare("DELETE FROM \"仕訳_2\" WHERE \"SeqNo\" = ?1 AND \"ﾀｲﾄﾙ\" = ?2");
     del.Bind(1, std::int64_t{seqNo}).Bind(2, title).Run();
@@ -47,7 +47,6 @@ void WriteJournal(Database& db, const std::string& title, int fiscalYear, int se
             stored.ﾀｲﾄﾙ = title;
             stored.事業年度 = static_cast<std::int16_t>(fiscalYear);
             stored.SeqNo = seqNo;
-            if (stored.データラベル.empty()) stored.データラベル = label;
             stored.伝票番号 = voucherNo;
             stored.行番号 = ++lineNo;
             RowValues values;

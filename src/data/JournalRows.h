@@ -14,7 +14,7 @@ std::vector<JournalVoucher> ReadJournal(Database& db, const std::string& title, 
 
 // Deletes the rows of (seqNo, title), then adds one row per line that names an account,
 // vouchers and lines numbered from 1 in list order. Runs inside the caller's transaction.
-void WriteJournal(Database& db, const std::string& title, int fiscalYear, int seqNo, const std::string& label,
+void WriteJournal(Database& db, const std::string& title, int fiscalYear, int seqNo,
                   const std::vector<JournalVoucher>& vouchers);
 
 }  // namespace dorvo
