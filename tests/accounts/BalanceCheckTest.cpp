@@ -38,8 +38,9 @@ TEST(BalanceCheck, OnlyExactlyEqualTotalsBalance) {
         EXPECT_EQ(BalanceDifference(row), c.cashChange);
         const auto marks = MarkUnbalanced(row, BalancePeriod::Base);
         ASSERT_EQ(marks.has_value(), !c.balanced) << c.cashChange;
-        if (marks)
+        if (marks) {
             EXPECT_EQ(marks->statusText, c.status);
+        }
     }
 }
 
