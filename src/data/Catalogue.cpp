@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/LenientNumber.h"
+#include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "data/DataMessages.h"
 #include "data/DatasetLoader.h"
@@ -81,7 +82,7 @@ bool ReadCatalogueFile(Database& db, CatalogueFile& file, Notice& problem) {
         file.periods.push_back(std::move(p));
     }
     if (file.periods.empty()) {
-        problem = {file.path.string() + kNotOurDatabase, kTitleOpenDatabase, NoticeIcon::Exclamation};
+        problem = {file.path.string() + kNotOurDatabase, FailureTitle(kTitleOpenDatabase), NoticeIcon::Exclamation};
         return false;
     }
     std::stable_sort(file.periods.begin(), file.periods.end(),
@@ -119,7 +120,7 @@ DataCatalogue BuildCatalogue(const std::filesystem::path& userDb, const std::fil
     for (const auto& path : paths) {
         const auto validation = ValidateDataFile(path, referenceDb);
         if (!validation.valid) {
-            catalogue.problems.push_back({validation.message, kTitleOpenDatabase, NoticeIcon::Exclamation});
+            catalogue.problems.push_back({validation.message, FailureTitle(kTitleOpenDatabase), NoticeIcon::Exclamation});
             continue;
         }
         CatalogueFile file;
@@ -135,7 +136,7 @@ DataCatalogue BuildCatalogue(const std::filesystem::path& userDb, const std::fil
                 continue;
             }
         } catch (const DbError& e) {
-            catalogue.problems.push_back({e.what(), kTitleOpenDatabase, NoticeIcon::Exclamation});
+            catalogue.problems.push_back({e.what(), FailureTitle(kTitleOpenDatabase), NoticeIcon::Exclamation});
             continue;
         }
         catalogue.files.push_back(std::move(file));

@@ -46,7 +46,8 @@ std::filesystem::path InstalledTemplatePath() {
     return exe.parent_path().parent_path() / "share" / "dorvo" / "SourceDb" / kReferenceFileName;
 }
 
-std::filesystem::path PrepareHome(const std::filesystem::path& home) {
+std::filesystem::path PrepareHome(const std::filesystem::path& home,
+                                  const std::optional<std::filesystem::path>& deliveredOverride) {
     const mode_t old = ::umask(077);
     try {
         MakeFolder(ReferenceDbPath(home).parent_path());
@@ -58,7 +59,7 @@ std::filesystem::path PrepareHome(const std::filesystem::path& home) {
     ::umask(old);
     const auto ref = ReferenceDbPath(home);
     if (!std::filesystem::exists(ref)) {
-        const auto delivered = InstalledTemplatePath();
+        const auto delivered = deliveredOverride ? *deliveredOverride : InstalledTemplatePath();
         if (!std::filesystem::exists(delivered)) {
             throw DbError("the reference database is missing: " + delivered.string());
         }

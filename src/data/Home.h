@@ -19,8 +19,9 @@ std::filesystem::path DataFilePath(const std::filesystem::path& home, const std:
 // program's bin folder (build tree and installation alike).
 std::filesystem::path InstalledTemplatePath();
 
-// Creates the home folders (0700) and copies the delivered reference database into it when it is
-// missing. Returns the path of the home's reference database.
-std::filesystem::path PrepareHome(const std::filesystem::path& home);
+// Creates the home folders (0700) and copies the delivered reference database (by default the
+// installed one) into it when it is missing. Returns the path of the home's reference database.
+std::filesystem::path PrepareHome(const std::filesystem::path& home,
+                                  const std::optional<std::filesystem::path>& delivered = std::nullopt);
 
 }  // namespace dorvo

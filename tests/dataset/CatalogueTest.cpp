@@ -81,7 +81,7 @@ TEST_F(CatalogueTest, AFileWithoutRealDataIsNamedAndLeftOutWhileTheOthersStay) {
     EXPECT_EQ(cat.files[0].name, "A社");
     ASSERT_EQ(cat.problems.size(), 2u);
     EXPECT_EQ(cat.problems[0].text, broken.string() + "はDorvoのデータベースではありません。");
-    EXPECT_EQ(cat.problems[0].title, "データベースを開く");
+    EXPECT_EQ(cat.problems[0].title, "Dorvo データベースを開く");
 }
 
 TEST_F(CatalogueTest, TheTreeNestsSimulationsUnderTheirParentsAndHidesHiddenOnes) {

@@ -1,0 +1,41 @@
+#pragma once
+// The open dataset and the switch to another one: the current dataset is saved first, and a
+// failed save stops the switch; the dataset that is already open is not opened again.
+#include <optional>
+
+#include "base/Notice.h"
+#include "data/Catalogue.h"
+#include "data/DatasetLoader.h"
+#include "data/DatasetSaver.h"
+
+namespace dorvo {
+
+enum class OpenOutcome { Opened, AlreadyOpen, NotADataset, SaveFailed, LoadFailed };
+
+class DatasetSession {
+public:
+    DatasetSession(DataCatalogue catalogue, std::optional<LoadedDataset> loaded, int file, int period);
+
+    const DataCatalogue& Catalogue() const { return catalogue_; }
+    bool HasDataset() const { return current_.has_value(); }
+    LoadedDataset& Current() { return *current_; }
+    int File() const { return file_; }
+    int Period() const { return period_; }
+    int Simulation() const { return current_ ? current_->selection.SymNo : 0; }
+
+    // Saves the open dataset; on failure `problem` says why and nothing changed in the file.
+    bool Save(Notice& problem);
+    // Opens real data (simulation 0) or a simulation of a period of a file of the catalogue.
+    OpenOutcome Open(int file, int period, int simulation, Notice& problem);
+
+    SaveOptions& Options() { return options_; }
+
+private:
+    DataCatalogue catalogue_;
+    std::optional<LoadedDataset> current_;
+    int file_ = -1;
+    int period_ = -1;
+    SaveOptions options_;
+};
+
+}  // namespace dorvo

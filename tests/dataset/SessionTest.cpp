@@ -1,0 +1,75 @@
+// Switching datasets: save first, stop on a failed save, nothing for the open dataset.
+#include "data/DatasetSession.h"
+
+#include <gtest/gtest.h>
+
+#include "support/SampleCompany.h"
+#include "support/TempFolder.h"
+
+namespace dorvo {
+namespace {
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(userDb_);
+        test::CopyReference(tmp_ / "Dorvo.qzd");
+        file_ = test::MakeSampleCompany(userDb_);
+        auto cat = BuildCatalogue(userDb_, tmp_ / "Dorvo.qzd");
+        auto loaded = LoadDataset(SelectionFor(cat.files[0], 3, 0), LoadCause::Other);
+        session_.emplace(std::move(cat), std::move(loaded), 0, 3);
+    }
+    test::TempFolder tmp_;
+    std::filesystem::path userDb_ = tmp_ / "userDb";
+    std::filesystem::path file_;
+    std::optional<DatasetSession> session_;
+};
+
+TEST_F(SessionTest, OpeningTheOpenDatasetDoesNothing) {
+    session_->Current().record.balance[0].現貯金 = 1;
+    const std::string before = test::FileBytes(file_);
+    Notice problem;
+    EXPECT_EQ(session_->Open(0, 3, 0, problem), OpenOutcome::AlreadyOpen);
+    EXPECT_TRUE(test::FileBytes(file_) == before);
+    EXPECT_DOUBLE_EQ(session_->Current().record.balance[0].現貯金, 1);
+}
+
+TEST_F(SessionTest, ASwitchSavesTheCurrentDatasetFirst) {
+    session_->Current().record.balance[0].現貯金 = 4321;
+    Notice problem;
+    ASSERT_EQ(session_->Open(0, 3, 2, problem), OpenOutcome::Opened);
+    EXPECT_EQ(session_->Current().selection.Title(), "ｼﾐｭﾚｰｼｮﾝ-002");
+    EXPECT_TRUE(session_->Current().record.link.taken);
+    ASSERT_EQ(session_->Open(0, 3, 0, problem), OpenOutcome::Opened);
+    EXPECT_DOUBLE_EQ(session_->Current().record.balance[0].現貯金, 4321);
+}
+
+TEST_F(SessionTest, AFailedSaveStopsTheSwitch) {
+    session_->Options().beforeSection = [](std::string_view) { throw DbError("disk full"); };
+    session_->Current().record.balance[0].現貯金 = 99;
+    Notice problem;
+    EXPECT_EQ(session_->Open(0, 2, 0, problem), OpenOutcome::SaveFailed);
+    EXPECT_EQ(problem.title, "Dorvo データの保存");
+    EXPECT_NE(problem.text.find("disk full"), std::string::npos);
+    EXPECT_EQ(session_->Period(), 3);
+    EXPECT_DOUBLE_EQ(session_->Current().record.balance[0].現貯金, 99);  // the edit is still there to retry
+}
+
+TEST_F(SessionTest, OnlyDatasetsOfTheCatalogueOpen) {
+    Notice problem;
+    EXPECT_EQ(session_->Open(1, 0, 0, problem), OpenOutcome::NotADataset);
+    EXPECT_EQ(session_->Open(0, 4, 0, problem), OpenOutcome::NotADataset);
+    EXPECT_EQ(session_->Open(0, 3, 3, problem), OpenOutcome::NotADataset);
+    EXPECT_EQ(session_->Open(0, 2, 1, problem), OpenOutcome::NotADataset);  // simulations live in 48期 only
+}
+
+TEST_F(SessionTest, AFileThatCannotBeLoadedLeavesTheCurrentDatasetOpen) {
+    test::Execute(file_, "DELETE FROM \"社会性等\" WHERE \"SeqNo\" = 1");
+    Notice problem;
+    EXPECT_EQ(session_->Open(0, 1, 0, problem), OpenOutcome::LoadFailed);
+    EXPECT_NE(problem.text.find("社会性等"), std::string::npos);
+    EXPECT_EQ(session_->Period(), 3);
+}
+
+}  // namespace
+}  // namespace dorvo

@@ -1,0 +1,185 @@
+// The start-up sequence: every stop with its words, the data files, the remembered selection.
+#include "data/Startup.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/AppSettings.h"
+#include "base/MemorySettings.h"
+#include "data/Home.h"
+#include "data/TableRows.h"
+#include "support/FakePrompter.h"
+#include "support/SampleCompany.h"
+#include "support/TempFolder.h"
+
+namespace dorvo {
+namespace {
+
+class FakeLock : public InstanceLock {
+public:
+    bool TryAcquire() override { return free; }
+    bool free = true;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    StartupResult Run() {
+        StartupEnvironment env{home_.Path(), settings_, prompter_, lock_, date_, test::BuiltReferenceDb(), {}, {}};
+        return RunStartup(env);
+    }
+    std::filesystem::path UserDb() {
+        PrepareHome(home_.Path(), test::BuiltReferenceDb());
+        return UserDbFolder(home_.Path());
+    }
+
+    test::TempFolder home_;
+    MemorySettings settings_;
+    test::FakePrompter prompter_;
+    FakeLock lock_;
+    std::string date_ = "2026/12/13";
+};
+
+TEST_F(StartupTest, EachStopHasItsWordsAndTitle) {
+    lock_.free = false;
+    auto r = Run();
+    ASSERT_TRUE(r.stop);
+    EXPECT_EQ(r.stop->text, "既に起動されています");
+    EXPECT_EQ(r.stop->title, "Dorvo");
+    EXPECT_EQ(r.stop->icon, NoticeIcon::Critical);
+    lock_.free = true;
+
+    date_ = "2024/1/5";
+    r = Run();
+    ASSERT_TRUE(r.stop);
+    EXPECT_EQ(r.stop->text, "地域のオプション日付設定のMMが不正です。");
+    EXPECT_EQ(r.stop->title, "Dorvo プログラムの起動");
+
+    date_ = "2026/12/13";
+    StartupEnvironment env{home_.Path() / "other", settings_, prompter_, lock_, date_, home_ / "no-template.qzd", {}, {}};
+    r = RunStartup(env);
+    ASSERT_TRUE(r.stop);
+    EXPECT_EQ(r.stop->text, "システム環境が不正です。(Dorvo.qzdがインストールされていません。)");
+    EXPECT_EQ(r.stop->title, "Dorvo プログラムの起動");
+}
+
+TEST_F(StartupTest, TheDateCheckReadsTheMonthField) {
+    struct Case {
+        const char* date;
+        bool ok;
+        bool fourDigits;
+    };
+    const Case cases[] = {{"2026/12/13", true, true}, {"26-01-05", true, false}, {"2024/1/5", false, false},
+                          {"2024.01.05", false, false}, {"2024/0a/05", false, false}};
+    for (const auto& c : cases) {
+        bool four = false;
+        EXPECT_EQ(!CheckDateFormat(c.date, four).has_value(), c.ok) << c.date;
+        if (c.ok) EXPECT_EQ(four, c.fourDigits) << c.date;
+    }
+}
+
+TEST_F(StartupTest, AnEmptyFolderStartsWithNoFileAndStoresTheEmptySelection) {
+    WriteLastSelection(settings_, {"消えた会社", "/somewhere", 1, 50, 2, 7});
+    const auto r = Run();
+    EXPECT_FALSE(r.stop);
+    EXPECT_FALSE(r.loaded);
+    const LastSelection stored = ReadLastSelection(settings_, "");
+    EXPECT_EQ(stored.DB, "");
+    EXPECT_EQ(stored.DBpath, r.userDb.string());
+    EXPECT_EQ(stored.SeqNo, 0);
+    EXPECT_EQ(r.taxChecklist.size(), 12u);
+}
+
+TEST_F(StartupTest, TheRememberedPeriodOpensAsRealData) {
+    test::MakeSampleCompany(UserDb(), "A社");
+    test::MakeSampleCompany(UserDb(), "B社");
+    WriteLastSelection(settings_, {"B社", "/elsewhere", 1, 47, 2, 2});
+    const auto r = Run();
+    ASSERT_FALSE(r.stop) << r.stop->text;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_EQ(r.loaded->selection.DB, "B社");
+    EXPECT_EQ(r.loaded->selection.SeqNo, 2);
+    EXPECT_EQ(r.loaded->selection.Mode, 0);  // a remembered simulation is not restored
+    EXPECT_EQ(r.loaded->selection.DBpath, r.userDb);
+    EXPECT_EQ(r.fileIndex, 1);
+}
+
+TEST_F(StartupTest, AMissingRememberedFileSelectsTheFirstFileAtSeqNoZero) {
+    test::MakeSampleCompany(UserDb(), "A社");
+    WriteLastSelection(settings_, {"消えた会社", "", 0, 48, 0, 3});
+    const auto r = Run();
+    ASSERT_TRUE(r.loaded);
+    EXPECT_EQ(r.loaded->selection.DB, "A社");
+    EXPECT_EQ(r.loaded->selection.SeqNo, 0);
+    EXPECT_EQ(r.loaded->selection.NenDo, 45);
+}
+
+TEST_F(StartupTest, ADamagedFileIsNamedAndTheOthersStillOpen) {
+    test::MakeSampleCompany(UserDb(), "A社");
+    const auto broken = test::MakeSampleCompany(UserDb(), "B社");
+    test::Execute(broken, "DELETE FROM \"企業情報\" WHERE \"ﾀｲﾄﾙ\" = '実データ'");
+    const auto r = Run();
+    EXPECT_FALSE(r.stop);
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.shown[0].text, broken.string() + "はDorvoのデータベースではありません。");
+    ASSERT_EQ(r.catalogue.files.size(), 1u);
+    EXPECT_TRUE(r.loaded);
+}
+
+TEST_F(StartupTest, TheSelectedFileThatCannotBeReadStopsNamingIt) {
+    const auto file = test::MakeSampleCompany(UserDb(), "山河建設");
+    test::Execute(file, "DELETE FROM \"社会性等\"");
+    const auto r = Run();
+    ASSERT_TRUE(r.stop);
+    EXPECT_EQ(r.stop->text, "データベースが不正です、プログラムを終了します。\n山河建設を破棄して下さい。");
+    EXPECT_EQ(r.stop->title, "Dorvo データベースを開く");
+}
+
+TEST_F(StartupTest, OlderFormatFilesAreCopiedOnlyWhenTheyAreOurs) {
+    const auto userDb = UserDb();
+    test::MakeSampleCompany(userDb, "A社");
+    std::filesystem::rename(userDb / "A社.qzd", userDb / "A社.mdb");
+    test::MakeSampleCompany(userDb, "B社");
+    std::filesystem::copy_file(userDb / "B社.qzd", userDb / "B社.mdb");
+    test::Execute(userDb / "B社.mdb", "DELETE FROM \"企業情報\"");  // both B files exist: nothing is copied
+    { std::ofstream(userDb / "C社.mdb") << "some other program's file"; }
+    const std::string bBefore = test::FileBytes(userDb / "B社.qzd");
+
+    const auto r = Run();
+    EXPECT_FALSE(r.stop);
+    EXPECT_TRUE(std::filesystem::exists(userDb / "A社.qzd"));
+    EXPECT_TRUE(std::filesystem::exists(userDb / "A社.mdb"));
+    EXPECT_TRUE(test::FileBytes(userDb / "B社.qzd") == bBefore);
+    EXPECT_FALSE(std::filesystem::exists(userDb / "C社.qzd"));
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_NE(prompter_.shown[0].text.find("C社.mdb"), std::string::npos);
+    EXPECT_EQ(r.catalogue.files.size(), 2u);
+    for (const auto& e : std::filesystem::directory_iterator(userDb)) {
+        EXPECT_NE(e.path().filename().string().rfind(".dorvo-", 0), 0u) << "temporary file left: " << e.path();
+    }
+}
+
+TEST_F(StartupTest, AnUpgradedFileGetsItsOlderJournalLinesConverted) {
+    const auto file = test::MakeSampleCompany(UserDb(), "A社");
+    test::Execute(file, "UPDATE \"version\" SET \"Version\" = '1.1'");
+    test::Execute(file, "INSERT INTO \"仕訳入力\" (\"事業年度\", \"ﾀｲﾄﾙ\", \"SeqNo\", \"伝票番号\", \"行番号\", \"借方科目\", "
+                        "\"借方金額\", \"貸方科目\", \"貸方金額\") VALUES ('48', 'ｼﾐｭﾚｰｼｮﾝ-002', '3', '5', '1', '現金預金', "
+                        "'10', '資本金', '10'), ('48', 'ｼﾐｭﾚｰｼｮﾝ-002', '3', '5', '2', '経費', '3', '現金預金', '3'), "
+                        "('47', 'ｼﾐｭﾚｰｼｮﾝ-002', '2', '1', '1', '経費', '9', '現金預金', '9')");
+    std::vector<int> progress;
+    StartupEnvironment env{home_.Path(), settings_, prompter_, lock_, date_, test::BuiltReferenceDb(),
+                           [&](int p) { progress.push_back(p); }, {}};
+    const auto r = RunStartup(env);
+    ASSERT_FALSE(r.stop);
+    EXPECT_EQ(progress, std::vector<int>{100});
+    auto db = Database::Open(file, OpenMode::ReadOnly);
+    const auto lines = ReadRows(db, "仕訳_2");
+    ASSERT_EQ(lines.size(), 2u);  // 47期 has no simulation 2: its line stays behind
+    EXPECT_EQ(ValueAsText(*FindValue(lines[1], "借方科目")), "経費");
+    EXPECT_EQ(ValueAsInteger(*FindValue(lines[1], "伝票番号")), 1);
+    EXPECT_EQ(ValueAsInteger(*FindValue(lines[1], "行番号")), 2);
+    EXPECT_EQ(ValueAsInteger(*FindValue(lines[1], "SeqNo")), 3);
+}
+
+}  // namespace
+}  // namespace dorvo
