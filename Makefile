@@ -5,7 +5,7 @@ GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS    ?= $(shell nproc)
 
-.PHONY: all bootstrap configure build test run asan bench install clean format
+.PHONY: all bootstrap configure build test run demo-home asan bench install clean format
 
 all: build
 
@@ -23,14 +23,23 @@ build: configure
 test: build
 	cd $(BUILD) && TZ=Asia/Tokyo LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: build
+DEMO_HOME ?= $(BUILD)/demo-home
+
+# Seeds the demo home with the sample company the first time (later runs keep the user's changes).
+demo-home: build
+	@mkdir -p $(DEMO_HOME)/DataBase/userDb
+	@if [ -z "$$(ls $(DEMO_HOME)/DataBase/userDb/*.qzd 2>/dev/null)" ]; then \
+		cp $(BUILD)/share/dorvo/samples/*.qzd $(DEMO_HOME)/DataBase/userDb/ && chmod 600 $(DEMO_HOME)/DataBase/userDb/*.qzd; \
+	fi
+
+run: demo-home
 	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
 		echo "There is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
 		echo "Start Dorvo under a virtual display with:"; \
-		echo "  xvfb-run -a -s '-screen 0 1600x1000x24' $(BUILD)/bin/dorvo"; \
+		echo "  DORVO_HOME=$(DEMO_HOME) xvfb-run -a -s '-screen 0 1600x1000x24' $(BUILD)/bin/dorvo"; \
 		exit 1; \
 	fi
-	$(BUILD)/bin/dorvo
+	DORVO_HOME=$(DEMO_HOME) $(BUILD)/bin/dorvo
 
 asan: bootstrap
 	cmake -S . -B $(ASAN) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DDORVO_GUI=OFF -DDORVO_SANITIZE=ON
