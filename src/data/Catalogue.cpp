@@ -117,8 +117,9 @@ DataCatalogue BuildCatalogue(const std::filesystem::path& userDb, const std::fil
         if (entry.is_regular_file() && entry.path().extension() == kDataFileExtension) paths.push_back(entry.path());
     }
     std::sort(paths.begin(), paths.end());
+    if (!paths.empty()) UpgradeReferenceDatabase(referenceDb);
     for (const auto& path : paths) {
-        const auto validation = ValidateDataFile(path, referenceDb);
+        const auto validation = ValidateDataFile(path, referenceDb, ReferenceUpgrade::AlreadyDone);
         if (!validation.valid) {
             catalogue.problems.push_back({validation.message, FailureTitle(kTitleOpenDatabase), NoticeIcon::Exclamation});
             continue;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <vector>
 
 #include "base/LenientNumber.h"
@@ -96,14 +97,18 @@ void SetVersion(Database& db, const std::string& version) {
     }
 }
 
+}  // namespace
+
 // The reference database gets the same column upgrade and version, when it needs them.
-void UpgradeReference(const std::filesystem::path& referenceDb) {
+void UpgradeReferenceDatabase(const std::filesystem::path& referenceDb) {
     auto ref = Database::Open(referenceDb, OpenMode::ReadWrite);
     Transaction tx(ref);
     UpgradeColumns(ref);
     if (VersionText(ref).value_or("") != kFormatVersion) SetVersion(ref, kFormatVersion);
     tx.Commit();
 }
+
+namespace {
 
 std::string VersionLabel(double v) {
     char buf[32];
@@ -118,7 +123,8 @@ double ReadFormatVersion(const std::filesystem::path& file) {
     return VersionOf(db);
 }
 
-ValidationResult ValidateDataFile(const std::filesystem::path& dataFile, const std::filesystem::path& referenceDb) {
+ValidationResult ValidateDataFile(const std::filesystem::path& dataFile, const std::filesystem::path& referenceDb,
+                                  ReferenceUpgrade reference) {
     ValidationResult result;
     try {
         auto db = Database::Open(dataFile, OpenMode::ReadWrite);
@@ -143,19 +149,24 @@ ValidationResult ValidateDataFile(const std::filesystem::path& dataFile, const s
             CopyFileOwnerOnly(dataFile, result.backup);
         }
 
-        UpgradeReference(referenceDb);
-        Attachment ref(db, referenceDb, "reference");
-        Transaction tx(db);
+        if (reference == ReferenceUpgrade::Upgrade) UpgradeReferenceDatabase(referenceDb);
+        std::vector<std::string> missingNavigation;
         for (const auto& name : TaxNavigationTables()) {
-            if (!db.HasTable(name)) {
-                CopyTableFromAttached(db, ref.Alias(), name);
-                result.updated = true;
-            }
+            if (!db.HasTable(name)) missingNavigation.push_back(name);
+        }
+        // The reference is attached only when tables are copied from it (attaching comes before
+        // the transaction).
+        std::optional<Attachment> ref;
+        if (!missingNavigation.empty() || olderThanMinimum) ref.emplace(db, referenceDb, "reference");
+        Transaction tx(db);
+        for (const auto& name : missingNavigation) {
+            CopyTableFromAttached(db, ref->Alias(), name);
+            result.updated = true;
         }
         if (olderThanMinimum) {
             if (db.HasTable("version")) SetVersion(db, "1.2");
-            if (result.version == 0) CopyTableFromAttached(db, ref.Alias(), "version");
-            for (const auto& name : ReplacedTables()) CopyTableFromAttached(db, ref.Alias(), name);
+            if (result.version == 0) CopyTableFromAttached(db, ref->Alias(), "version");
+            for (const auto& name : ReplacedTables()) CopyTableFromAttached(db, ref->Alias(), name);
             result.updated = true;
         }
         result.updated = UpgradeColumns(db) || result.updated;

@@ -15,7 +15,15 @@ struct ValidationResult {
     std::filesystem::path backup;  // the copy kept before tables were replaced, if any
 };
 
-ValidationResult ValidateDataFile(const std::filesystem::path& dataFile, const std::filesystem::path& referenceDb);
+// Whether validating a file also brings the reference database up to date (it must be, before
+// tables are copied from it); a caller validating many files does that once beforehand.
+enum class ReferenceUpgrade { Upgrade, AlreadyDone };
+
+ValidationResult ValidateDataFile(const std::filesystem::path& dataFile, const std::filesystem::path& referenceDb,
+                                  ReferenceUpgrade reference = ReferenceUpgrade::Upgrade);
+
+// The column upgrade and the format version applied to the reference database itself.
+void UpgradeReferenceDatabase(const std::filesystem::path& referenceDb);
 
 // The version text of a file read as a number (0 when there is no version table or row).
 double ReadFormatVersion(const std::filesystem::path& file);
