@@ -1,0 +1,57 @@
+#include "scoring/EquityStaffScore.h"
+
+#include <string>
+
+#include "base/NumberMask.h"
+
+namespace dorvo {
+namespace {
+
+// Completed works above 1200 億円 count as 1200.
+constexpr double kCompletedWorksCap = 1200;
+constexpr double kToOku = 0.00001;
+constexpr const char* kRatioMask = "######0";
+
+double OwnEquity(const BalanceSheetRow& balance, const IncomeStatementRow& income) {
+    return balance.資本合計 - income.配当金 - income.役員賞与;
+}
+
+}  // namespace
+
+double EquityForReview(const BalanceSheetRow& balance2, const BalanceSheetRow& balance1,
+                       const IncomeStatementRow& income2, const IncomeStatementRow& income1,
+                       std::int16_t equityBasis) {
+    const double e1 = OwnEquity(balance1, income1);
+    if (equityBasis != 1)
+        return e1;
+    return (e1 + OwnEquity(balance2, income2)) / 2;
+}
+
+double StaffForReview(const CompanyInfoRow& company, std::int16_t staffBasis) {
+    if (staffBasis != 1)
+        return company.建設業に従事する職員の数A;
+    return (static_cast<double>(company.建設業に従事する職員の数A) + company.建設業に従事する職員の数B) / 2;
+}
+
+X2Figures ComputeX2(const Class経審Tables_Serach& tables, double equity, double staff,
+                    double completedWorksAverage) {
+    X2Figures f;
+    f.equity = equity;
+    f.staff = staff;
+    double t = completedWorksAverage * kToOku;
+    if (t > kCompletedWorksCap)
+        t = kCompletedWorksCap;
+    // A zero completed-works average leaves both ratios 0: the last rows of both tables.
+    if (t != 0)
+        f.equityRatio = equity / (t * 100000) * 1000;
+    if (t != 0 && staff != 0)
+        f.staffRatio = staff / t * 100;
+    std::string zone;
+    tables.Search_X21(ReadBack(f.equityRatio, kRatioMask), f.equityPoints, zone);
+    tables.Search_X22(ReadBack(f.staffRatio, kRatioMask), f.staffPoints, zone);
+    f.pointsSum = f.equityPoints + f.staffPoints;
+    f.X2 = tables.Search_X20(f.pointsSum);
+    return f;
+}
+
+}  // namespace dorvo

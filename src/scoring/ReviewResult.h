@@ -1,0 +1,61 @@
+#pragma once
+// The review result of one dataset: the company-wide scores X2, Y and W with their figures and,
+// for every work type scored, X1, Z and the overall score P (総合評点
+// P = 0.35X1 + 0.1X2 + 0.2Y + 0.2Z + 0.15W). Every view of the scores starts from it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/ReviewOptions.h"
+#include "data/PeriodRecord.h"
+#include "scoring/BusinessCondition.h"
+#include "scoring/EquityStaffScore.h"
+#include "scoring/ScoreTables.h"
+#include "scoring/SocialScore.h"
+#include "scoring/TwelveMonthYears.h"
+#include "scoring/WorkTypeScore.h"
+
+namespace dorvo {
+
+struct ReviewResult {
+    std::string label;       // データラベル of the company information
+    std::string fiscalYear;  // 事業年度 as text
+    std::string company;     // 会社名
+    ReviewOptions options;
+    std::int16_t x1TableVersion = 0;
+    double completedWorksAverage = 0;        // thousands of yen
+    std::vector<std::int16_t> periodMonths;  // every work-type slot, 0 replaced by 12
+    TwelveMonthBlock completedWorksBlock;
+    std::vector<WorkTypeScore> workTypes;  // the scored work types in work-type order
+    WFigures w;
+    X2Figures x2;
+    BusinessConditionBlock y;
+    IncomeStatementRow twelveMonthIncome;
+    IncomeStatementRow secondIncome;  // empty after the computation
+    IncomeStatementRow differenceIncome;
+    IncomeStatementRow thirdIncome;  // empty after the computation
+};
+
+// The sections of a dataset the review reads. The period lengths of `works` are normalised in
+// place (0 becomes 12).
+struct ReviewInputs {
+    std::vector<WorkTypeRow>& works;
+    const SocialRow& social;
+    const CompanyInfoRow& company;
+    const std::vector<IncomeStatementRow>& income;  // base period first
+    const BalanceSheetRow& balance2;                // previous period
+    const BalanceSheetRow& balance1;                // base period
+};
+
+// The inputs of a loaded record; a missing balance-sheet slot reads as an empty statement.
+ReviewInputs ReviewInputsOf(PeriodRecord& record);
+
+// P of the five scores, unrounded, raised to 324 and capped at 1822.
+double OverallScore(double X1, double X2, double Y, double Z, double W);
+
+// Every step runs even when an earlier one failed; a failed step leaves its figures 0. The X1
+// table version is that of the company's application date.
+ReviewResult ComputeReviewResult(Class経審Tables_Serach& tables, const ReviewOptions& options,
+                                 const ReviewInputs& in);
+
+}  // namespace dorvo

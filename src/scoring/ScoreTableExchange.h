@@ -1,0 +1,21 @@
+#pragma once
+// The score tables as files the user can read and replace: one UTF-8 CSV file per table
+// (<table>.csv, a header row of the stored column names), so that the published tables can be
+// loaded into the reference database.
+#include <filesystem>
+#include <vector>
+
+#include "data/Database.h"
+#include "scoring/ScoreTableLoad.h"
+
+namespace dorvo {
+
+// Writes the ten score tables of the reference database into `folder` (created if missing).
+void ExportScoreTables(Database& reference, const std::filesystem::path& folder);
+
+// Replaces the ten score tables of the reference database with the files of `folder`, in one
+// transaction, after checking every file and every table rule; the imported tables are no
+// longer marked provisional. Returns the problems found: when there are any, nothing changed.
+std::vector<TableProblem> ImportScoreTables(Database& reference, const std::filesystem::path& folder);
+
+}  // namespace dorvo

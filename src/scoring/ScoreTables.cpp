@@ -1,0 +1,140 @@
+#include "scoring/ScoreTables.h"
+
+#include "base/Rounding.h"
+#include "data/Database.h"
+#include "scoring/BracketSearch.h"
+#include "scoring/DecimalText.h"
+#include "scoring/ScoringTexts.h"
+
+namespace dorvo {
+namespace {
+
+// The Z table's first bracket starts at this weighted staff count whatever its row says.
+constexpr double kZTop = 15500;
+
+// The X2-1 and X2-2 lookup: above the first row's min, below the last row's max, else the
+// first row of the whole table that holds the value; the zone text names the bracket.
+std::int16_t ZoneSearch(const std::vector<BracketRow>& rows, double v, const char* topZone,
+                        const char* bottomZone, double& points, std::string& zone) {
+    if (rows.empty())
+        return -1;
+    if (v > rows.front().min) {
+        points = rows.front().points;
+        zone = topZone;
+        return 0;
+    }
+    if (v < rows.back().max) {
+        points = rows.back().points;
+        zone = bottomZone;
+        return 0;
+    }
+    const auto i = FindBracket(rows, v, {rows.front().min, false, true});
+    if (!i)
+        return -1;
+    points = rows[*i].points;
+    zone = ShortestDecimal(rows[*i].min) + "～" + ShortestDecimal(rows[*i].max);
+    return 0;
+}
+
+// Rows 1 to n − 1: the last row's bound is never asked for.
+double BracketBound(const std::vector<BracketRow>& rows, double points, std::int16_t upper,
+                    std::int16_t& error) {
+    const double wanted = static_cast<double>(CInt(points));
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        if (rows[i].points == wanted) {
+            error = 0;
+            return upper != 0 ? rows[i].max : rows[i].min;
+        }
+    }
+    error = -1;
+    return 0;
+}
+
+template <class Row>
+ChartTable Chart(const std::vector<Row>& rows) {
+    ChartTable c;
+    for (const auto& r : rows) {
+        c.upper.push_back(r.max);
+        c.lower.push_back(r.min);
+        c.points.push_back(r.points);
+    }
+    return c;
+}
+
+}  // namespace
+
+std::int16_t Class経審Tables_Serach::ClsInitalize() {
+    problems_.clear();
+    provisional_.clear();
+    try {
+        auto db = Database::Open(path_, OpenMode::ReadOnly);
+        t_ = ReadScoreTables(db, problems_);
+        provisional_ = ReadProvisionalTables(db);
+    } catch (const std::exception& e) {
+        t_ = {};
+        for (const char* name : kScoreTableNames)
+            problems_.push_back({name, e.what()});
+    }
+    return problems_.empty() ? 0 : -1;
+}
+
+std::int16_t Class経審Tables_Serach::Search_X21(double value, double& points, std::string& zone) const {
+    return ZoneSearch(t_.X21, value, kEquityTopZone, kEquityBottomZone, points, zone);
+}
+
+std::int16_t Class経審Tables_Serach::Search_X22(double value, double& points, std::string& zone) const {
+    return ZoneSearch(t_.X22, value, kStaffTopZone, kStaffBottomZone, points, zone);
+}
+
+double Class経審Tables_Serach::Search_X20(double sum) const {
+    const auto i = FindKey(t_.X2, sum);
+    return i ? t_.X2[*i].points : 0;
+}
+
+double Class経審Tables_Serach::SearchX21Mins(double points, std::int16_t upper, std::int16_t& error) const {
+    return BracketBound(t_.X21, points, upper, error);
+}
+
+double Class経審Tables_Serach::SearchX22Mins(double points, std::int16_t upper, std::int16_t& error) const {
+    return BracketBound(t_.X22, points, upper, error);
+}
+
+double Class経審Tables_Serach::CalZ引数(double grade1, double grade2, double other) {
+    return 5 * grade1 + 2 * grade2 + other;
+}
+
+std::int16_t Class経審Tables_Serach::CalcZp(std::int16_t averageFlag, double grade1, double grade2,
+                                            double other, double grade1Previous, double grade2Previous,
+                                            double otherPrevious, double& zValue) const {
+    double v = CalZ引数(grade1, grade2, other);
+    if (averageFlag == 1)
+        v = (v + CalZ引数(grade1Previous, grade2Previous, otherPrevious)) / 2;
+    zValue = v;
+    const auto i = FindBracket(t_.Z, v, {kZTop, true, false});
+    return i ? static_cast<std::int16_t>(CInt(t_.Z[*i].points)) : 0;
+}
+
+ChartTable Class経審Tables_Serach::X1TableTran() const {
+    return Chart(t_.X1);
+}
+ChartTable Class経審Tables_Serach::X21TableTran() const {
+    return Chart(t_.X21);
+}
+ChartTable Class経審Tables_Serach::X22TableTran() const {
+    return Chart(t_.X22);
+}
+ChartTable Class経審Tables_Serach::ZTableTran() const {
+    return Chart(t_.Z);
+}
+
+ChartTable Class経審Tables_Serach::X2TableTran() const {
+    ChartTable c;
+    for (const auto& r : t_.X2) {
+        c.upper.push_back(r.key);
+        c.lower.push_back(r.key);
+        c.points.push_back(r.points);
+    }
+    return c;
+}
+
+}  // namespace dorvo

@@ -1,0 +1,95 @@
+#include "scoring/TwelveMonthYears.h"
+
+#include <algorithm>
+
+#include "base/NumberMask.h"
+
+namespace dorvo {
+namespace {
+
+constexpr const char* kAmountMask = "###,###,##0";
+constexpr int kPrestressed = 1;
+constexpr int kSlopeWork = 6;
+constexpr int kSteelBridge = 13;
+
+double Whole(double amount) {
+    return ReadBack(amount, kAmountMask);
+}
+
+}  // namespace
+
+bool IsSubWorkType(int index) {
+    return index == kPrestressed || index == kSlopeWork || index == kSteelBridge;
+}
+
+namespace {
+
+// Fills years 1 to 3 from the slots, newest first; stops when the slots end.
+void FillYears(TwelveMonthBlock& block, const std::vector<double>& amounts,
+               const std::vector<std::int16_t>& months) {
+    const std::size_t slots = std::min(amounts.size(), months.size());
+    double* years[] = {&block.year1, &block.year2, &block.year3};
+    int a = 0;     // months counted so far
+    double b = 0;  // amount of the year being filled
+    std::size_t j = 0;
+    double length = 12;
+    for (int i = 1; i <= 3; ++i) {
+        const int c = 12 * i;
+        while (a < c) {
+            if (j == slots)
+                return;
+            length = months[j] == 0 ? 12 : months[j];
+            a += static_cast<int>(length);
+            b += amounts[j];
+            ++j;
+        }
+        if (a == c) {
+            *years[i - 1] = b;
+            b = 0;
+        } else {
+            // The part of the last slot beyond this year belongs to the next one.
+            const double d = (a - c) / length * amounts[j - 1];
+            *years[i - 1] = b - d;
+            b = d;
+        }
+    }
+}
+
+}  // namespace
+
+TwelveMonthBlock TwelveMonthYears(std::int16_t averageMode, const std::vector<double>& amounts,
+                                  const std::vector<std::int16_t>& months) {
+    TwelveMonthBlock block;
+    block.averageMode = averageMode;
+    FillYears(block, amounts, months);
+    block.year1Difference = block.year1 - (amounts.empty() ? 0 : amounts.front());
+    return block;
+}
+
+double AverageCompletedWorks(const std::vector<WorkTypeRow>& works, std::int16_t averageMode,
+                             TwelveMonthBlock& block) {
+    std::vector<double> totals;
+    std::vector<std::int16_t> months;
+    for (const auto& row : works) {
+        double total = 0;
+        for (int w = 0; w < kWorkTypeCount; ++w) {
+            if (!IsSubWorkType(w))
+                total += row.blocks[static_cast<std::size_t>(w)].completed;
+        }
+        totals.push_back(total);
+        months.push_back(row.months);
+    }
+    block = TwelveMonthYears(averageMode, totals, months);
+    const double y1 = Whole(block.year1), y2 = Whole(block.year2), y3 = Whole(block.year3);
+    double average = 0;
+    if (averageMode == 1) {
+        const double pair = Whole((y1 + y2) / 2);
+        average = Whole((pair * 2 + y3) / 3);
+    } else if (averageMode == 0) {
+        average = Whole((y1 + y2) / 2);
+    }
+    block.average = average;
+    return average;
+}
+
+}  // namespace dorvo

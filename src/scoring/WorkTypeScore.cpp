@@ -1,0 +1,67 @@
+#include "scoring/WorkTypeScore.h"
+
+#include "scoring/ScoringTexts.h"
+
+namespace dorvo {
+namespace {
+
+constexpr int kOtherWorkType = kWorkTypeCount - 1;
+
+std::array<std::int16_t, 3> Staff(const WorkTypeBlock& b) {
+    return {b.grade1, b.grade2, b.other};
+}
+
+void ScoreX1(Class経審Tables_Serach& tables, const ReviewOptions& options,
+             const std::vector<WorkTypeRow>& works, std::int16_t x1Version, WorkTypeScore& s) {
+    std::vector<std::int16_t> months;
+    for (const auto& row : works) {
+        s.periodAmounts.push_back(row.blocks[static_cast<std::size_t>(s.index)].completed);
+        months.push_back(row.months == 0 ? 12 : row.months);
+    }
+    s.block = TwelveMonthYears(options.KanAvrg, s.periodAmounts, months);
+    s.year1 = s.block.year1;
+    s.year2 = s.block.year2;
+    s.year3 = s.block.year3;
+    s.X1 = tables.CalcX1V2Ex(options.KanAvrg, s.year1, s.year2, s.year3, x1Version);
+}
+
+void ScoreZ(const Class経審Tables_Serach& tables, std::int16_t staffBasis, WorkTypeScore& s) {
+    const auto& a = s.staff1;
+    const auto& b = s.staff2;
+    s.Z = tables.CalcZp(staffBasis, a[0], a[1], a[2], b[0], b[1], b[2], s.zValue);
+}
+
+}  // namespace
+
+std::int16_t X1TableVersion(std::int16_t applicationYear, std::int16_t applicationMonth) {
+    if (applicationYear <= 13)
+        return 0;
+    if (applicationYear == 14)
+        return applicationMonth <= 6 ? 0 : 1;
+    if (applicationYear == 15)
+        return applicationMonth <= 9 ? 1 : 2;
+    return 2;
+}
+
+WorkTypeScore BuildWorkTypeScore(Class経審Tables_Serach& tables, std::int16_t staffBasis,
+                                 const ReviewOptions& options, int index,
+                                 const std::vector<WorkTypeRow>& works, std::int16_t x1Version) {
+    WorkTypeScore s;
+    if (works.empty() || index < 0 || index >= kWorkTypeCount)
+        return s;
+    const auto& base = works[0].blocks[static_cast<std::size_t>(index)];
+    if (base.applied == 0 && index != kOtherWorkType)
+        return s;
+    s.applied = -1;
+    s.workType = kScoreWorkTypeNames[static_cast<std::size_t>(index)];
+    s.index = index;
+    s.permit = base.permit;
+    s.staff1 = Staff(base);
+    if (works.size() > 1)
+        s.staff2 = Staff(works[1].blocks[static_cast<std::size_t>(index)]);
+    ScoreX1(tables, options, works, x1Version, s);
+    ScoreZ(tables, staffBasis, s);
+    return s;
+}
+
+}  // namespace dorvo

@@ -1,0 +1,107 @@
+// The X1 lookups of the score-table store and the built-in X1 tables. Versions 0 and 1 give
+// fixed points per bracket; version 2 a formula A × v ÷ B + C inside each bracket, floored.
+// Amounts in 億円; row 1 is the highest bracket.
+#include "base/Rounding.h"
+#include "base/Tolerance.h"
+#include "scoring/BracketSearch.h"
+#include "scoring/ScoreTables.h"
+#include "scoring/X1BuiltIn.h"
+
+namespace dorvo {
+namespace {
+
+// The X1 table starts at 2000 億円 whatever its first row says.
+constexpr double kX1Top = 2000;
+// Thousands of yen to 億円.
+constexpr double kToOku = 0.00001;
+
+// The average of the twelve-month years by the average mode; nothing is rounded.
+double AverageOfYears(std::int16_t averageMode, double year1, double year2, double year3) {
+    double v = 0;
+    if (averageMode == 1)
+        v = ((year3 + year2) / 2 * 2 + year1) / 3;
+    if (averageMode == 0)
+        v = (year2 + year1) / 2;
+    return v * kToOku;
+}
+
+double Formula(const X1Row& row, double v) {
+    return v * row.A / row.B + row.C;
+}
+
+std::int16_t RowScore(const X1Row& row, double v, std::int16_t version) {
+    if (version == 2)
+        return static_cast<std::int16_t>(Floor(Formula(row, v)));
+    return static_cast<std::int16_t>(CInt(row.points));
+}
+
+}  // namespace
+
+void Class経審Tables_Serach::SetX1Value(std::int16_t version) {
+    if (version == 2) {
+        SetX1ValueV3();
+        return;
+    }
+    if (t_.X1.size() != kX1Rows || (version != 0 && version != 1))
+        return;
+    for (std::size_t i = 0; i < kBuiltInX1.size(); ++i) {
+        t_.X1[i].points = version == 1 ? kBuiltInX1[i].version1Points : kBuiltInX1[i].version0Points;
+    }
+}
+
+void Class経審Tables_Serach::SetX1ValueV3() {
+    t_.X1.assign(kX1Rows, X1Row{});
+    for (std::size_t i = 0; i < kBuiltInX1.size(); ++i) {
+        const auto& b = kBuiltInX1[i];
+        t_.X1[i] = {0, b.max, b.min, b.A, b.B, b.C, 1};
+    }
+}
+
+std::int16_t Class経審Tables_Serach::X1OfValue(double v, std::int16_t version) {
+    if (t_.X1.empty())
+        return 0;
+    if (AtLeast(v, kX1Top)) {
+        const X1Row& top = t_.X1.front();
+        return static_cast<std::int16_t>(CInt(version == 2 ? top.C : top.points));
+    }
+    const auto i = FindBracket(t_.X1, v, {kX1Top, true, false});
+    return i ? RowScore(t_.X1[*i], v, version) : 0;
+}
+
+std::int16_t Class経審Tables_Serach::CalcX1V2Ex(std::int16_t averageMode, double year1, double year2,
+                                                double year3, std::int16_t version) {
+    const double v = AverageOfYears(averageMode, year1, year2, year3);
+    x1Version_ = version;
+    SetX1Value(version);
+    return X1OfValue(v, version);
+}
+
+std::int16_t Class経審Tables_Serach::CalcX1V2ExSr(double amount, std::int16_t version) {
+    x1Version_ = version;
+    SetX1Value(version);
+    return X1OfValue(amount * kToOku, version);
+}
+
+std::int16_t Class経審Tables_Serach::CalcX1V2(std::int16_t averageMode, double year1, double year2,
+                                              double year3, std::int16_t version) {
+    const double v = AverageOfYears(averageMode, year1, year2, year3);
+    x1Version_ = version;
+    SetX1Value(version);
+    if (t_.X1.empty())
+        return 0;
+    if (AtLeast(v, kX1Top)) {
+        const X1Row& top = t_.X1.front();
+        return static_cast<std::int16_t>(CInt(version == 2 ? top.C : top.points));
+    }
+    const X1Row& last = t_.X1.back();
+    if (v < last.min)
+        return RowScore(last, v, version);
+    // A value on a bracket bound belongs to the lower bracket here.
+    for (std::size_t i = 1; i < t_.X1.size(); ++i) {
+        if (v > t_.X1[i].min && AtMost(v, t_.X1[i].max))
+            return RowScore(t_.X1[i], v, version);
+    }
+    return 0;
+}
+
+}  // namespace dorvo
