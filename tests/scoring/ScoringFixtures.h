@@ -1,0 +1,25 @@
+#pragma once
+// Small building blocks of the scoring tests: a store over the built reference database and
+// work-type slots written as a few blocks.
+#include <initializer_list>
+
+#include "data/Records.h"
+#include "scoring/ScoreTables.h"
+
+namespace dorvo::test {
+
+// The store loaded from the reference database of this build (its X1 table is the exact one).
+Class経審Tables_Serach ReferenceStore();
+
+struct BlockOf {
+    int index;
+    double completed = 0;
+    std::int16_t applied = 0;
+    std::int16_t permit = 0;
+    std::int16_t grade1 = 0, grade2 = 0, other = 0;
+};
+
+// One work-type slot of `months` months with the given blocks; every other block empty.
+WorkTypeRow WorksSlot(std::int16_t months, std::initializer_list<BlockOf> blocks);
+
+}  // namespace dorvo::test
