@@ -2,6 +2,10 @@
 #include "accounts/AccountLabels.h"
 #include "accounts/BalanceSheet.h"
 
+#include <cmath>
+
+#include "base/Tolerance.h"
+
 namespace dorvo {
 
 struct 貸借対照表::PostingRule {
@@ -141,10 +145,10 @@ int 貸借対照表::BsKamokuAdd(std::string_view label, double amount, int sign
 void 貸借対照表::SpreadLongTermDebt(double change) {
     // Long-term debt as one interest-bearing item: a change is shared between borrowings and
     // bonds in proportion to what each holds. With nothing to share by (both 0, or two parts
-    // that cancel) each takes half.
+    // that cancel, also when earlier shares left them a rounding error apart) each takes half.
     const double held = v_.長期借入金 + v_.社債;
     v_.長期借入金M += change;
-    if (held == 0) {
+    if (std::fabs(held) < kTolerance) {
         v_.長期借入金 += change * 0.5;
         v_.社債 += change * 0.5;
         return;

@@ -147,6 +147,7 @@ const SpreadCase kSpreadCases[] = {
     {300, 100, -200, 150, 50, 200},    {0, 500, 100, 0, 600, 600},  // all to the part that holds everything
     {300, -300, 1000, 800, 200, 1000},  // parts that cancel: half each, no division by 0
     {-250, 250, -60, -280, 220, -60},
+    {0.1 + 0.2, -0.3, 100, 50.3, 49.7, 100},  // cancel only up to a rounding error: still half each
 };
 
 TEST(BalanceSheetPosting, LongTermDebtChangesAreSharedByWhatEachPartHolds) {

@@ -56,6 +56,22 @@ TEST(BalanceSheetBuild, LoadingComputesEveryAggregate) {
     ExpectMoves(Snapshot(s), Snapshot(after), {}, "BsAcctionEx after loading");
 }
 
+TEST(BalanceSheetBuild, StoredTotalsAreRecomputedNotCopied) {
+    auto row = SampleBalanceSheet();
+    for (double* total : {&row.流動資産合計, &row.固定資産合計, &row.資産合計, &row.流動負債合計, &row.固定負債合計,
+                          &row.負債合計, &row.資本合計, &row.負債資本合計}) {
+        *total = 999999;
+    }
+    const auto s = 貸借対照表::LoadBalanceSheet(row, OtherCurrentAssetsLinkBase(row));
+    EXPECT_EQ(s.p流動資産合計(), 103200);
+    EXPECT_EQ(s.p固定資産合計(), 46900);
+    EXPECT_EQ(s.p資産合計(), 150700);
+    EXPECT_EQ(s.p流動負債合計(), 51500);
+    EXPECT_EQ(s.p負債合計(), 74000);
+    EXPECT_EQ(s.p資本合計(), 76700);
+    EXPECT_EQ(s.p負債資本合計(), 150700);
+}
+
 TEST(BalanceSheetBuild, OtherCurrentAssetsBeforeTheTaxLinkageComeFromTheLinkageBaseWhenThereIsOne) {
     auto row = SampleBalanceSheet();
     EXPECT_EQ(OtherCurrentAssetsLinkBase(row), 2500);

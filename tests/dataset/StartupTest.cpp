@@ -74,7 +74,9 @@ TEST_F(StartupTest, TheDateCheckReadsTheMonthField) {
     for (const auto& c : cases) {
         bool four = false;
         EXPECT_EQ(!CheckDateFormat(c.date, four).has_value(), c.ok) << c.date;
-        if (c.ok) EXPECT_EQ(four, c.fourDigits) << c.date;
+        if (c.ok) {
+            EXPECT_EQ(four, c.fourDigits) << c.date;
+        }
     }
 }
 
