@@ -72,17 +72,6 @@ bool ConvertOlderFiles(const std::filesystem::path& userDb, const std::filesyste
     return copied;
 }
 
-void MigrateUpdatedJournals(DataCatalogue& catalogue, const std::function<void(int)>& progress) {
-    const std::size_t n = catalogue.files.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        CatalogueFile& file = catalogue.files[i];
-        if (!file.updated) continue;
-        if (progress) progress(static_cast<int>((static_cast<double>(i + 1) / static_cast<double>(n)) * 100 + 0.5));
-        auto db = Database::Open(file.path, OpenMode::ReadWrite);
-        MigrateJournal(db, file);
-    }
-}
-
 // The remembered file if it is still there, else the first; the remembered period, else the
 // one with SeqNo 0, else the first.
 void ChooseDataset(const DataCatalogue& catalogue, const LastSelection& last, StartupResult& result) {
@@ -116,6 +105,25 @@ std::optional<Notice> CheckDateFormat(const std::string& shortDate, bool& fourDi
     return std::nullopt;
 }
 
+std::optional<Notice> RebuildCatalogue(const std::filesystem::path& userDb, const std::filesystem::path& referenceDb,
+                                       DataCatalogue& catalogue, const std::function<void(int)>& progress) {
+    try {
+        catalogue = BuildCatalogue(userDb, referenceDb);
+        const std::size_t n = catalogue.files.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const CatalogueFile& file = catalogue.files[i];
+            if (!file.updated) continue;
+            if (progress) progress(static_cast<int>(static_cast<double>(i + 1) / static_cast<double>(n) * 100 + 0.5));
+            auto db = Database::Open(file.path, OpenMode::ReadWrite);
+            MigrateJournal(db, file);
+        }
+        return std::nullopt;
+    } catch (const DbError&) {
+        catalogue = {};
+        return Stop(kCatalogueFailed, kTitleOpenDatabase);
+    }
+}
+
 StartupResult RunStartup(StartupEnvironment& env) {
     StartupResult result;
     if (!env.instanceLock.TryAcquire()) {
@@ -139,14 +147,16 @@ StartupResult RunStartup(StartupEnvironment& env) {
     try {
         result.taxChecklist = ReadTaxChecklist(result.referenceDb);
         ConvertOlderFiles(result.userDb, result.referenceDb, env.prompter);
-        result.catalogue = BuildCatalogue(result.userDb, result.referenceDb);
     } catch (const DbError&) {
         result.stop = Stop(kDatabaseInvalid, kTitleOpenDatabase);
         return result;
     }
+    if (auto failed = RebuildCatalogue(result.userDb, result.referenceDb, result.catalogue, env.progress)) {
+        result.stop = failed;
+        return result;
+    }
     // A damaged file is named and left out; the others stay usable.
     for (const auto& problem : result.catalogue.problems) env.prompter.Show(problem);
-    MigrateUpdatedJournals(result.catalogue, env.progress);
 
     LastSelection last = ReadLastSelection(env.settings, result.userDb.string());
     result.reviewOptions = ReadReviewOptions(env.settings);
