@@ -94,22 +94,22 @@ Statement Database::Prepare(const std::string& sql) {
     }
 }
 
-std::vector<std::string> Database::TableNames(const std::string& schema) {
-    auto st = Prepare("SELECT name FROM " + QuoteIdent(schema) +
-                      ".sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-                      "ORDER BY rowid");
+namespace {
+
+std::vector<std::string> SchemaObjects(Database& db, const std::string& schema, const char* type) {
+    auto st = db.Prepare("SELECT name FROM " + QuoteIdent(schema) +
+                         ".sqlite_master WHERE type = ?1 AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
+    st.Bind(1, std::string(type));
     std::vector<std::string> names;
     while (st.Step()) names.push_back(ValueAsText(st.Column(0)));
     return names;
 }
 
-std::vector<std::string> Database::ViewNames(const std::string& schema) {
-    auto st = Prepare("SELECT name FROM " + QuoteIdent(schema) +
-                      ".sqlite_master WHERE type = 'view' ORDER BY rowid");
-    std::vector<std::string> names;
-    while (st.Step()) names.push_back(ValueAsText(st.Column(0)));
-    return names;
-}
+}  // namespace
+
+std::vector<std::string> Database::TableNames(const std::string& schema) { return SchemaObjects(*this, schema, "table"); }
+
+std::vector<std::string> Database::ViewNames(const std::string& schema) { return SchemaObjects(*this, schema, "view"); }
 
 bool Database::HasTable(const std::string& name, const std::string& schema) {
     auto st = Prepare("SELECT 1 FROM " + QuoteIdent(schema) +

@@ -7,17 +7,12 @@
 #include "data/Schema.h"
 #include "exchange/InputError.h"
 
+#include "exchange/JsonValue.h"
+
 namespace dorvo {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json ToJson(const Value& v) {
-    if (const auto* i = std::get_if<std::int64_t>(&v)) return *i;
-    if (const auto* d = std::get_if<double>(&v)) return *d;
-    if (const auto* s = std::get_if<std::string>(&v)) return *s;
-    return nullptr;
-}
 
 std::string Where(const std::string& table, std::size_t row, const std::string& column = {}) {
     std::string w = "table " + table + ", row " + std::to_string(row);
@@ -122,7 +117,7 @@ std::string ExportCompanyData(Database& db) {
         auto st = db.Prepare("SELECT * FROM " + QuoteIdent(def.name) + " ORDER BY rowid");
         while (st.Step()) {
             Json row = Json::object();
-            for (int c = 0; c < st.ColumnCount(); ++c) row[st.ColumnName(c)] = ToJson(st.Column(c));
+            for (int c = 0; c < st.ColumnCount(); ++c) row[st.ColumnName(c)] = ValueToJson(st.Column(c));
             rows.push_back(std::move(row));
         }
         tables[def.name] = std::move(rows);

@@ -7,24 +7,19 @@
 #include "data/WorkTypes.h"
 #include "exchange/JsonDump.h"
 
+#include "exchange/JsonValue.h"
+
 namespace dorvo {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json ToJson(const Value& v) {
-    if (const auto* i = std::get_if<std::int64_t>(&v)) return *i;
-    if (const auto* d = std::get_if<double>(&v)) return *d;
-    if (const auto* s = std::get_if<std::string>(&v)) return *s;
-    return nullptr;
-}
 
 template <class R>
 Json Fields(const R& record, const std::vector<Field<R>>& fields) {
     RowValues values;
     AppendValues(record, fields, values);
     Json j = Json::object();
-    for (const auto& nv : values) j[nv.column] = ToJson(nv.value);
+    for (const auto& nv : values) j[nv.column] = ValueToJson(nv.value);
     return j;
 }
 
