@@ -27,10 +27,12 @@ TEST(BusinessCondition, NoSalesAndNoBalanceSheetGiveEveryWorstValueAndY0) {
     for (const char* kind : {"法人", " 個人 "}) {
         const auto block = ComputeBusinessCondition(none, none, empty, empty, Company(kind));
         const double worst[] = {-9.5, -13.1, -7.5, 3.4, 37.9, 4.3, -23.5, 10.8, 3.1, -76.5, 26.9, 61.5};
-        for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(block.indicators[i].value, worst[i]) << kIndicators[i].label;
+        for (std::size_t i = 0; i < 12; ++i)
+            EXPECT_EQ(block.indicators[i].value, worst[i]) << kIndicators[i].label;
         const double groupsAtWorst[] = {-2.418534, 2.305147, -2.676508, -0.916819};
         ExpectGroups(block.groups, groupsAtWorst, false);
-        for (std::size_t g = 0; g < 4; ++g) EXPECT_DOUBLE_EQ(block.groups[g].value, block.groups[g].worst);
+        for (std::size_t g = 0; g < 4; ++g)
+            EXPECT_DOUBLE_EQ(block.groups[g].value, block.groups[g].worst);
         EXPECT_NEAR(block.H, -4.44203, 5e-6);
         EXPECT_EQ(block.Y, 0) << kind;
         EXPECT_EQ(block.K, std::string(kind) == "法人" ? 720 : 420);
@@ -79,7 +81,8 @@ struct Period48 {
     IncomeStatementRow p;
     BalanceSheetRow b1, b2;
     Period48() {
-        p.完成工事高 = 1004000, p.兼業売上高 = 12000, p.売上高計 = 1016000, p.材料費 = 220880, p.労務費 = 120480;
+        p.完成工事高 = 1004000, p.兼業売上高 = 12000, p.売上高計 = 1016000, p.材料費 = 220880,
+        p.労務費 = 120480;
         p.うち労務外注費 = 40160, p.外注費 = 381520, p.経費 = 140560, p.兼業売上原価 = 8400;
         p.販売費及び一般管理費 = 86360, p.受取利息配当金 = 800, p.その他の営業外収益 = 1500;
         p.支払利息割引料 = 6200, p.その他の営業外費用 = 900, p.特別利益 = 300, p.特別損失 = 1200;
@@ -101,8 +104,10 @@ TEST(BusinessCondition, IndicatorsOfARealStatement) {
     const auto block = ComputeBusinessCondition(t, s.p, s.b1, s.b2, Company("法人"));
     // Worked by hand: for instance y4 = (200800 + 50200 − 40160 − 120480 − 5020 − 45180) ÷ (1016000 ÷ 12)
     // = 0.47433, y11 = (177339 + 164900) ÷ 218900 × 100 = 156.34491.
-    const double expected[] = {5.689, 7.674, 3.488, 0.474, 19.304, 2.372, 25.373, 3.236, 0.531, 81.014, 156.345, 166.761};
-    for (std::size_t i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(block.indicators[i].value, expected[i]) << kIndicators[i].label;
+    const double expected[] = {5.689,  7.674, 3.488, 0.474,  19.304,  2.372,
+                               25.373, 3.236, 0.531, 81.014, 156.345, 166.761};
+    for (std::size_t i = 0; i < 12; ++i)
+        EXPECT_DOUBLE_EQ(block.indicators[i].value, expected[i]) << kIndicators[i].label;
     EXPECT_EQ(block.cashFlow, 35439);  // 30739 + 0 + 9500 + 200 − 3000 − 2000
     EXPECT_EQ(block.valueAdded, 365040);
     EXPECT_NEAR(block.H, 0.325908, 5e-7);

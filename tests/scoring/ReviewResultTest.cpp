@@ -27,12 +27,15 @@ class SmallCompany : public ::testing::Test {
         t.X21 = {{30, 99999999, 324}, {20, 324, 16}, {10, 16, 15}, {1, 15, 0}};
         t.X22 = {{16, 99999999, 570}, {8, 570, 76}, {2, 76, 0}};
         t.X2.clear();
-        for (int sum = 46; sum >= 2; --sum) t.X2.push_back({10.0 * sum, double(sum)});
+        for (int sum = 46; sum >= 2; --sum)
+            t.X2.push_back({10.0 * sum, double(sum)});
         t.W1 = {{{0, -15}, {0, -15}, {-15, 0}, {7.5, 0}, {7.5, 0}, {7.5, 0}, {7.5, 0}}};
         t.W3.clear();
-        for (int years = 5; years <= 35; ++years) t.W3.push_back({years - 5.0, double(years), double(years)});
+        for (int years = 5; years <= 35; ++years)
+            t.W3.push_back({years - 5.0, double(years), double(years)});
         t.W.clear();
-        for (int sum = 100; sum >= 0; --sum) t.W.push_back({5.0 * sum, double(sum)});
+        for (int sum = 100; sum >= 0; --sum)
+            t.W.push_back({5.0 * sum, double(sum)});
         tables = t;
 
         works = {
@@ -48,7 +51,7 @@ class SmallCompany : public ::testing::Test {
         company.key.データラベル = "検討用";
         company.会社名 = "株式会社 小川組";
         company.申請年 = 16;  // the formula table
-        company.営業年度 = 10;
+        company.営業年度 = 5;
         company.法人または個人の区分 = "法人";
         company.建設業に従事する職員の数A = 10;
         company.建設業に従事する職員の数B = 13;
@@ -69,7 +72,8 @@ class SmallCompany : public ::testing::Test {
 
 // Completed works excluding the sub-type: 200000, 150000, 100000. Two-year average 175000
 // (1.75 億円); three-year 150000. Equity 30000 → 171 per mille → 20; staff 10 → 571 → 16; X2 360.
-// No sales: Y 111 (215.3 × −2.83 + 720). W: 23 + 30 + 5 + 10 = 68 → 340.
+// No sales, but a total capital of 25000 (y2 = 0) and no debt (y7 best): H −2.53, Y 175.
+// W: 23 + 30 + 0 (five years) + 10 = 63 → 315.
 TEST_F(SmallCompany, ComputesEveryScoreAndPPerWorkType) {
     Class経審Tables_Serach store(tables);
     const ReviewResult r = ComputeReviewResult(store, {0, 0, 0}, Inputs());
@@ -83,19 +87,19 @@ TEST_F(SmallCompany, ComputesEveryScoreAndPPerWorkType) {
     EXPECT_EQ(r.x2.equityPoints, 20);
     EXPECT_EQ(r.x2.staffPoints, 16);
     EXPECT_EQ(r.x2.X2, 360);
-    EXPECT_EQ(r.y.Y, 111);
-    EXPECT_EQ(r.w.W, 340);
+    EXPECT_EQ(r.y.Y, 175);
+    EXPECT_EQ(r.w.W, 315);
 
     ASSERT_EQ(r.workTypes.size(), 3u);
     const auto& civil = r.workTypes[0];
     EXPECT_EQ(civil.workType, "土木一式");
     EXPECT_EQ(civil.X1, 751) << "1.35 億円: 24 × 1.35 ÷ 0.3 + 643";
     EXPECT_EQ(civil.Z, 50);
-    EXPECT_DOUBLE_EQ(civil.P, 382.05);  // 262.85 + 36 + 22.2 + 10 + 51
+    EXPECT_DOUBLE_EQ(civil.P, 391.1);  // 262.85 + 36 + 35 + 10 + 47.25
     const auto& slope = r.workTypes[1];
     EXPECT_EQ(slope.workType, "法面処理");
     EXPECT_EQ(slope.X1, 570) << "0.01 億円: floor(11 × 0.01 ÷ 0.1 + 569)";
-    EXPECT_EQ(slope.P, 324) << "312.7 is raised";
+    EXPECT_EQ(slope.P, 324) << "321.75 is raised";
     EXPECT_EQ(r.workTypes[2].workType, "その他");
     EXPECT_EQ(r.workTypes[2].X1, 569);
 }
@@ -108,7 +112,7 @@ TEST_F(SmallCompany, TheOptionsChangeX1ZAndTheCompletedWorksAverage) {
     EXPECT_EQ(r.workTypes[0].X1, 739) << "three years: 1.2 億円";
     EXPECT_EQ(r.workTypes[0].zValue, 26.5);
     EXPECT_EQ(r.workTypes[0].Z, 20);
-    EXPECT_DOUBLE_EQ(r.workTypes[0].P, 371.85);
+    EXPECT_DOUBLE_EQ(r.workTypes[0].P, 380.9);
 }
 
 TEST_F(SmallCompany, AStepThatFailsLeavesItsFiguresZeroAndTheOthersGoOn) {
@@ -119,9 +123,9 @@ TEST_F(SmallCompany, AStepThatFailsLeavesItsFiguresZeroAndTheOthersGoOn) {
     EXPECT_EQ(r.w.W2, 0);
     EXPECT_EQ(r.w.W, 0);
     EXPECT_EQ(r.w.W1, 23);
-    EXPECT_EQ(r.y.Y, 111);
+    EXPECT_EQ(r.y.Y, 175);
     EXPECT_EQ(r.x2.X2, 360);
-    EXPECT_DOUBLE_EQ(r.workTypes[0].P, 331.05);  // 382.05 − 0.15 × 340
+    EXPECT_DOUBLE_EQ(r.workTypes[0].P, 343.85);  // 391.1 − 0.15 × 315
 }
 
 TEST_F(SmallCompany, MitigationListMarksTheBestPOfEachWorkTypeTiesIncluded) {
@@ -129,7 +133,7 @@ TEST_F(SmallCompany, MitigationListMarksTheBestPOfEachWorkTypeTiesIncluded) {
     const auto results = MitigationList(store, Inputs());
     ASSERT_EQ(results.size(), 8u);
     // 土木一式 by combination: X1 751 or 739 by the average, Z 50 or 20 by the staff basis.
-    const double civilP[] = {382.05, 382.05, 376.05, 376.05, 377.85, 377.85, 371.85, 371.85};
+    const double civilP[] = {391.1, 391.1, 385.1, 385.1, 386.9, 386.9, 380.9, 380.9};
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(results[i].options, kMitigationCombinations[i]);
         EXPECT_NEAR(results[i].workTypes[0].P, civilP[i], 1e-9) << i + 1;

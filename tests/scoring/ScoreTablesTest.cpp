@@ -24,15 +24,13 @@ TEST(ZLookup, LowerBoundsInclusiveWithToleranceUpperBoundsExclusive) {
         int points;
     };
     const Case cases[] = {
-        {15500, 300},
-        {15499.9995, 300},  // less than 0.001 below the top counts as reaching it
-        {15499.99, 50},
-        {100, 50},          // on a middle row's min: that row
-        {99.9995, 50},      // just under a middle row's min: still that row
-        {99.99, 20},        // 20.5 points, CInt half to even
-        {10, 20},           // on the last row's max: the row above
-        {9.9995, 5},        // below the last row's max: the last row, whatever the tolerance
-        {0, 5},             // nobody on the staff: the last row
+        {15500, 300},   {15499.9995, 300},  // less than 0.001 below the top counts as reaching it
+        {15499.99, 50}, {100, 50},          // on a middle row's min: that row
+        {99.9995, 50},                      // just under a middle row's min: still that row
+        {99.99, 20},                        // 20.5 points, CInt half to even
+        {10, 20},                           // on the last row's max: the row above
+        {9.9995, 5},                        // below the last row's max: the last row, whatever the tolerance
+        {0, 5},                             // nobody on the staff: the last row
         {-3, 5},
     };
     for (const auto& c : cases) {
@@ -84,7 +82,8 @@ TEST(X2Lookups, ZoneTextsNameTheBracket) {
     for (const auto& c : cases) {
         double points = -1;
         std::string zone;
-        const auto status = c.equity ? store.Search_X21(c.v, points, zone) : store.Search_X22(c.v, points, zone);
+        const auto status =
+            c.equity ? store.Search_X21(c.v, points, zone) : store.Search_X22(c.v, points, zone);
         EXPECT_EQ(status, 0) << c.v;
         EXPECT_EQ(points, c.points) << c.v;
         EXPECT_EQ(zone, c.zone) << c.v;
@@ -152,8 +151,9 @@ TEST(StoreLoading, ReadsTheReferenceDatabaseAndItsProvisionalMarks) {
         ref.Exec("UPDATE reference_status SET status = 'placeholder' WHERE table_name IN ('Z', '仕訳ｻﾝﾌﾟﾙ')");
         // W1 rows are placed by their text: order does not matter, an unknown text is ignored.
         ref.Exec("DELETE FROM W1");
-        ref.Exec("INSERT INTO W1 VALUES ('⑦法廷外労働災害補償制度導入の有無', 7, 0), ('雇用保険', 99, 99), "
-                 "('①雇用保険加入の有無', 0, -15)");
+        ref.Exec(
+            "INSERT INTO W1 VALUES ('⑦法廷外労働災害補償制度導入の有無', 7, 0), ('雇用保険', 99, 99), "
+            "('①雇用保険加入の有無', 0, -15)");
         ref.Exec("UPDATE W4 SET \"8(min)\" = NULL WHERE rowid = 1");
     }
     Class経審Tables_Serach store;

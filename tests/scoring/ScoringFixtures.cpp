@@ -17,7 +17,8 @@ WorkTypeRow WorksSlot(std::int16_t months, std::initializer_list<BlockOf> blocks
     WorkTypeRow row;
     row.months = months;
     for (const auto& b : blocks) {
-        row.blocks[static_cast<std::size_t>(b.index)] = {b.completed, b.applied, b.permit, b.grade1, b.grade2, b.other};
+        row.blocks[static_cast<std::size_t>(b.index)] = {b.completed, b.applied, b.permit,
+                                                         b.grade1,    b.grade2,  b.other};
     }
     return row;
 }

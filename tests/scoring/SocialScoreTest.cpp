@@ -6,7 +6,9 @@
 namespace dorvo {
 namespace {
 
-BandRow Band(double lower, double upper, std::vector<BandCell> cells) { return {lower, upper, std::move(cells)}; }
+BandRow Band(double lower, double upper, std::vector<BandCell> cells) {
+    return {lower, upper, std::move(cells)};
+}
 
 // W1 as published for the social-insurance items; W2 in two bands of 10 億円 and more and less;
 // W3 one point per year above five; W4 the six accounting-clerk bands (an empty cell is 0);
@@ -18,7 +20,8 @@ Class経審Tables_Serach Store() {
         Band(10, 9999, {{0, 0}, {0, 0.15}, {0.15, 0.5}, {0.5, 1}, {1, 2}, {2, 3}, {3, 9999}}),
         Band(0, 10, {{0, 0}, {0, 0.1}, {0.1, 0.2}, {0.2, 0.3}, {0.3, 0.4}, {0.4, 0.5}, {0.5, 9999}}),
     };
-    for (int years = 5; years <= 35; ++years) t.W3.push_back({years - 5.0, double(years), double(years)});
+    for (int years = 5; years <= 35; ++years)
+        t.W3.push_back({years - 5.0, double(years), double(years)});
     t.W4 = {
         Band(600, 9999, {{13.6, 9999}, {10.8, 13.6}, {7.2, 10.8}, {5.2, 7.2}, {2.8, 5.2}, {0, 2.8}}),
         Band(150, 600, {{8.8, 9999}, {6.8, 8.8}, {4.8, 6.8}, {2.8, 4.8}, {1.6, 2.8}, {0, 1.6}}),
@@ -27,7 +30,8 @@ Class経審Tables_Serach Store() {
         Band(1, 10, {{1.2, 9999}, {0.8, 1.2}, {0.4, 0.8}, {0, 0}, {0.2, 0.4}, {0, 0.2}}),
         Band(0, 1, {{0.4, 9999}, {0, 0}, {0.2, 0.4}, {0, 0}, {0, 0}, {0, 0.2}}),
     };
-    for (int sum = 100; sum >= 0; --sum) t.W.push_back({5.0 * sum, double(sum)});
+    for (int sum = 100; sum >= 0; --sum)
+        t.W.push_back({5.0 * sum, double(sum)});
     return Class経審Tables_Serach(t);
 }
 
@@ -63,7 +67,12 @@ TEST(W2, AccidentMetricInTheBandOfTheCompletedWorks) {
     };
     const Case cases[] = {
         {"no accidents: 30 in any band", 50000, {"0", "0"}, {"0", "0"}, 0, 30},
-        {"injuries 1 and 2 (0.15), 20 億円: the upper bound holds", 2000000, {"0", "0"}, {"1", "2"}, 0.15, 25},
+        {"injuries 1 and 2 (0.15), 20 億円: the upper bound holds",
+         2000000,
+         {"0", "0"},
+         {"1", "2"},
+         0.15,
+         25},
         {"one death (0.5), 20 億円", 2000000, {"1", "0"}, {"0", "0"}, 0.5, 20},
         {"0.15 below 10 億円", 500000, {"0", "0"}, {"1", "2"}, 0.15, 20},
         {"0.5 below 10 億円 reaches the 0-point column", 500000, {"1", "0"}, {"", ""}, 0.5, 0},
@@ -73,7 +82,8 @@ TEST(W2, AccidentMetricInTheBandOfTheCompletedWorks) {
     for (const auto& c : cases) {
         store.Set完工高(c.amount);
         double deaths = -1, injuries = -1, w2 = -1, metric = -1;
-        EXPECT_EQ(store.Calc_W2(c.deaths[0], c.deaths[1], c.injuries[0], c.injuries[1], deaths, injuries, w2, metric),
+        EXPECT_EQ(store.Calc_W2(c.deaths[0], c.deaths[1], c.injuries[0], c.injuries[1], deaths, injuries, w2,
+                                metric),
                   0)
             << c.what;
         EXPECT_DOUBLE_EQ(metric, c.metric) << c.what;
@@ -127,7 +137,8 @@ TEST(W, SumOfTheFourItemsInTheBandsOfTheCompletedWorksAverage) {
     auto store = Store();
     SocialRow s;
     s.雇用保険加入の有無 = "有", s.健康保険及び厚生年金加入の有無 = "有", s.賃金不払の件数 = "0";
-    s.建設業退職金共済制度加入の有無 = "有", s.退職一時金制度導入の有無 = "有", s.企業年金制度導入の有無 = "無";
+    s.建設業退職金共済制度加入の有無 = "有", s.退職一時金制度導入の有無 = "有",
+    s.企業年金制度導入の有無 = "無";
     s.法定労働災害補償制度加入の有無 = "有";
     s.前年業務災害による負傷者の数 = "1", s.前々年業務災害による負傷者の数 = "2";
     s.建設業経理事務士1級 = 1, s.建設業経理事務士2級 = 2, s.建設業経理事務士3級 = 1;

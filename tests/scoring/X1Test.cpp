@@ -14,7 +14,8 @@ TEST(X1TableVersion, FollowsTheApplicationDate) {
         std::int16_t year, month, version;
     };
     const Case cases[] = {{13, 12, 0}, {14, 6, 0}, {14, 7, 1}, {15, 9, 1}, {15, 10, 2}, {16, 1, 2}};
-    for (const auto& c : cases) EXPECT_EQ(X1TableVersion(c.year, c.month), c.version) << c.year << "/" << c.month;
+    for (const auto& c : cases)
+        EXPECT_EQ(X1TableVersion(c.year, c.month), c.version) << c.year << "/" << c.month;
 }
 
 // Every bracket's min (億円) with its version 1 and version 0 points, as the review defines them.
@@ -84,7 +85,8 @@ TEST(X1Tables, NavigationPutsABoundIntoTheLowerBracket) {
     // 2 億円 is the max of 1.5 to 2 and the min of 2 to 2.5.
     EXPECT_EQ(store.CalcX1V2(0, 200000, 200000, 0, 1), 763);
     EXPECT_EQ(store.CalcX1V2Ex(0, 200000, 200000, 0, 1), 787);
-    EXPECT_EQ(store.CalcX1V2(0, 200050, 200050, 0, 1), 787) << "above the bound: the upper bracket comes first";
+    EXPECT_EQ(store.CalcX1V2(0, 200050, 200050, 0, 1), 787)
+        << "above the bound: the upper bracket comes first";
     EXPECT_EQ(store.CalcX1V2(0, 200000, 200000, 0, 2), 787) << "24 × 2 ÷ 0.5 + 691 in the lower bracket";
     EXPECT_EQ(store.CalcX1V2(0, 0, 0, 0, 1), 0) << "0 lies in no bracket here";
     EXPECT_EQ(store.CalcX1V2(0, 200000000, 200000000, 0, 2), 2565);
@@ -169,7 +171,8 @@ TEST(WorkTypeScore, ScoresAppliedWorkTypesAndAlwaysその他) {
     EXPECT_EQ(averaged.zValue, 26.5);
     EXPECT_EQ(averaged.Z, 20);
 
-    EXPECT_EQ(BuildWorkTypeScore(store, 0, threeYears, 2, works, 1).applied, 0) << "建築一式 is not applied for";
+    EXPECT_EQ(BuildWorkTypeScore(store, 0, threeYears, 2, works, 1).applied, 0)
+        << "建築一式 is not applied for";
     const auto other = BuildWorkTypeScore(store, 0, threeYears, 31, works, 1);
     EXPECT_EQ(other.applied, -1) << "その他 is always scored";
     EXPECT_EQ(other.workType, "その他");

@@ -13,7 +13,8 @@ Class経審Tables_Serach Store() {
     ScoreTableSet t;
     t.X21 = {{30, 99999999, 324}, {20, 324, 16}, {10, 16, 15}, {1, 15, 0}};
     t.X22 = {{16, 99999999, 570}, {8, 570, 76}, {2, 76, 0}};
-    for (int sum = 46; sum >= 2; --sum) t.X2.push_back({10.0 * sum, static_cast<double>(sum)});
+    for (int sum = 46; sum >= 2; --sum)
+        t.X2.push_back({10.0 * sum, static_cast<double>(sum)});
     return Class経審Tables_Serach(t);
 }
 
@@ -25,8 +26,10 @@ TEST(X2, RatiosToTheCompletedWorksAndTheirPoints) {
         double equityRatio, equityPoints, staffRatio, staffPoints, x2;
     };
     const Case cases[] = {
-        {"1500 億円 counts as 1200: 24,000,000 / 120,000,000 × 1000", 24000000, 0, 150000000, 200, 20, 0, 2, 220},
-        {"30,000 on 1,000,000: 30 per mille; 25 staff on 10 億円: 250", 30000, 25, 1000000, 30, 20, 250, 8, 280},
+        {"1500 億円 counts as 1200: 24,000,000 / 120,000,000 × 1000", 24000000, 0, 150000000, 200, 20, 0, 2,
+         220},
+        {"30,000 on 1,000,000: 30 per mille; 25 staff on 10 億円: 250", 30000, 25, 1000000, 30, 20, 250, 8,
+         280},
         {"25 staff on 5 億円: 500", 0, 25, 500000, 0, 1, 500, 8, 90},
         {"15.5 is looked up as 16", 15500, 0, 1000000, 15.5, 20, 0, 2, 220},
         {"14.5 as 15: halves away from zero", 14500, 0, 1000000, 14.5, 10, 0, 2, 120},
