@@ -8,6 +8,8 @@
 #include "cli/CliContext.h"
 #include "cli/DatasetCommands.h"
 #include "cli/JsonCommands.h"
+#include "cli/ReviewCommands.h"
+#include "cli/TablesCommands.h"
 #include "data/Home.h"
 
 namespace {
@@ -21,6 +23,9 @@ const std::map<std::string, Command>& Commands() {
         {"files", dorvo::cli::FilesCommand},
         {"show", dorvo::cli::ShowCommand},
         {"open-save", dorvo::cli::OpenSaveCommand},
+        {"review", dorvo::cli::ReviewCommand},
+        {"mitigation", dorvo::cli::MitigationCommand},
+        {"tables", dorvo::cli::TablesCommand},
     };
     return commands;
 }
@@ -34,7 +39,15 @@ void Usage(std::ostream& out) {
            "  show NAME [--year N] [--sim N]\n"
            "                          print the loaded record of a dataset (default: the last period's real data)\n"
            "  open-save NAME [--year N] [--sim N] [--times K]\n"
-           "                          open and save a dataset K times; list every stored value that changed\n";
+           "                          open and save a dataset K times; list every stored value that changed\n"
+           "  review NAME [--year N] [--sim N] [--options C,E,S]\n"
+           "                          print the review result of a dataset; C, E and S (0 or 1) choose the\n"
+           "                          completed-works average, equity basis and staff basis (default: the\n"
+           "                          user's review options)\n"
+           "  mitigation NAME [--year N] [--sim N]\n"
+           "                          print the results of the eight mitigation combinations, best P marked\n"
+           "  tables export DIR       write the ten score tables as CSV files\n"
+           "  tables import DIR       check the CSV files of DIR and replace the ten score tables\n";
 }
 
 }  // namespace

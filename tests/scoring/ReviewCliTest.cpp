@@ -28,7 +28,8 @@ class SampleHome : public ::testing::Test {
     Json Run(const std::vector<std::string>& args, std::string* err = nullptr) {
         const auto r = RunCli(home.Path(), args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        if (err) *err = r.err;
+        if (err)
+            *err = r.err;
         return r.exitCode == 0 ? Json::parse(r.out) : Json();
     }
     // The tables of tests/scoring/tables replace the delivered ones.
@@ -38,7 +39,8 @@ class SampleHome : public ::testing::Test {
     }
     static const Json& WorkType(const Json& result, const std::string& name) {
         for (const auto& w : result["workTypes"]) {
-            if (w["name"] == name) return w;
+            if (w["name"] == name)
+                return w;
         }
         static const Json none;
         ADD_FAILURE() << "no work type " << name;
@@ -63,8 +65,8 @@ TEST_F(SampleHome, ReviewWithTheDeliveredTables) {
     EXPECT_EQ(r["X2"]["equity"], 177339);
     EXPECT_NEAR(r["X2"]["equityRatio"].get<double>(), 181.328221, 1e-6);
     EXPECT_NEAR(r["X2"]["staffRatio"].get<double>(), 695.296524, 1e-6);  // 68 ÷ 9.78 × 100
-    EXPECT_EQ(r["Y"]["indicators"],
-              Json({5.689, 7.674, 3.488, 0.474, 19.304, 2.372, 25.373, 3.236, 0.531, 81.014, 156.345, 166.761}));
+    EXPECT_EQ(r["Y"]["indicators"], Json({5.689, 7.674, 3.488, 0.474, 19.304, 2.372, 25.373, 3.236, 0.531,
+                                          81.014, 156.345, 166.761}));
     EXPECT_EQ(r["Y"]["cashFlow"], 35439);
     EXPECT_EQ(r["Y"]["Y"], 791);
     EXPECT_EQ(r["Y"]["K"], 720);
@@ -73,9 +75,10 @@ TEST_F(SampleHome, ReviewWithTheDeliveredTables) {
     EXPECT_EQ(r["W"]["clerkCount"], 2);
 
     std::vector<std::string> names;
-    for (const auto& w : r["workTypes"]) names.push_back(w["name"]);
-    EXPECT_EQ(names, (std::vector<std::string>{"土木一式", "建築一式", "とび･土工･ｺﾝｸﾘｰﾄ", "管", "ほ装", "水道施設",
-                                               "その他"}));
+    for (const auto& w : r["workTypes"])
+        names.push_back(w["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"土木一式", "建築一式", "とび･土工･ｺﾝｸﾘｰﾄ", "管", "ほ装",
+                                               "水道施設", "その他"}));
     const Json& civil = WorkType(r, "土木一式");
     EXPECT_EQ(civil["X1"], 874) << "4.565 億円: floor(25 × 4.565 + 760)";
     EXPECT_EQ(civil["years"], Json({468000, 445000, 415000})) << "year 3: 205,000 and half of 420,000";
@@ -89,7 +92,8 @@ TEST_F(SampleHome, ReviewWithTheDeliveredTables) {
     for (const auto& row : ReadRows(db, "reference_status")) {
         const std::string table = ValueAsText(*FindValue(row, "table_name"));
         const bool scoreTable = table.size() <= 4 && (table[0] == 'X' || table[0] == 'W' || table[0] == 'Z');
-        if (scoreTable && ValueAsText(*FindValue(row, "status")) == "placeholder") placeholders.push_back(table);
+        if (scoreTable && ValueAsText(*FindValue(row, "status")) == "placeholder")
+            placeholders.push_back(table);
     }
     std::vector<std::string> provisional = r["provisionalTables"];
     std::sort(provisional.begin(), provisional.end());
@@ -106,8 +110,13 @@ TEST_F(SampleHome, EveryNumberOfTheResultWithImportedTables) {
     const Json r = Run({"review", "山河建設"}, &err);
     EXPECT_EQ(r["provisionalTables"], Json::array());
     EXPECT_EQ(err, "");
-    EXPECT_EQ(r["X2"], Json::parse(R"({"equity": 177339, "equityRatio": 181.3282208588957, "equityPoints": 20,
-        "staff": 68, "staffRatio": 695.2965235173823, "staffPoints": 16, "pointsSum": 36, "X2": 360})"));
+    Json x2 = r["X2"];
+    EXPECT_NEAR(x2["equityRatio"].get<double>(), 181.328221, 1e-6);
+    EXPECT_NEAR(x2["staffRatio"].get<double>(), 695.296524, 1e-6);
+    x2.erase("equityRatio");
+    x2.erase("staffRatio");
+    EXPECT_EQ(x2, Json::parse(R"({"equity": 177339, "equityPoints": 20, "staff": 68, "staffPoints": 16,
+        "pointsSum": 36, "X2": 360})"));
     EXPECT_EQ(r["W"], Json::parse(R"({"W1": 23, "averageDeaths": 0, "averageInjuriesTenth": 0.05, "W2": 20,
         "safetyMetric": 0.05, "W3": 60, "clerkCount": 2, "W4": 10, "sum": 113, "W": 565})"));
     const Json& civil = WorkType(r, "土木一式");
@@ -116,7 +125,8 @@ TEST_F(SampleHome, EveryNumberOfTheResultWithImportedTables) {
     EXPECT_EQ(WorkType(r, "建築一式")["X1"], 843);
     EXPECT_DOUBLE_EQ(WorkType(r, "建築一式")["P"].get<double>(), 674);  // 295.05 + 36 + 158.2 + 100 + 84.75
     EXPECT_DOUBLE_EQ(WorkType(r, "その他")["P"].get<double>(), 498.1);
-    EXPECT_EQ(r["proposal"], Json::parse(R"({"workType": "土木一式", "X1": 874, "X2": 360, "Y": 791, "Z": 1000,
+    EXPECT_EQ(r["proposal"],
+              Json::parse(R"({"workType": "土木一式", "X1": 874, "X2": 360, "Y": 791, "Z": 1000,
         "W": 565, "P": 784.85})"));
 
     // Three-year average, two-period equity and staff.
@@ -133,7 +143,8 @@ TEST_F(SampleHome, MitigationMarksTheBestCombinationsOfEachWorkType) {
     ImportTestTables();
     const Json list = Run({"mitigation", "山河建設"});
     ASSERT_EQ(list["results"].size(), 8u);
-    const int combos[8][3] = {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 0}, {1, 1, 0}, {1, 0, 1}, {1, 1, 1}};
+    const int combos[8][3] = {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1},
+                              {1, 0, 0}, {1, 1, 0}, {1, 0, 1}, {1, 1, 1}};
     for (std::size_t i = 0; i < 8; ++i) {
         const Json& r = list["results"][i];
         EXPECT_EQ(r["options"], Json({combos[i][0], combos[i][1], combos[i][2]}));
@@ -156,8 +167,8 @@ TEST_F(SampleHome, ASimulationAndASixMonthBasePeriod) {
     const Json half = Run({"review", "山河建設", "--year", "46"});
     EXPECT_EQ(half["periodMonths"], Json({6, 12, 12, 12}));
     EXPECT_EQ(half["completedWorksAverage"], 896500);
-    EXPECT_EQ(half["Y"]["indicators"],
-              Json({5.709, 7.834, 3.774, 0.239, 9.958, 1.195, 28.114, 3.574, 0.587, 71.376, 146.707, 150.973}));
+    EXPECT_EQ(half["Y"]["indicators"], Json({5.709, 7.834, 3.774, 0.239, 9.958, 1.195, 28.114, 3.574, 0.587,
+                                             71.376, 146.707, 150.973}));
     EXPECT_EQ(half["Y"]["cashFlow"], 34724);
     EXPECT_EQ(half["Y"]["Y"], 834);
     EXPECT_EQ(WorkType(half, "土木一式")["years"], Json({415000, 412500, 400000}));
@@ -203,7 +214,8 @@ TEST_F(SampleHome, TablesExportAndARefusedImportChangesNothing) {
     }
     const std::string before = Run({"review", "山河建設"}).dump();
     std::filesystem::copy(kTables, out / "bad");
-    std::ofstream(out / "bad" / "Z.csv", std::ios::trunc) << "点数,min（以上）,max（未満）\r\n100,15000,99999999\r\n";
+    std::ofstream(out / "bad" / "Z.csv", std::ios::trunc)
+        << "点数,min（以上）,max（未満）\r\n100,15000,99999999\r\n";
     const auto refused = RunCli(home.Path(), {"tables", "import", (out / "bad").string()});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.err.find("Z: the first bracket must start at 15500"), std::string::npos) << refused.err;

@@ -12,7 +12,9 @@
 namespace dorvo {
 namespace {
 
-std::string Read(const std::filesystem::path& file) { return test::FileBytes(file); }
+std::string Read(const std::filesystem::path& file) {
+    return test::FileBytes(file);
+}
 
 void Write(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
@@ -27,7 +29,9 @@ void Edit(const std::filesystem::path& file, const std::string& from, const std:
 }
 
 // The score tables of tests/scoring/tables: values of the tests' own that obey every rule.
-std::filesystem::path FixtureTables() { return DORVO_SCORING_TABLES; }
+std::filesystem::path FixtureTables() {
+    return DORVO_SCORING_TABLES;
+}
 
 class TableFiles : public ::testing::Test {
   protected:
@@ -88,13 +92,15 @@ TEST_F(TableFiles, ATableThatBreaksARuleIsNamedAndNothingChanges) {
         {"W", "745,149", "745,151", "descend"},
         {"W1", "⑦法廷外", "⑦法定外", "unknown 審査項目"},
         {"W1", "⑦法廷外", "⑦法定外", "\"⑦法廷外労働災害補償制度導入の有無\" is missing"},
-        {"W1", "①雇用保険加入の有無,0,-15", "①雇用保険加入の有無,0,-15\r\n①雇用保険加入の有無,0,-15", "twice"},
+        {"W1", "①雇用保険加入の有無,0,-15", "①雇用保険加入の有無,0,-15\r\n①雇用保険加入の有無,0,-15",
+         "twice"},
         {"W2", "10,9999,0,0,0,0.1", "10,9999,0,0,,0.1", "row 1 column 25(min) is empty"},
         {"W2", "0,10,0,0,0,0.04", "0,0,0,0,0,0.04", "band 2"},
         {"W3", "2,6,6\r\n4,7,7", "4,7,7\r\n2,6,6", "ascend"},
         {"W4", "0,1,0.4,9999,,,0.2,0.4,,,,,0,0.2\r\n", "", "at least six bands"},
         {"W4", "600,9999,13.6", "600,9999,x13.6", "not a number"},
-        {"X2-1", "点数,min（以上）,max（未満）", "点数,max（未満）,min（以上）", "header row must be exactly"},
+        {"X2-1", "点数,min（以上）,max（未満）", "点数,max（未満）,min（以上）",
+         "header row must be exactly"},
     };
     const std::string before = test::FileBytes(reference);
     for (const auto& c : cases) {
@@ -102,8 +108,10 @@ TEST_F(TableFiles, ATableThatBreaksARuleIsNamedAndNothingChanges) {
         Edit(File(c.table), c.from, c.to);
         const auto problems = Import();
         bool named = false;
-        for (const auto& p : problems) named = named || (p.table == c.table && p.rule.find(c.rule) != std::string::npos);
-        EXPECT_TRUE(named) << c.table << ": " << c.rule << (problems.empty() ? " (accepted)" : " got " + problems[0].rule);
+        for (const auto& p : problems)
+            named = named || (p.table == c.table && p.rule.find(c.rule) != std::string::npos);
+        EXPECT_TRUE(named) << c.table << ": " << c.rule
+                           << (problems.empty() ? " (accepted)" : " got " + problems[0].rule);
         EXPECT_EQ(test::FileBytes(reference), before) << c.table << ": nothing may change";
         Write(File(c.table), original);
     }

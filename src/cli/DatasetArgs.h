@@ -1,0 +1,36 @@
+#pragma once
+// The arguments of the commands that work on one dataset: NAME [--year N] [--sim N] and the
+// options a command adds, and the dataset selection they name.
+#include <optional>
+#include <string>
+
+#include "cli/CliContext.h"
+#include "data/Selection.h"
+
+namespace dorvo::cli {
+
+struct DatasetArgs {
+    std::string name;
+    std::optional<int> year;                   // 事業年度; default the last period
+    int simulation = 0;                        // 0 = real data
+    int times = 1;                             // --times
+    std::optional<std::string> reviewOptions;  // --options C,E,S
+};
+
+// Which options a command accepts besides --year and --sim.
+struct ExtraOptions {
+    bool times = false;
+    bool reviewOptions = false;
+};
+
+// NAME followed by the options the command allows; false (with a message) on bad arguments.
+bool ParseDatasetArgs(CliContext& ctx, ExtraOptions extra, DatasetArgs& out);
+
+// The selection named by the arguments; false (with a message) when the file, period or
+// simulation does not exist.
+bool ResolveDataset(CliContext& ctx, const DatasetArgs& args, DatasetSelection& selection);
+
+// A whole number written as nothing but its digits (and a sign).
+std::optional<int> WholeNumber(const std::string& text);
+
+}  // namespace dorvo::cli
