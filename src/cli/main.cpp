@@ -7,8 +7,11 @@
 
 #include "cli/CliContext.h"
 #include "cli/DatasetCommands.h"
+#include "cli/FileCommands.h"
 #include "cli/JsonCommands.h"
+#include "cli/PeriodCommands.h"
 #include "cli/ReviewCommands.h"
+#include "cli/SimulationCommands.h"
 #include "cli/TablesCommands.h"
 #include "data/Home.h"
 
@@ -26,6 +29,14 @@ const std::map<std::string, Command>& Commands() {
         {"review", dorvo::cli::ReviewCommand},
         {"mitigation", dorvo::cli::MitigationCommand},
         {"tables", dorvo::cli::TablesCommand},
+        {"new", dorvo::cli::NewCommand},
+        {"import", dorvo::cli::ImportCommand},
+        {"backup", dorvo::cli::BackupCommand},
+        {"delete", dorvo::cli::DeleteCommand},
+        {"sim", dorvo::cli::SimulationCommand},
+        {"period", dorvo::cli::PeriodCommand},
+        {"carry-forward", dorvo::cli::CarryForwardCommand},
+        {"roster", dorvo::cli::RosterCommand},
     };
     return commands;
 }
@@ -47,7 +58,18 @@ void Usage(std::ostream& out) {
            "  mitigation NAME [--year N] [--sim N]\n"
            "                          print the results of the eight mitigation combinations, best P marked\n"
            "  tables export DIR       write the ten score tables as CSV files\n"
-           "  tables import DIR       check the CSV files of DIR and replace the ten score tables\n";
+           "  tables import DIR       check the CSV files of DIR and replace the ten score tables\n"
+           "  new NAME --company TEXT --year N      a new data file with its first period\n"
+           "  import PATH [--overwrite]             bring a data file into the user data folder\n"
+           "  backup NAME TARGET                    copy a data file out\n"
+           "  delete NAME --yes                     delete a data file\n"
+           "  sim add NAME --year N --title TEXT [--from SIM]\n"
+           "  sim rename NAME --year N --sim M --title TEXT\n"
+           "  sim delete NAME --year N --sim M --yes\n"
+           "  period delete NAME --year N --yes     delete the last period\n"
+           "  period renumber NAME --year N --to M  change a period's 事業年度\n"
+           "  carry-forward NAME [--from-sim M]     open the next period from the last one\n"
+           "  roster NAME --year N                  the technical-staff roster of a period\n";
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ void KeySlots(std::vector<Row>& rows, int year) {
 }  // namespace
 
 NewFileOutcome SaveNewFile(const std::filesystem::path& userDb, PeriodRecord& record, const std::string& fiscalYearText,
-                           const SaveOptions& options) {
-    const std::string name = record.company.会社名;
+                           const SaveOptions& options, const std::string& fileName) {
+    if (record.company.会社名.empty()) return Refuse("企業名を入力して下さい。", "企業名の入力がありません。");
+    const std::string name = fileName.empty() ? record.company.会社名 : fileName;
     if (name.empty()) return Refuse("企業名を入力して下さい。", "企業名の入力がありません。");
     if (!IsPlainFileName(name)) {
         const std::string text = "企業名「" + name + "」はファイル名にできません。「/」「\\」や制御文字を含まず、「.」で終わらない、200バイト以内の名前にして下さい。";

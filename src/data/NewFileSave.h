@@ -21,7 +21,8 @@ struct NewFileOutcome {
 // `record` holds the sheets' contents: the company name from its company row, the fiscal year as
 // typed. Every row gets its key (company, social: ("実データ", year, 0); slot k of the statements
 // and work types: ("実データ", year − k + 1, 1 − k)) and is added.
+// `fileName`, when given, names the file instead of the company name (the command line's NAME).
 NewFileOutcome SaveNewFile(const std::filesystem::path& userDb, PeriodRecord& record, const std::string& fiscalYearText,
-                           const SaveOptions& options = {});
+                           const SaveOptions& options = {}, const std::string& fileName = {});
 
 }  // namespace dorvo

@@ -1,0 +1,95 @@
+// End-to-end tests of the file, simulation and period commands of dorvo-cli.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "support/RunProcess.h"
+#include "support/TempFolder.h"
+
+namespace dorvo {
+namespace {
+
+using Json = nlohmann::json;
+
+class OperationCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(Cli({"import-json", "山河建設", DORVO_TEST_SAMPLE}).exitCode, 0); }
+    test::ProcessResult Cli(const std::vector<std::string>& args) { return test::RunCli(home_.Path(), args); }
+    // fiscal year → simulation labels of 山河建設
+    std::map<int, std::vector<std::string>> Periods() {
+        std::map<int, std::vector<std::string>> out;
+        const Json listing = Json::parse(Cli({"files"}).out);
+        for (const auto& f : listing["files"]) {
+            if (f["name"] != "山河建設") continue;
+            for (const auto& p : f["periods"]) {
+                auto& labels = out[p["fiscalYear"].get<int>()];
+                for (const auto& s : p["simulations"]) labels.push_back(s["label"]);
+            }
+        }
+        return out;
+    }
+    test::TempFolder home_;
+};
+
+TEST_F(OperationCommandsTest, SimulationsAreAddedRenamedAndDeleted) {
+    const auto added = Cli({"sim", "add", "山河建設", "--year", "48", "--title", "第三案", "--from", "2"});
+    ASSERT_EQ(added.exitCode, 0) << added.err;
+    EXPECT_EQ(Json::parse(added.out)["number"], 3);
+    EXPECT_EQ(Cli({"sim", "rename", "山河建設", "--year", "48", "--sim", "3", "--title", "最終案"}).exitCode, 0);
+    EXPECT_EQ(Periods()[48], (std::vector<std::string>{"借入金圧縮案", "増資案", "最終案"}));
+
+    const auto duplicate = Cli({"sim", "add", "山河建設", "--year", "48", "--title", "増資案"});
+    EXPECT_EQ(duplicate.exitCode, 2);
+    EXPECT_EQ(duplicate.err, "入力されたｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙは既に存在します。\n");
+    const auto unconfirmed = Cli({"sim", "delete", "山河建設", "--year", "48", "--sim", "3"});
+    EXPECT_EQ(unconfirmed.exitCode, 2);
+    EXPECT_EQ(Periods()[48].size(), 3u);
+    const auto parent = Cli({"sim", "delete", "山河建設", "--year", "48", "--sim", "2", "--yes"});
+    EXPECT_EQ(parent.exitCode, 2);
+    EXPECT_EQ(parent.err, "増資案から作られたｼﾐｭﾚｰｼｮﾝがあるため削除できません。\n");
+    EXPECT_EQ(Cli({"sim", "delete", "山河建設", "--year", "48", "--sim", "3", "--yes"}).exitCode, 0);
+    EXPECT_EQ(Periods()[48], (std::vector<std::string>{"借入金圧縮案", "増資案"}));
+}
+
+TEST_F(OperationCommandsTest, PeriodsAreCarriedForwardRenumberedAndDeleted) {
+    const auto carried = Cli({"carry-forward", "山河建設", "--from-sim", "1"});
+    ASSERT_EQ(carried.exitCode, 0) << carried.err;
+    EXPECT_EQ(Json::parse(carried.out)["fiscalYear"], 49);
+    const auto taken = Cli({"period", "renumber", "山河建設", "--year", "49", "--to", "48"});
+    EXPECT_EQ(taken.exitCode, 2);
+    EXPECT_EQ(taken.err, "第48期は既に存在します。別の事業年度を入力して下さい。\n");
+    EXPECT_EQ(Cli({"period", "renumber", "山河建設", "--year", "49", "--to", "50"}).exitCode, 0);
+    EXPECT_EQ(Periods().count(50), 1u);
+    EXPECT_EQ(Cli({"period", "delete", "山河建設", "--year", "48", "--yes"}).exitCode, 2);  // not the last
+    EXPECT_EQ(Cli({"period", "delete", "山河建設", "--year", "50", "--yes"}).exitCode, 0);
+    EXPECT_EQ(Periods().rbegin()->first, 48);
+    EXPECT_EQ(Cli({"open-save", "山河建設"}).out, "[]\n");
+}
+
+TEST_F(OperationCommandsTest, FilesAreCreatedCopiedImportedAndDeleted) {
+    const auto created = Cli({"new", "新星", "--company", "新星工業株式会社", "--year", "1"});
+    ASSERT_EQ(created.exitCode, 0) << created.err;
+    EXPECT_EQ(Cli({"new", "新星", "--company", "別会社", "--year", "1"}).exitCode, 2);
+    EXPECT_EQ(Cli({"new", "無年度", "--company", "X", "--year", "x"}).exitCode, 2);
+    const std::string copy = (home_ / "控え.qzd").string();
+    ASSERT_EQ(Cli({"backup", "山河建設", copy}).exitCode, 0);
+    const auto again = Cli({"import", copy});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    const auto exists = Cli({"import", copy});
+    EXPECT_EQ(exists.exitCode, 2);
+    EXPECT_EQ(exists.err, "控えは、既に存在しています上書きしますか？\n");
+    EXPECT_EQ(Cli({"import", copy, "--overwrite"}).exitCode, 0);
+    EXPECT_EQ(Cli({"delete", "控え"}).exitCode, 2);
+    EXPECT_EQ(Cli({"delete", "控え", "--yes"}).exitCode, 0);
+    std::vector<std::string> names;
+    const Json listing = Json::parse(Cli({"files"}).out);
+    for (const auto& f : listing["files"]) names.push_back(f["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"山河建設", "新星"}));
+    const auto roster = Cli({"roster", "山河建設", "--year", "48"});
+    EXPECT_EQ(roster.exitCode, 0);
+    EXPECT_TRUE(Json::parse(roster.out)["members"].empty());
+}
+
+}  // namespace
+}  // namespace dorvo
