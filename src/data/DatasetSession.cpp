@@ -43,4 +43,28 @@ OpenOutcome DatasetSession::Open(int file, int period, int simulation, Notice& p
     return OpenOutcome::Opened;
 }
 
+void DatasetSession::UpdateCatalogue(DataCatalogue catalogue) {
+    catalogue_ = std::move(catalogue);
+    if (!current_) return;
+    const DatasetSelection& sel = current_->selection;
+    for (std::size_t f = 0; f < catalogue_.files.size(); ++f) {
+        const CatalogueFile& file = catalogue_.files[f];
+        if (file.name != sel.DB) continue;
+        for (std::size_t p = 0; p < file.periods.size(); ++p) {
+            if (file.periods[p].seqNo != sel.SeqNo) continue;
+            if (sel.SymNo != 0 && !file.periods[p].FindSimulation(sel.SymNo)) break;
+            file_ = static_cast<int>(f);
+            period_ = static_cast<int>(p);
+            return;
+        }
+    }
+    Forget();
+}
+
+void DatasetSession::Forget() {
+    current_.reset();
+    file_ = -1;
+    period_ = -1;
+}
+
 }  // namespace dorvo

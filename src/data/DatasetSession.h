@@ -30,6 +30,13 @@ public:
 
     SaveOptions& Options() { return options_; }
 
+    // Takes a rebuilt catalogue (after files, periods or simulations were added or removed). The
+    // open dataset, with its unsaved changes, stays open when its file and period are still
+    // there; when they are gone it is closed without a save.
+    void UpdateCatalogue(DataCatalogue catalogue);
+    // Closes the open dataset without saving (its data were just deleted).
+    void Forget();
+
 private:
     DataCatalogue catalogue_;
     std::optional<LoadedDataset> current_;

@@ -71,5 +71,25 @@ TEST_F(SessionTest, AFileThatCannotBeLoadedLeavesTheCurrentDatasetOpen) {
     EXPECT_EQ(session_->Period(), 3);
 }
 
+TEST_F(SessionTest, DeletingAnotherFileKeepsTheOpenDatasetAndItsEdits) {
+    const auto other = test::MakeSampleCompany(userDb_, "A社");
+    session_->UpdateCatalogue(BuildCatalogue(userDb_, tmp_ / "Dorvo.qzd"));
+    EXPECT_EQ(session_->File(), 1);  // 山河建設 now sorts after A社
+    session_->Current().record.balance[0].現貯金 = 777;
+    std::filesystem::remove(other);
+    session_->UpdateCatalogue(BuildCatalogue(userDb_, tmp_ / "Dorvo.qzd"));
+    ASSERT_TRUE(session_->HasDataset());
+    EXPECT_EQ(session_->File(), 0);
+    EXPECT_EQ(session_->Period(), 3);
+    EXPECT_DOUBLE_EQ(session_->Current().record.balance[0].現貯金, 777);
+
+    std::filesystem::remove(file_);
+    session_->UpdateCatalogue(BuildCatalogue(userDb_, tmp_ / "Dorvo.qzd"));
+    EXPECT_FALSE(session_->HasDataset());
+    Notice problem;
+    EXPECT_TRUE(session_->Save(problem)) << "nothing is saved into a deleted file";
+    EXPECT_FALSE(std::filesystem::exists(file_));
+}
+
 }  // namespace
 }  // namespace dorvo
