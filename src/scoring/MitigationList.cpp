@@ -27,8 +27,11 @@ void MarkBestP(std::vector<ReviewResult>& results) {
 std::vector<ReviewResult> MitigationList(Class経審Tables_Serach& tables, const ReviewInputs& inputs) {
     std::vector<ReviewResult> results;
     results.reserve(kMitigationCombinations.size());
-    for (const auto& options : kMitigationCombinations)
-        results.push_back(ComputeReviewResult(tables, options, inputs));
+    // Y and the twelve-month statement do not depend on the options: computed once.
+    const ReviewResult optionFree = ComputeOptionFreeParts(inputs);
+    for (const auto& options : kMitigationCombinations) {
+        results.push_back(CompleteReviewResult(tables, options, inputs, optionFree));
+    }
     MarkBestP(results);
     return results;
 }

@@ -44,6 +44,7 @@ struct Statements {
 std::vector<WorkTypeScore> ScoreWorkTypes(Class経審Tables_Serach& tables, const ReviewOptions& options,
                                           const ReviewInputs& in, const ReviewResult& r) {
     std::vector<WorkTypeScore> scored;
+    scored.reserve(kWorkTypeCount);
     for (int index = 0; index < kWorkTypeCount; ++index) {
         WorkTypeScore s =
             BuildWorkTypeScore(tables, options.shokuin, options, index, in.works, r.x1TableVersion);
@@ -77,8 +78,7 @@ double OverallScore(double X1, double X2, double Y, double Z, double W) {
     return p;
 }
 
-ReviewResult ComputeReviewResult(Class経審Tables_Serach& tables, const ReviewOptions& options,
-                                 const ReviewInputs& in) {
+ReviewResult ComputeOptionFreeParts(const ReviewInputs& in) {
     ReviewResult r;
     RunStep(r.periodMonths, [&] { return NormalisedMonths(in.works); });
     Statements st;
@@ -87,18 +87,25 @@ ReviewResult ComputeReviewResult(Class経審Tables_Serach& tables, const ReviewO
         AnnualiseIncomeStatement(in.income, r.periodMonths, s.twelveMonth, s.difference);
         return s;
     });
+    r.twelveMonthIncome = std::move(st.twelveMonth);
+    r.differenceIncome = std::move(st.difference);
     r.label = in.company.key.データラベル;
     r.fiscalYear = std::to_string(in.company.key.事業年度);
     r.company = in.company.会社名;
-    r.options = options;
     r.x1TableVersion = X1TableVersion(in.company.申請年, in.company.申請月);
+    RunStep(r.y, [&] {
+        return ComputeBusinessCondition(r.twelveMonthIncome, IncomeSlot(in.income, 0), in.balance1,
+                                        in.balance2, in.company);
+    });
+    return r;
+}
+
+ReviewResult CompleteReviewResult(Class経審Tables_Serach& tables, const ReviewOptions& options,
+                                  const ReviewInputs& in, ReviewResult r) {
+    r.options = options;
     RunStep(r.completedWorksAverage,
             [&] { return AverageCompletedWorks(in.works, options.KanAvrg, r.completedWorksBlock); });
     RunStep(r.w, [&] { return ComputeW(tables, in.social, in.company, r.completedWorksAverage); });
-    RunStep(r.y, [&] {
-        return ComputeBusinessCondition(st.twelveMonth, IncomeSlot(in.income, 0), in.balance1, in.balance2,
-                                        in.company);
-    });
     RunStep(r.x2, [&] {
         const double equity = EquityForReview(in.balance2, in.balance1, IncomeSlot(in.income, 1),
                                               IncomeSlot(in.income, 0), options.jikoshn);
@@ -106,9 +113,12 @@ ReviewResult ComputeReviewResult(Class経審Tables_Serach& tables, const ReviewO
                          r.completedWorksAverage);
     });
     RunStep(r.workTypes, [&] { return ScoreWorkTypes(tables, options, in, r); });
-    r.twelveMonthIncome = st.twelveMonth;
-    r.differenceIncome = st.difference;
     return r;
+}
+
+ReviewResult ComputeReviewResult(Class経審Tables_Serach& tables, const ReviewOptions& options,
+                                 const ReviewInputs& in) {
+    return CompleteReviewResult(tables, options, in, ComputeOptionFreeParts(in));
 }
 
 }  // namespace dorvo

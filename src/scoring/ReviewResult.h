@@ -58,4 +58,11 @@ double OverallScore(double X1, double X2, double Y, double Z, double W);
 ReviewResult ComputeReviewResult(Class経審Tables_Serach& tables, const ReviewOptions& options,
                                  const ReviewInputs& in);
 
+// The two halves of ComputeReviewResult, for the mitigation list: the parts no review option
+// changes (period lengths, the twelve-month and difference statements, the texts, the X1 table
+// version, Y), then the rest with the options (completed-works average, W, X2, the work types).
+ReviewResult ComputeOptionFreeParts(const ReviewInputs& in);
+ReviewResult CompleteReviewResult(Class経審Tables_Serach& tables, const ReviewOptions& options,
+                                  const ReviewInputs& in, ReviewResult optionFreeParts);
+
 }  // namespace dorvo

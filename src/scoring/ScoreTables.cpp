@@ -66,6 +66,7 @@ ChartTable Chart(const std::vector<Row>& rows) {
 std::int16_t Class経審Tables_Serach::ClsInitalize() {
     problems_.clear();
     provisional_.clear();
+    x1Installed_ = -1;
     try {
         auto db = Database::Open(path_, OpenMode::ReadOnly);
         t_ = ReadScoreTables(db, problems_);

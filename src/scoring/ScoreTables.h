@@ -129,6 +129,9 @@ class Class経審Tables_Serach {
     std::vector<std::string> provisional_;
     double completedWorks_ = 0;
     std::int16_t x1Version_ = 0;
+    // The X1 table version whose points or rows the X1 table holds; -1 as loaded. Installing the
+    // version already there would write the same values again.
+    std::int16_t x1Installed_ = -1;
 };
 
 }  // namespace dorvo

@@ -25,8 +25,8 @@ bool IsSubWorkType(int index) {
 namespace {
 
 // Fills years 1 to 3 from the slots, newest first; stops when the slots end.
-void FillYears(TwelveMonthBlock& block, const std::vector<double>& amounts,
-               const std::vector<std::int16_t>& months) {
+void FillYears(TwelveMonthBlock& block, std::span<const double> amounts,
+               std::span<const std::int16_t> months) {
     const std::size_t slots = std::min(amounts.size(), months.size());
     double* years[] = {&block.year1, &block.year2, &block.year3};
     int a = 0;     // months counted so far
@@ -57,8 +57,8 @@ void FillYears(TwelveMonthBlock& block, const std::vector<double>& amounts,
 
 }  // namespace
 
-TwelveMonthBlock TwelveMonthYears(std::int16_t averageMode, const std::vector<double>& amounts,
-                                  const std::vector<std::int16_t>& months) {
+TwelveMonthBlock TwelveMonthYears(std::int16_t averageMode, std::span<const double> amounts,
+                                  std::span<const std::int16_t> months) {
     TwelveMonthBlock block;
     block.averageMode = averageMode;
     FillYears(block, amounts, months);

@@ -3,6 +3,7 @@
 // period in spans of twelve months, whatever the lengths of the fiscal periods; and the
 // completed-works average over all work types that the W2 and W4 bands and X2 use.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "data/Records.h"
@@ -20,8 +21,8 @@ struct TwelveMonthBlock {
 
 // Amounts and lengths per period slot, base period first; a length of 0 counts as 12. Years
 // the slots do not reach stay 0.
-TwelveMonthBlock TwelveMonthYears(std::int16_t averageMode, const std::vector<double>& amounts,
-                                  const std::vector<std::int16_t>& months);
+TwelveMonthBlock TwelveMonthYears(std::int16_t averageMode, std::span<const double> amounts,
+                                  std::span<const std::int16_t> months);
 
 // The completed-works average (thousands of yen) over every work type but the three sub-types,
 // each year and each average rounded to whole thousands of yen as the amount mask shows them.

@@ -1,5 +1,8 @@
 #include "scoring/WorkTypeScore.h"
 
+#include <span>
+
+#include "data/PeriodSlots.h"
 #include "scoring/ScoringTexts.h"
 
 namespace dorvo {
@@ -13,10 +16,15 @@ std::array<std::int16_t, 3> Staff(const WorkTypeBlock& b) {
 
 void ScoreX1(Class経審Tables_Serach& tables, const ReviewOptions& options,
              const std::vector<WorkTypeRow>& works, std::int16_t x1Version, WorkTypeScore& s) {
-    std::vector<std::int16_t> months;
-    for (const auto& row : works) {
-        s.periodAmounts.push_back(row.blocks[static_cast<std::size_t>(s.index)].completed);
-        months.push_back(row.months == 0 ? 12 : row.months);
+    // The loader gives at most kMaxWorkSlots slots; a longer record takes the heap.
+    std::array<std::int16_t, kMaxWorkSlots> fixed{};
+    std::vector<std::int16_t> more(works.size() > fixed.size() ? works.size() : 0);
+    const std::span<std::int16_t> months =
+        more.empty() ? std::span(fixed).first(works.size()) : std::span(more);
+    s.periodAmounts.reserve(works.size());
+    for (std::size_t j = 0; j < works.size(); ++j) {
+        s.periodAmounts.push_back(works[j].blocks[static_cast<std::size_t>(s.index)].completed);
+        months[j] = works[j].months == 0 ? 12 : works[j].months;
     }
     s.block = TwelveMonthYears(options.KanAvrg, s.periodAmounts, months);
     s.year1 = s.block.year1;

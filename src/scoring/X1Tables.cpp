@@ -38,6 +38,8 @@ std::int16_t RowScore(const X1Row& row, double v, std::int16_t version) {
 }  // namespace
 
 void Class経審Tables_Serach::SetX1Value(std::int16_t version) {
+    if (version == x1Installed_)
+        return;
     if (version == 2) {
         SetX1ValueV3();
         return;
@@ -47,6 +49,7 @@ void Class経審Tables_Serach::SetX1Value(std::int16_t version) {
     for (std::size_t i = 0; i < kBuiltInX1.size(); ++i) {
         t_.X1[i].points = version == 1 ? kBuiltInX1[i].version1Points : kBuiltInX1[i].version0Points;
     }
+    x1Installed_ = version;
 }
 
 void Class経審Tables_Serach::SetX1ValueV3() {
@@ -55,6 +58,7 @@ void Class経審Tables_Serach::SetX1ValueV3() {
         const auto& b = kBuiltInX1[i];
         t_.X1[i] = {0, b.max, b.min, b.A, b.B, b.C, 1};
     }
+    x1Installed_ = 2;
 }
 
 std::int16_t Class経審Tables_Serach::X1OfValue(double v, std::int16_t version) {
