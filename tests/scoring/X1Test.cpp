@@ -177,6 +177,15 @@ TEST(WorkTypeScore, ScoresAppliedWorkTypesAndAlwaysその他) {
     EXPECT_EQ(other.applied, -1) << "その他 is always scored";
     EXPECT_EQ(other.workType, "その他");
     EXPECT_EQ(other.X1, 569);
+
+    std::vector<WorkTypeRow> halfYears;  // more slots than a loaded record ever has
+    for (int k = 1; k <= 7; ++k)
+        halfYears.push_back(WorksSlot(6, {{0, 10.0 * k, 1}}));
+    const auto many = BuildWorkTypeScore(store, 0, threeYears, 0, halfYears, 1);
+    EXPECT_EQ(many.periodAmounts.size(), 7u);
+    EXPECT_EQ(many.year1, 30);
+    EXPECT_EQ(many.year2, 70);
+    EXPECT_EQ(many.year3, 110);
 }
 
 }  // namespace
