@@ -27,10 +27,14 @@ TEST(Rounding, EachRuleOnTiesAndNegatives) {
     }
 }
 
-TEST(Tolerance, BoundsAreReachedWithinOneThousandth) {
+TEST(Tolerance, BoundsAreReachedWithinLessThanOneThousandth) {
     EXPECT_TRUE(AtLeast(9.9995, 10));
+    EXPECT_TRUE(AtLeast(10.5, 10));
     EXPECT_FALSE(AtLeast(9.998, 10));
+    // 0.8 − 0.799 is 0.0010000000000000009 in binary: not less than 0.001, so not reached.
+    EXPECT_FALSE(AtLeast(79900 * 0.00001, 0.8));
     EXPECT_TRUE(AtMost(10.0005, 10));
+    EXPECT_TRUE(AtMost(-3, 10));
     EXPECT_FALSE(AtMost(10.002, 10));
 }
 

@@ -61,6 +61,7 @@ TEST(X1Tables, AveragesAndBracketsOfTheReviewResult) {
         {"on a bracket's min: that bracket", 0, 150000, 150000, 0, 1, 763},
         {"less than 0.001 under it: still that bracket", 0, 149990, 149990, 0, 1, 763},
         {"0.002 under it: the bracket below", 0, 149800, 149800, 0, 1, 739},
+        {"0.799 億円 is 0.001 (and a hair) under 0.8: the bracket below", 0, 79900, 79900, 0, 1, 677},
         {"the formula there: floor(24 × 1.498 ÷ 0.3 + 643) = floor(762.84)", 0, 149800, 149800, 0, 2, 762},
         {"two years of 300 and 100 million: 2 億円", 0, 300000, 100000, 50000, 1, 787},
         {"three years of the same: 1.5 億円", 1, 300000, 100000, 50000, 1, 763},
