@@ -1,5 +1,6 @@
 #include "base/NumberMask.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -23,8 +24,9 @@ double RoundHalfAwayFromZero(double value, int decimals) {
     // The decimal text of the scaled value decides the tie, so 2.345 (stored as 2.34499...)
     // still rounds to 2.35 as the mask shows it.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.9f", std::fabs(value) * scale);
-    const double scaled = std::strtod(buf, nullptr);
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value) * scale, std::chars_format::fixed, 9);
+    double scaled = 0;
+    std::from_chars(buf, written.ptr, scaled);
     const double rounded = std::floor(scaled + 0.5) / scale;
     return value < 0 ? -rounded : rounded;
 }

@@ -1,16 +1,16 @@
 #include "base/Rounding.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace dorvo {
 
 std::int64_t CInt(double x) {
-    // nearbyint follows the current rounding mode; the domain rule is always half to even.
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(x);
-    std::fesetround(saved);
+    // Half to even, written out rather than left to the floating-point rounding mode. x − floor(x)
+    // is exact for every double, so the tie test is exact too.
+    const double down = std::floor(x);
+    const double fraction = x - down;
+    double r = down;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(down, 2.0) != 0)) r = down + 1;
     return static_cast<std::int64_t>(r);
 }
 
