@@ -8,11 +8,11 @@
 namespace dorvo::app {
 
 class LockFileInstance : public InstanceLock {
-public:
+  public:
     explicit LockFileInstance(const std::filesystem::path& home);
     bool TryAcquire() override;
 
-private:
+  private:
     QLockFile lock_;
 };
 

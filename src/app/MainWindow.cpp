@@ -1,79 +1,81 @@
 #include "app/MainWindow.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
-#include <QTreeWidget>
-#include <map>
+
+#include "app/ExplorerPane.h"
+#include "app/FrameMenus.h"
+#include "app/FrameTexts.h"
+#include "app/StatusPanels.h"
+#include "base/Rounding.h"
 
 namespace dorvo::app {
 
-namespace {
-constexpr int kNoticeMilliseconds = 3000;
-constexpr int kFileRole = Qt::UserRole;
-constexpr int kPeriodRole = Qt::UserRole + 1;
-constexpr int kSimulationRole = Qt::UserRole + 2;
-
-QIcon IconFor(const QStyle* style, int image) {
-    switch (image) {
-        case kImageRoot: return style->standardIcon(QStyle::SP_DriveHDIcon);
-        case kImageFile: return style->standardIcon(QStyle::SP_DirIcon);
-        case kImagePeriod: return style->standardIcon(QStyle::SP_FileIcon);
-        case kImageCurrent: return style->standardIcon(QStyle::SP_DialogApplyButton);
-        default: return style->standardIcon(QStyle::SP_FileDialogContentsView);
-    }
-}
-}  // namespace
-
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Dorvo"));
-    explorer_ = new QTreeWidget(this);
-    explorer_->setObjectName(QStringLiteral("explorer"));
-    explorer_->setHeaderHidden(true);
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    menus_ = new FrameMenus(this);
+    explorer_ = new ExplorerPane(this);
     documents_ = new QMdiArea(this);
     documents_->setObjectName(QStringLiteral("documents"));
-    auto* split = new QSplitter(this);
-    split->addWidget(explorer_);
-    split->addWidget(documents_);
-    split->setStretchFactor(1, 1);
-    split->setSizes({260, 940});
-    setCentralWidget(split);
+    splitter_ = new QSplitter(this);
+    splitter_->addWidget(explorer_);
+    splitter_->addWidget(documents_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setChildrenCollapsible(false);
+    setCentralWidget(splitter_);
     statusBar()->setObjectName(QStringLiteral("status"));
-    resize(1200, 800);
-    connect(explorer_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { OnDoubleClick(item); });
-    connect(explorer_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { OnDoubleClick(item); });
+    status_ = new StatusPanels(statusBar());
+    explorer_->setMinimumWidth(static_cast<int>(kMinExplorerTwips / TwipsPerPixel()));
+    setMinimumWidth(static_cast<int>(kMinFrameTwips / TwipsPerPixel()));
 }
 
-void MainWindow::ShowNotice(const QString& text) { statusBar()->showMessage(text, kNoticeMilliseconds); }
-
-void MainWindow::ShowExplorer(const std::vector<ExplorerNode>& nodes) {
-    explorer_->clear();
-    std::map<std::string, QTreeWidgetItem*> byKey;
-    QTreeWidgetItem* current = nullptr;
-    for (const auto& n : nodes) {
-        const auto parent = byKey.find(n.parentKey);
-        auto* item = parent == byKey.end() ? new QTreeWidgetItem(explorer_) : new QTreeWidgetItem(parent->second);
-        item->setText(0, QString::fromStdString(n.text));
-        item->setIcon(0, IconFor(style(), n.image));
-        item->setData(0, kFileRole, n.file);
-        item->setData(0, kPeriodRole, n.period);
-        item->setData(0, kSimulationRole, n.simulation);
-        byKey[n.key] = item;
-        if (n.current) current = item;
-    }
-    if (!nodes.empty()) explorer_->topLevelItem(0)->setExpanded(true);
-    if (current) {
-        for (auto* p = current->parent(); p; p = p->parent()) p->setExpanded(true);
-        explorer_->setCurrentItem(current);
-        explorer_->scrollToItem(current);
-    }
+double MainWindow::TwipsPerPixel() const {
+    const int dpi = logicalDpiX();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
-void MainWindow::OnDoubleClick(QTreeWidgetItem* item) {
-    if (!item || item->data(0, kPeriodRole).toInt() < 0) return;
-    emit DatasetChosen(item->data(0, kFileRole).toInt(), item->data(0, kPeriodRole).toInt(),
-                       item->data(0, kSimulationRole).toInt());
+void MainWindow::ApplyState(const FrameState& state) {
+    menus_->Apply(FrameAvailability(state));
+}
+
+void MainWindow::SetExplorerShown(bool shown) {
+    explorer_->setVisible(shown);
+}
+
+bool MainWindow::ExplorerShown() const {
+    return !explorer_->isHidden();
+}
+
+void MainWindow::RestorePlacement(const MainFramePlacement& p) {
+    const double tpp = TwipsPerPixel();
+    setGeometry(static_cast<int>(p.left / tpp), static_cast<int>(p.top / tpp),
+                static_cast<int>(p.width / tpp), static_cast<int>(p.height / tpp));
+    const int pane = std::max<int>(static_cast<int>(p.explorerWidth / tpp), explorer_->minimumWidth());
+    splitter_->setSizes({pane, std::max(1, width() - pane)});
+}
+
+MainFramePlacement MainWindow::Placement() const {
+    const double tpp = TwipsPerPixel();
+    const QRect g = geometry();
+    MainFramePlacement p;
+    p.width = static_cast<float>(g.width() * tpp);
+    p.height = static_cast<float>(g.height() * tpp);
+    p.left = static_cast<std::int32_t>(CInt(g.x() * tpp));
+    p.top = static_cast<std::int16_t>(CInt(g.y() * tpp));
+    p.explorerWidth = static_cast<std::int16_t>(CInt(explorer_->width() * tpp));
+    return p;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closeGuard_ && !closeGuard_()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 }  // namespace dorvo::app

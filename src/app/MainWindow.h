@@ -1,37 +1,61 @@
 #pragma once
-// The main frame: the data explorer on the left, the child windows in the document area, a
-// status bar whose message clears after three seconds.
+// The main frame: menus and toolbar, the data explorer on the left in a splitter, the child
+// windows in the document area, and the status bar with its panels. Its size and place and the
+// explorer's width are kept in twips, as the settings store them.
 #include <QMainWindow>
-#include <vector>
+#include <functional>
 
-#include "data/ExplorerTree.h"
+#include "app/FrameRules.h"
+#include "base/AppSettings.h"
 
 class QMdiArea;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QSplitter;
 
 namespace dorvo::app {
 
+class ExplorerPane;
+class FrameMenus;
+class StatusPanels;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
+    // The explorer pane is never narrower than 2000 twips, the frame never narrower than 10400.
+    static constexpr int kMinExplorerTwips = 2000;
+    static constexpr int kMinFrameTwips = 10400;
+
     explicit MainWindow(QWidget* parent = nullptr);
 
-    QTreeWidget* Explorer() const { return explorer_; }
+    FrameMenus* Menus() const { return menus_; }
+    ExplorerPane* Explorer() const { return explorer_; }
     QMdiArea* Documents() const { return documents_; }
-    // Shows a short notice ("完了", "ﾃﾞｰﾀ保存終了。") for three seconds.
-    void ShowNotice(const QString& text);
-    // Fills the data explorer; the current dataset's node is selected and expanded to.
-    void ShowExplorer(const std::vector<ExplorerNode>& nodes);
+    QSplitter* Splitter() const { return splitter_; }
+    StatusPanels* Status() const { return status_; }
 
-signals:
-    // A dataset node was double-clicked: file and period indexes, simulation number (0 = real data).
-    void DatasetChosen(int file, int period, int simulation);
+    // Enables, shows and checks every menu item and button as the state and the commands built so
+    // far allow.
+    void ApplyState(const FrameState& state);
+    void SetExplorerShown(bool shown);
+    bool ExplorerShown() const;
 
-private:
-    void OnDoubleClick(QTreeWidgetItem* item);
-    QTreeWidget* explorer_;
+    void RestorePlacement(const MainFramePlacement& placement);
+    MainFramePlacement Placement() const;
+    // Twips per pixel of the screen the frame is on.
+    double TwipsPerPixel() const;
+
+    // Asked before the frame closes; false keeps it open.
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    FrameMenus* menus_;
+    ExplorerPane* explorer_;
     QMdiArea* documents_;
+    QSplitter* splitter_;
+    StatusPanels* status_;
+    std::function<bool()> closeGuard_;
 };
 
 }  // namespace dorvo::app

@@ -7,9 +7,12 @@ namespace {
 
 QMessageBox::Icon IconOf(NoticeIcon icon) {
     switch (icon) {
-        case NoticeIcon::Information: return QMessageBox::Information;
-        case NoticeIcon::Critical: return QMessageBox::Critical;
-        case NoticeIcon::Exclamation: return QMessageBox::Warning;
+        case NoticeIcon::Information:
+            return QMessageBox::Information;
+        case NoticeIcon::Critical:
+            return QMessageBox::Critical;
+        case NoticeIcon::Exclamation:
+            return QMessageBox::Warning;
     }
     return QMessageBox::Warning;
 }
@@ -17,14 +20,14 @@ QMessageBox::Icon IconOf(NoticeIcon icon) {
 }  // namespace
 
 void MessageBoxPrompter::Show(const Notice& notice) {
-    QMessageBox box(IconOf(notice.icon), QString::fromStdString(notice.title), QString::fromStdString(notice.text),
-                    QMessageBox::Ok, parent_);
+    QMessageBox box(IconOf(notice.icon), QString::fromStdString(notice.title),
+                    QString::fromStdString(notice.text), QMessageBox::Ok, parent_);
     box.exec();
 }
 
 bool MessageBoxPrompter::Confirm(const Notice& notice) {
-    QMessageBox box(IconOf(notice.icon), QString::fromStdString(notice.title), QString::fromStdString(notice.text),
-                    QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(IconOf(notice.icon), QString::fromStdString(notice.title),
+                    QString::fromStdString(notice.text), QMessageBox::Yes | QMessageBox::No, parent_);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -7,12 +7,12 @@ class QWidget;
 namespace dorvo::app {
 
 class MessageBoxPrompter : public Prompter {
-public:
+  public:
     explicit MessageBoxPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     void Show(const Notice& notice) override;
     bool Confirm(const Notice& notice) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

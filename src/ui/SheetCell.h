@@ -8,19 +8,38 @@
 
 namespace dorvo::ui {
 
-enum class CellKind { Text, Number, List };
+// Caption: a heading cell (button face, never edited). Text: free text. Number: a number with a
+// set count of decimals and limits. List: one of a few texts.
+enum class CellKind { Caption, Text, Number, List };
+
+// The sheet colours of the data-entry window.
+inline const QColor kEditableBack{255, 255, 255};
+inline const QColor kLockedBack{182, 227, 182};         // locked and computed cells
+inline const QColor kHighlightBack{36, 255, 135};       // the selected work-type row
+inline const QColor kRequiredEmptyBack{192, 255, 255};  // an empty field on 企業情報 and 社会性
 
 struct SheetCell {
     CellKind kind = CellKind::Text;
-    int decimals = 0;           // Number: decimals shown
+    int decimals = 0;           // Number: decimals shown and kept
     bool grouping = true;       // Number: digit grouping
     std::optional<double> min;  // Number: inclusive limits
     std::optional<double> max;
-    QStringList items;          // List: the choices
+    QStringList items;  // List: the choices
+    // List: what a typed text that is none of the choices becomes; without it such a text is
+    // refused.
+    std::optional<QString> fallback;
     bool locked = false;
-    std::optional<QColor> back;
-    std::optional<QColor> fore;
+    std::optional<QColor> back;  // otherwise white, light green when locked, button face for captions
+    std::optional<QColor> fore;  // otherwise black, red for a negative number
     Qt::Alignment alignment = Qt::AlignVCenter | Qt::AlignLeft;
 };
+
+// An amount in thousands of yen: whole numbers, grouped, up to 999,999,999.
+SheetCell AmountCell(bool locked = false);
+// A count (staff) up to 9,999.
+SheetCell CountCell(bool locked = false);
+SheetCell CaptionCell(Qt::Alignment alignment = Qt::AlignCenter);
+SheetCell LabelCell();
+SheetCell ListCell(const QStringList& items, const QString& fallback);
 
 }  // namespace dorvo::ui

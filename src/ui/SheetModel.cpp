@@ -1,15 +1,75 @@
 #include "ui/SheetModel.h"
 
+#include <QApplication>
+#include <QPalette>
+
 #include "base/LenientNumber.h"
 #include "base/NumberMask.h"
 
 namespace dorvo::ui {
 
-SheetModel::SheetModel(int rows, int columns, QObject* parent)
-    : QAbstractTableModel(parent), rows_(rows), columns_(columns), slots_(static_cast<std::size_t>(rows * columns)) {}
+namespace {
 
-int SheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
-int SheetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+constexpr double kAmountLimit = 999999999;
+constexpr double kCountLimit = 9999;
+
+QString LimitText(double limit) {
+    return QString::fromStdString(FormatMask(limit, "###,###,##0"));
+}
+
+}  // namespace
+
+SheetCell AmountCell(bool locked) {
+    SheetCell c;
+    c.kind = CellKind::Number;
+    c.min = -kAmountLimit;
+    c.max = kAmountLimit;
+    c.locked = locked;
+    return c;
+}
+
+SheetCell CountCell(bool locked) {
+    SheetCell c = AmountCell(locked);
+    c.min = 0;
+    c.max = kCountLimit;
+    return c;
+}
+
+SheetCell CaptionCell(Qt::Alignment alignment) {
+    SheetCell c;
+    c.kind = CellKind::Caption;
+    c.locked = true;
+    c.alignment = alignment;
+    return c;
+}
+
+SheetCell LabelCell() {
+    SheetCell c;
+    c.locked = true;
+    return c;
+}
+
+SheetCell ListCell(const QStringList& items, const QString& fallback) {
+    SheetCell c;
+    c.kind = CellKind::List;
+    c.items = items;
+    c.fallback = fallback;
+    c.alignment = Qt::AlignCenter;
+    return c;
+}
+
+SheetModel::SheetModel(int rows, int columns, QObject* parent)
+    : QAbstractTableModel(parent),
+      rows_(rows),
+      columns_(columns),
+      slots_(static_cast<std::size_t>(rows * columns)) {}
+
+int SheetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+int SheetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns_;
+}
 
 SheetModel::Slot& SheetModel::At(int row, int column) {
     return slots_.at(static_cast<std::size_t>(row * columns_ + column));
@@ -18,57 +78,169 @@ const SheetModel::Slot& SheetModel::At(int row, int column) const {
     return slots_.at(static_cast<std::size_t>(row * columns_ + column));
 }
 
-void SheetModel::SetCell(int row, int column, const SheetCell& spec) {
-    At(row, column).spec = spec;
+void SheetModel::Refresh(int row, int column) {
     emit dataChanged(index(row, column), index(row, column));
 }
 
-const SheetCell& SheetModel::Cell(int row, int column) const { return At(row, column).spec; }
+void SheetModel::SetCell(int row, int column, const SheetCell& spec) {
+    At(row, column).spec = spec;
+    Refresh(row, column);
+}
 
-QVariant SheetModel::Value(int row, int column) const { return At(row, column).value; }
+const SheetCell& SheetModel::Cell(int row, int column) const {
+    return At(row, column).spec;
+}
+
+void SheetModel::SetLocked(int row, int column, bool locked) {
+    At(row, column).spec.locked = locked;
+    Refresh(row, column);
+}
+
+void SheetModel::SetFore(int row, int column, std::optional<QColor> fore) {
+    At(row, column).spec.fore = fore;
+    Refresh(row, column);
+}
+
+QVariant SheetModel::Value(int row, int column) const {
+    return At(row, column).value;
+}
+
+double SheetModel::Number(int row, int column) const {
+    const QVariant& v = At(row, column).value;
+    return v.isValid() ? v.toDouble() : 0.0;
+}
+
+void SheetModel::SetValue(int row, int column, const QVariant& value) {
+    At(row, column).value = value;
+    Refresh(row, column);
+}
+
+void SheetModel::SetHighlightRow(int row, int fromColumn) {
+    const int previous = highlightRow_;
+    highlightRow_ = row;
+    highlightFrom_ = fromColumn;
+    for (int r : {previous, row}) {
+        if (r >= 0 && r < rows_)
+            emit dataChanged(index(r, 0), index(r, columns_ - 1));
+    }
+}
 
 QString SheetModel::DisplayText(int row, int column) const {
     const Slot& s = At(row, column);
-    if (!s.value.isValid()) return {};
-    if (s.spec.kind != CellKind::Number) return s.value.toString();
+    if (!s.value.isValid())
+        return {};
+    if (s.spec.kind != CellKind::Number)
+        return s.value.toString();
     std::string mask = s.spec.grouping ? "###,###,##0" : "#0";
-    if (s.spec.decimals > 0) mask += "." + std::string(static_cast<std::size_t>(s.spec.decimals), '0');
+    if (s.spec.decimals > 0)
+        mask += "." + std::string(static_cast<std::size_t>(s.spec.decimals), '0');
     return QString::fromStdString(FormatMask(s.value.toDouble(), mask));
 }
 
+QVariant SheetModel::Background(int row, int column) const {
+    const SheetCell& c = At(row, column).spec;
+    if (c.back)
+        return *c.back;
+    if (c.kind == CellKind::Caption)
+        return QApplication::palette().color(QPalette::Button);
+    if (c.locked)
+        return kLockedBack;
+    if (row == highlightRow_ && column >= highlightFrom_)
+        return kHighlightBack;
+    return kEditableBack;
+}
+
+QVariant SheetModel::Foreground(int row, int column) const {
+    const Slot& s = At(row, column);
+    if (s.spec.fore)
+        return *s.spec.fore;
+    if (s.spec.kind == CellKind::Number && s.value.isValid() && s.value.toDouble() < 0)
+        return QColor(Qt::red);
+    return QColor(Qt::black);
+}
+
 QVariant SheetModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
+    if (!index.isValid())
+        return {};
     const Slot& s = At(index.row(), index.column());
     switch (role) {
-        case Qt::DisplayRole: return DisplayText(index.row(), index.column());
-        case Qt::EditRole: return s.value;
+        case Qt::DisplayRole:
+            return DisplayText(index.row(), index.column());
+        case Qt::EditRole:
+            return s.value;
         case Qt::TextAlignmentRole:
             return s.spec.kind == CellKind::Number ? QVariant(int(Qt::AlignVCenter | Qt::AlignRight))
                                                    : QVariant(int(s.spec.alignment));
-        case Qt::BackgroundRole: return s.spec.back ? QVariant(*s.spec.back) : QVariant();
-        case Qt::ForegroundRole: return s.spec.fore ? QVariant(*s.spec.fore) : QVariant();
-        default: return {};
+        case Qt::BackgroundRole:
+            return Background(index.row(), index.column());
+        case Qt::ForegroundRole:
+            return Foreground(index.row(), index.column());
+        default:
+            return {};
     }
 }
 
-bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole) return false;
-    Slot& s = At(index.row(), index.column());
-    if (s.spec.locked) return false;
-    QVariant stored = value;
-    if (s.spec.kind == CellKind::Number) {
-        const QString text = value.toString().trimmed();
-        if (text.isEmpty()) {
-            stored = QVariant();
-        } else {
-            const auto number = ParsePlainNumber(text.toStdString());
-            if (!number) return false;
-            if ((s.spec.min && *number < *s.spec.min) || (s.spec.max && *number > *s.spec.max)) return false;
-            stored = *number;
-        }
-    } else if (s.spec.kind == CellKind::List) {
-        if (!value.toString().isEmpty() && !s.spec.items.contains(value.toString())) return false;
+bool SheetModel::AcceptNumber(const QModelIndex& index, const QVariant& value, QVariant& stored) {
+    const SheetCell& spec = At(index.row(), index.column()).spec;
+    // Digits typed in full width through the input method count as the digits they are.
+    const QString text = value.toString().normalized(QString::NormalizationForm_KC).trimmed();
+    if (text.isEmpty()) {
+        stored = QVariant();
+        return true;
     }
+    const auto number = ParsePlainNumber(text.toStdString());
+    if (!number) {
+        emit EntryRefused(index.row(), index.column(), QStringLiteral("数値を入力して下さい。"));
+        return false;
+    }
+    // The cell keeps what it shows: an amount without decimals is a whole number.
+    const double kept = RoundHalfAwayFromZero(*number, spec.decimals);
+    if (spec.max && kept > *spec.max) {
+        emit EntryRefused(index.row(), index.column(),
+                          LimitText(*spec.max) + QStringLiteral(" 以下の値を入力して下さい。"));
+        return false;
+    }
+    if (spec.min && kept < *spec.min) {
+        emit EntryRefused(index.row(), index.column(),
+                          LimitText(*spec.min) + QStringLiteral(" 以上の値を入力して下さい。"));
+        return false;
+    }
+    stored = kept;
+    return true;
+}
+
+bool SheetModel::AcceptListItem(const QModelIndex& index, const QVariant& value, QVariant& stored) {
+    const SheetCell& spec = At(index.row(), index.column()).spec;
+    const QString typed = value.toString().trimmed();
+    for (const QString& item : spec.items) {
+        if (item.trimmed() == typed) {
+            stored = item;
+            return true;
+        }
+    }
+    if (spec.fallback) {
+        stored = *spec.fallback;
+        return true;
+    }
+    if (typed.isEmpty()) {
+        stored = QVariant();
+        return true;
+    }
+    emit EntryRefused(index.row(), index.column(), QStringLiteral("一覧の中から選択して下さい。"));
+    return false;
+}
+
+bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    Slot& s = At(index.row(), index.column());
+    if (s.spec.locked)
+        return false;
+    QVariant stored = value;
+    if (s.spec.kind == CellKind::Number && !AcceptNumber(index, value, stored))
+        return false;
+    if (s.spec.kind == CellKind::List && !AcceptListItem(index, value, stored))
+        return false;
     s.value = stored;
     emit dataChanged(index, index);
     emit CellChanged(index.row(), index.column());
@@ -76,9 +248,11 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
 }
 
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
-    if (!index.isValid()) return Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!At(index.row(), index.column()).spec.locked) f |= Qt::ItemIsEditable;
+    if (!At(index.row(), index.column()).spec.locked)
+        f |= Qt::ItemIsEditable;
     return f;
 }
 

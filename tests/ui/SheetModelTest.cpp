@@ -9,7 +9,7 @@ using dorvo::ui::SheetModel;
 
 class SheetModelTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void numberCellTakesOnlyNumbersWithinItsLimits() {
         SheetModel m(2, 2);
         SheetCell amount;

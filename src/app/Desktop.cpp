@@ -1,0 +1,31 @@
+#include "app/Desktop.h"
+
+#include "app/StartServices.h"
+#include "data/Startup.h"
+
+namespace dorvo::app {
+
+Desktop::Desktop(const std::filesystem::path& home, Prompter& prompter, ui::ThreeWayQuestion ask)
+    : home_(home), settings_(home), prompter_(prompter), ask_(std::move(ask)), lock_(home) {}
+
+Desktop::~Desktop() = default;
+
+std::optional<Notice> Desktop::Start(const std::string& todayShortDate, std::function<void(int)> progress) {
+    StartupEnvironment env{
+        home_,          settings_,    prompter_,           lock_,
+        todayShortDate, std::nullopt, std::move(progress), ServiceOpener(tables_, authorities_)};
+    StartupResult start = RunStartup(env);
+    if (start.stop)
+        return start.stop;
+    session_ = std::make_unique<DatasetSession>(std::move(start.catalogue), std::move(start.loaded),
+                                                start.fileIndex, start.periodIndex);
+    services_ = std::unique_ptr<AppServices>(
+        new AppServices{start.userDb, settings_, prompter_, *session_, tables_, start.reviewOptions,
+                        start.copyFlag, std::move(authorities_), StartLinks(settings_), ask_});
+    frame_ = std::make_unique<MainWindow>();
+    controller_ = std::make_unique<FrameController>(*services_, *frame_);
+    controller_->Start();
+    return std::nullopt;
+}
+
+}  // namespace dorvo::app

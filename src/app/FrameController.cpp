@@ -1,0 +1,266 @@
+#include "app/FrameController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QStyle>
+
+#include "app/ExplorerPane.h"
+#include "app/FrameMenus.h"
+#include "app/FrameTexts.h"
+#include "app/HelpCommands.h"
+#include "app/MainWindow.h"
+#include "app/StatusPanels.h"
+
+namespace dorvo::app {
+
+namespace {
+
+using enum FrameItem;
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Window states as the settings keep them: 0 normal, 1 minimised, 2 maximised.
+std::int16_t WindowStateOf(const QMdiSubWindow* w) {
+    if (w->isMaximized())
+        return 2;
+    if (w->isMinimized())
+        return 1;
+    return 0;
+}
+
+}  // namespace
+
+FrameController::FrameController(AppServices& services, MainWindow& frame) : s_(services), frame_(frame) {
+    ConnectCommands();
+    frame_.SetCloseGuard([this] { return CloseFrame(); });
+}
+
+void FrameController::ConnectCommands() {
+    FrameMenus* m = frame_.Menus();
+    auto on = [&](FrameItem item, auto handler) {
+        connect(m->Action(item), &QAction::triggered, this, handler);
+    };
+    on(FileClose, [this] { CloseSheets(); });
+    on(ButtonPEND, [this] { CloseSheets(); });
+    on(FileSave, [this] { Save(); });
+    on(ButtonFDS, [this] { Save(); });
+    on(Exit, [this] { frame_.close(); });
+    on(DataSelect, [this] { OpenChosen(); });
+    on(WindowExplorer, [this] { SetExplorerShown(!frame_.ExplorerShown()); });
+    for (int t = 0; t < kSheetTabCount; ++t)
+        on(WindowTabItem(t), [this, t] { ShowTab(t); });
+    on(Guide, [this] { ShowDocument(false); });
+    on(References, [this] { ShowDocument(true); });
+    on(Version, [this] { ShowVersion(); });
+    ExplorerPane* explorer = frame_.Explorer();
+    connect(explorer, &ExplorerPane::NodeChosen, this, &FrameController::Choose);
+    connect(explorer, &ExplorerPane::NodeOpened, this, &FrameController::Open);
+    connect(explorer, &ExplorerPane::CloseRequested, this, [this] { SetExplorerShown(false); });
+    connect(explorer, &ExplorerPane::MenuRequested, this, [this](const QPoint& at) {
+        if (QAction* data = frame_.Menus()->Action(DataMenu); data->isEnabled())
+            frame_.Menus()->Menu(DataMenu)->popup(at);
+    });
+}
+
+void FrameController::Start() {
+    const double tpp = frame_.TwipsPerPixel();
+    const QRect screen = frame_.screen()->availableGeometry();
+    frame_.RestorePlacement(ReadMainFramePlacement(s_.settings, static_cast<float>(screen.width() * tpp),
+                                                   static_cast<float>(screen.height() * tpp)));
+    state_.dataFiles = !s_.session.Catalogue().files.empty();
+    RebuildExplorer();
+    if (s_.session.HasDataset()) {
+        OpenSheets();
+        ShowDatasetTexts();
+    }
+    ApplyRules();
+}
+
+CurrentDataset FrameController::CurrentOf() const {
+    const DatasetSession& s = s_.session;
+    return s.HasDataset() ? CurrentDataset{s.File(), s.Period(), s.Simulation()} : CurrentDataset{};
+}
+
+void FrameController::RebuildExplorer() {
+    frame_.Explorer()->ShowNodes(BuildExplorerTree(s_.session.Catalogue(), CurrentOf()));
+}
+
+void FrameController::ApplyRules() {
+    state_.explorerShown = frame_.ExplorerShown();
+    frame_.ApplyState(state_);
+}
+
+void FrameController::Choose(const ExplorerNode& node) {
+    chosen_.reset();
+    state_.choice = node.key == "n00" ? ExplorerChoice::Root : ExplorerChoice::None;
+    const auto& files = s_.session.Catalogue().files;
+    if (node.file >= 0 && node.file < static_cast<int>(files.size())) {
+        const CatalogueFile& file = files[static_cast<std::size_t>(node.file)];
+        StatusPanels* status = frame_.Status();
+        if (node.period < 0) {
+            state_.choice = ExplorerChoice::File;
+            status->SetDataset(Q(file.name), QString(), QString());
+        } else {
+            const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
+            state_.choice = node.simulation == 0 ? ExplorerChoice::RealData : ExplorerChoice::Simulation;
+            state_.choiceInLastPeriod = node.period + 1 == static_cast<int>(file.periods.size());
+            state_.choiceFilePeriods = static_cast<int>(file.periods.size());
+            state_.choiceHasChildren = false;
+            for (const CatalogueSimulation& sim : period.simulations)
+                state_.choiceHasChildren |= node.simulation != 0 && sim.parent == node.simulation;
+            status->SetDataset(Q(file.name), Q(PeriodPanelText(period.fiscalYear)),
+                               node.simulation == 0 ? QStringLiteral("実データ") : Q(node.text));
+            chosen_ = node;
+        }
+    }
+    ApplyRules();
+}
+
+void FrameController::OpenChosen() {
+    if (chosen_)
+        Open(*chosen_);
+}
+
+void FrameController::Open(const ExplorerNode& node) {
+    if (opening_ || node.period < 0 || node.file < 0)
+        return;
+    // A dataset whose edits could not be saved stays open: switching would lose them.
+    if (sheets_ && sheets_->HasChanges() && !sheets_->Save())
+        return;
+    opening_ = true;
+    const std::string fileName = s_.session.Catalogue().files[static_cast<std::size_t>(node.file)].name;
+    frame_.Status()->ShowMessage(Q(fileName) + QStringLiteral("データの表示中です．．．．．．．"));
+    if (sheets_)
+        sheets_->SelectTab(ui::DataEntryWindow::Company);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Notice problem;
+    const OpenOutcome outcome = s_.session.Open(node.file, node.period, node.simulation, problem);
+    QApplication::restoreOverrideCursor();
+    switch (outcome) {
+        case OpenOutcome::Opened:
+            if (sheets_) {
+                sheets_->ShowDataset();
+            } else {
+                OpenSheets();
+            }
+            ShowDatasetTexts();
+            RebuildExplorer();
+            frame_.Status()->ShowMessage(QStringLiteral("データの表示終了"));
+            break;
+        case OpenOutcome::AlreadyOpen:
+            if (!sheets_) {
+                OpenSheets();
+                ShowDatasetTexts();
+                frame_.Explorer()->SetCurrentImage(kImageCurrent);
+            }
+            break;
+        case OpenOutcome::SaveFailed:
+        case OpenOutcome::LoadFailed:
+            s_.prompter.Show(problem);
+            break;
+        case OpenOutcome::NotADataset:
+            break;
+    }
+    opening_ = false;
+    ApplyRules();
+}
+
+void FrameController::OpenSheets() {
+    ui::DataEntryServices services{s_.session,     s_.tables, s_.options, s_.prompter,
+                                   s_.authorities, s_.links,  s_.ask};
+    auto* sheets = new ui::DataEntryWindow(std::move(services));
+    window_ = frame_.Documents()->addSubWindow(sheets);
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    window_->setWindowTitle(QStringLiteral("データ入力"));
+    window_->setWindowIcon(frame_.style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    connect(sheets, &ui::DataEntryWindow::Message, frame_.Status(), &StatusPanels::ShowMessage);
+    connect(sheets, &ui::DataEntryWindow::TabShown, this, [this](int tab) {
+        state_.sheetTab = tab;
+        frame_.Status()->ShowMessage(ui::DataEntryWindow::TabCaption(tab));
+        ApplyRules();
+    });
+    connect(sheets, &ui::DataEntryWindow::Closing, this, &FrameController::OnSheetsClosing);
+    sheets_ = sheets;
+    sheets->ShowDataset();
+    // Maximised unless the user left it otherwise; a minimised window comes back normal.
+    if (ReadDataSheetWindowState(s_.settings) == 2) {
+        window_->showMaximized();
+    } else {
+        window_->showNormal();
+    }
+    state_.sheetsOpen = true;
+    ApplyRules();
+}
+
+void FrameController::ShowDatasetTexts() {
+    const DatasetSelection& sel = s_.session.Current().selection;
+    const ShownDataset shown{sel.DB, sel.NenDo, sel.IsSimulation(), sel.displayTitle};
+    frame_.setWindowTitle(Q(FrameCaption(shown)));
+    frame_.Status()->SetDataset(Q(sel.DB), Q(PeriodPanelText(sel.NenDo)), Q(DatasetTitle(shown)));
+    state_.showsSimulation = sel.IsSimulation();
+}
+
+void FrameController::OnSheetsClosing() {
+    if (s_.session.HasDataset()) {
+        const DatasetSelection& sel = s_.session.Current().selection;
+        WriteLastSelection(s_.settings,
+                           {sel.DB, sel.DBpath.string(), sel.Mode, sel.NenDo, sel.SymNo, sel.SeqNo});
+    }
+    WriteReviewOptions(s_.settings, s_.options);
+    WriteCopyFlag(s_.settings, s_.copyFlag);
+    if (window_)
+        WriteDataSheetWindowState(s_.settings, WindowStateOf(window_));
+    sheets_ = nullptr;
+    state_.sheetsOpen = false;
+    state_.showsSimulation = false;
+    frame_.setWindowTitle(QString::fromUtf8(kClosedSheetsCaption));
+    frame_.Explorer()->SetCurrentImage(kImageSimulation);
+    ApplyRules();
+}
+
+void FrameController::Save() {
+    if (sheets_)
+        sheets_->Save();
+}
+
+bool FrameController::CloseSheets() {
+    if (!window_)
+        return true;
+    return window_->close();
+}
+
+bool FrameController::CloseFrame() {
+    if (!CloseSheets())
+        return false;
+    if (!frame_.isMinimized())
+        WriteMainFramePlacement(s_.settings, frame_.Placement());
+    return true;
+}
+
+void FrameController::ShowTab(int tab) {
+    if (sheets_)
+        sheets_->SelectTab(tab);
+    // The item toggled itself when chosen; the check follows the tab actually shown.
+    ApplyRules();
+}
+
+void FrameController::SetExplorerShown(bool shown) {
+    frame_.SetExplorerShown(shown);
+    ApplyRules();
+}
+
+void FrameController::ShowDocument(bool references) {
+    frame_.Status()->ShowMessage(OpenHelpDocument(references, s_.prompter));
+}
+
+void FrameController::ShowVersion() {
+    ShowVersionWindow(&frame_, s_.prompter);
+}
+
+}  // namespace dorvo::app

@@ -1,0 +1,113 @@
+#include "app/FrameRules.h"
+
+#include <initializer_list>
+
+namespace dorvo::app {
+namespace {
+
+using enum FrameItem;
+
+void Enable(FrameEnabling& e, std::initializer_list<FrameItem> items, bool enabled) {
+    for (FrameItem item : items)
+        e[item].enabled = enabled;
+}
+
+// The File menu follows the data-sheet window and the presence of data files.
+void FileMenuRules(const FrameState& s, FrameEnabling& e) {
+    Enable(e, {FileNew, FileLoad, Exit, PrinterSetup}, true);
+    Enable(e, {FileClose, FileSave, ImportMenu, ExportMenu, PreviewMenu, PrintMenu}, s.sheetsOpen);
+    Enable(e, {FileBackup, FileDelete}, s.dataFiles);
+}
+
+// The top menus, the Window items and the toolbar follow the data-sheet window; the journal
+// commands are for simulations only.
+void SheetRules(const FrameState& s, FrameEnabling& e) {
+    const bool simulation = s.sheetsOpen && s.showsSimulation;
+    Enable(e, {SimulationMenu, PreviewJournal, PrintJournal, ButtonSIWAKE, ButtonNABI_1, ButtonNABI_2},
+           simulation);
+    Enable(e, {ButtonFDS, ButtonPRV, ButtonAPRN}, s.sheetsOpen);
+    Enable(e, {GraphMenu, ToolMitigation}, s.sheetsOpen);
+    e[DataMenu].enabled = s.dataFiles;
+    for (int tab = 0; tab < kSheetTabCount; ++tab) {
+        e[WindowTabItem(tab)].visible = s.sheetsOpen;
+        e[WindowTabItem(tab)].checked = s.sheetsOpen && tab == s.sheetTab;
+    }
+    e[WindowExplorer].checked = s.explorerShown;
+    // The simulation windows are listed only while they are open.
+    for (FrameItem item : {WindowJournal, WindowCapital, WindowReviewNavigation})
+        e[item].visible = false;
+}
+
+// The data-operations menu after a click in the explorer: everything off, then what the node
+// allows.
+void DataMenuRules(const FrameState& s, FrameEnabling& e) {
+    Enable(e,
+           {DataSelect, SimulationAdd, SimulationDelete, SimulationRename, CarryForwardMenu, CarryFromReal,
+            CarryFromSimulation, PeriodDelete, JvRegister},
+           false);
+    const bool real = s.choice == ExplorerChoice::RealData;
+    const bool simulation = s.choice == ExplorerChoice::Simulation;
+    if (!real && !simulation)
+        return;
+    Enable(e, {DataSelect, SimulationAdd, JvRegister}, true);
+    e[CarryForwardMenu].enabled = s.choiceInLastPeriod;
+    e[CarryFromReal].enabled = s.choiceInLastPeriod && real;
+    e[CarryFromSimulation].enabled = s.choiceInLastPeriod && simulation;
+    e[PeriodDelete].enabled = real && s.choiceInLastPeriod && s.choiceFilePeriods >= 2;
+    e[SimulationRename].enabled = simulation;
+    // A simulation others were copied from is their parent: deleting it would orphan them.
+    e[SimulationDelete].enabled = simulation && !s.choiceHasChildren;
+}
+
+}  // namespace
+
+FrameEnabling FrameRules(const FrameState& state) {
+    FrameEnabling e;
+    FileMenuRules(state, e);
+    SheetRules(state, e);
+    DataMenuRules(state, e);
+    return e;
+}
+
+bool IsBuilt(FrameItem item) {
+    switch (item) {
+        case FileMenu:
+        case FileClose:
+        case FileSave:
+        case Exit:
+        case DataMenu:
+        case DataSelect:
+        case SimulationMenu:
+        case WindowMenu:
+        case WindowExplorer:
+        case WindowTab0:
+        case WindowTab1:
+        case WindowTab2:
+        case WindowTab3:
+        case WindowTab4:
+        case WindowTab5:
+        case WindowTab7:
+        case ToolsMenu:
+        case HelpMenu:
+        case Guide:
+        case References:
+        case Version:
+        case ButtonFDS:
+        case ButtonPEND:
+            return true;
+        default:
+            return false;
+    }
+}
+
+FrameEnabling FrameAvailability(const FrameState& state) {
+    FrameEnabling e = FrameRules(state);
+    for (int i = 0; i < static_cast<int>(FrameItem::Count); ++i) {
+        const auto item = static_cast<FrameItem>(i);
+        if (!IsBuilt(item))
+            e[item].enabled = false;
+    }
+    return e;
+}
+
+}  // namespace dorvo::app

@@ -1,0 +1,27 @@
+#pragma once
+// The services start-up opens after the first load, and the defaults the frame starts with.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "base/AppSettings.h"
+#include "base/Notice.h"
+#include "scoring/ScoreTables.h"
+#include "ui/CompanyRules.h"
+#include "ui/DataEntryWindow.h"
+
+namespace dorvo::app {
+
+// Opens the score tables (a table that cannot be read stops the program with
+// "データベースが開けません。" and the table named) and reads the licensing authorities.
+std::function<std::optional<Notice>(const std::filesystem::path&)> ServiceOpener(
+    Class経審Tables_Serach& tables, std::vector<ui::Authority>& authorities);
+
+// The completed-works linkage the program starts with: off for real data until the options
+// dialog sets it, for simulations as the settings say.
+CompletedWorksLinks StartLinks(const SettingsStore& settings);
+
+// Yes / No / Cancel in a message box.
+QMessageBox::StandardButton AskWithMessageBox(const Notice& question);
+
+}  // namespace dorvo::app

@@ -1,0 +1,45 @@
+#pragma once
+// The 貸借対照表 tab's two grids (assets; liabilities and equity) over the record's balance-sheet
+// periods: what is typed goes into the record at once and the totals follow from the statutory
+// rules. Allowances and own shares are entered as zero or below; a positive amount is kept but
+// warned about.
+#include <QObject>
+#include <vector>
+
+#include "base/Notice.h"
+#include "data/Records.h"
+#include "ui/SheetModel.h"
+
+namespace dorvo::ui {
+
+class BalanceSheetSheet : public QObject {
+    Q_OBJECT
+  public:
+    explicit BalanceSheetSheet(QObject* parent = nullptr);
+
+    SheetModel* Assets() const { return assets_; }
+    SheetModel* Liabilities() const { return liabilities_; }
+    int Slots() const { return slots_; }
+
+    void Show(std::vector<BalanceSheetRow>& rows);
+    // 当期未処分利益 of slot `slot` follows the income statement from now on: taken over and locked.
+    void TakeUnappropriatedProfit(int slot, double amount);
+    // Marks the caption cells of a period: the period caption, or the text given (in red).
+    void MarkPeriod(int slot, const QString& unbalancedCaption);
+
+  signals:
+    void Edited();
+    void Warning(const Notice& notice);
+    void EntryRefused(const QString& reason);
+
+  private:
+    void OnCellChanged(SheetModel* model, int row, int column);
+    void Recompute();
+
+    SheetModel* assets_ = nullptr;
+    SheetModel* liabilities_ = nullptr;
+    std::vector<BalanceSheetRow>* rows_ = nullptr;
+    int slots_ = 0;
+};
+
+}  // namespace dorvo::ui

@@ -1,0 +1,382 @@
+#include "ui/DataEntryWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "accounts/BalanceCheck.h"
+#include "ui/BalanceSheetPage.h"
+#include "ui/BalanceSheetSheet.h"
+#include "ui/CompanyInfoPage.h"
+#include "ui/CompletedWorksSheet.h"
+#include "ui/IncomeStatementSheet.h"
+#include "ui/ReviewResultPage.h"
+#include "ui/SocialPage.h"
+#include "ui/StaffSheet.h"
+#include "ui/StatementGrid.h"
+
+namespace dorvo::ui {
+
+namespace {
+
+constexpr int kWatchMilliseconds = 500;
+constexpr int kStatementPoints = 12;
+constexpr int kWorksPoints = 13;
+
+// The base period's tax linkage belongs to the journal and tax simulation; until it exists
+// there is nothing to re-run, and the difference is what the sheet shows.
+class SheetBalance : public BaseBalanceRepair {
+  public:
+    explicit SheetBalance(const BalanceSheetRow& base) : base_(base) {}
+    void RerunTaxLinkage() override {}
+    void Wait(int) override {}
+    double Difference() override { return BalanceDifference(base_); }
+
+  private:
+    const BalanceSheetRow& base_;
+};
+
+// Provisions of a period: 引当金（流動負債） + 引当金(固定負債) − 貸倒引当金(固定資産) − 貸倒引当金.
+double Provisions(const BalanceSheetRow& b) {
+    return b.引当金1 + b.引当金2 - b.引当金固定資産 - b.貸倒引当金;
+}
+
+QFont SheetFont(int points) {
+    return QFont(QStringLiteral("IPAPGothic"), points);
+}
+
+SheetView* NewSheetView(const char* name, int points, QWidget* parent) {
+    auto* v = new SheetView(parent);
+    v->setObjectName(QString::fromLatin1(name));
+    v->setFont(SheetFont(points));
+    return v;
+}
+
+}  // namespace
+
+DataEntryWindow::DataEntryWindow(DataEntryServices services, QWidget* parent)
+    : QWidget(parent), s_(std::move(services)) {
+    setObjectName(QStringLiteral("dataEntry"));
+    works_ = new CompletedWorksSheet(this);
+    staff_ = new StaffSheet(this);
+    income_ = new IncomeStatementSheet(this);
+    balance_ = new BalanceSheetSheet(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("sheets"));
+    companyPage_ = new CompanyInfoPage(s_.authorities, tabs_);
+    socialPage_ = new SocialPage(tabs_);
+    balancePage_ = new BalanceSheetPage(tabs_);
+    balancePage_->AssetsView()->setFont(SheetFont(kStatementPoints));
+    balancePage_->LiabilitiesView()->setFont(SheetFont(kStatementPoints));
+    reviewPage_ = new ReviewResultPage(tabs_);
+    QWidget* pages[TabCount] = {companyPage_,       BuildWorksTab(),   BuildStaffTab(),    socialPage_,
+                                BuildIncomeTab(),   balancePage_,      new QWidget(tabs_), reviewPage_,
+                                new QWidget(tabs_), new QWidget(tabs_)};
+    // A window smaller than a tab's content scrolls it rather than squeezing it.
+    for (int t = 0; t < TabCount; ++t) {
+        auto* scroll = new QScrollArea(tabs_);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(pages[t]);
+        tabs_->addTab(scroll, TabCaption(t));
+    }
+    // The analytic statements, the cash flow and the tax sheet come with their own computations.
+    for (int t : {Analytic, CashFlow, Tax})
+        tabs_->setTabEnabled(t, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs_);
+    watch_ = new QTimer(this);
+    watch_->setInterval(kWatchMilliseconds);
+    connect(watch_, &QTimer::timeout, this, &DataEntryWindow::Watch);
+    connect(tabs_, &QTabWidget::currentChanged, this, &DataEntryWindow::OnTabChanged);
+    ConnectSheets();
+}
+
+QString DataEntryWindow::TabCaption(int tab) {
+    static const char* const kCaptions[TabCount] = {
+        "企業情報",   "完工高",   "技術職員",           "社会性", "損益計算書", "貸借対照表",
+        "分析決算書", "経審結果", "キャッシュ・フロー", "税額表"};
+    return tab >= 0 && tab < TabCount ? QString::fromUtf8(kCaptions[tab]) : QString();
+}
+
+QWidget* DataEntryWindow::BuildWorksTab() {
+    auto* page = new QWidget(tabs_);
+    auto* layout = new QVBoxLayout(page);
+    worksView_ = NewSheetView("completedWorks", kWorksPoints, page);
+    layout->addWidget(worksView_);
+    return page;
+}
+
+QWidget* DataEntryWindow::BuildStaffTab() {
+    auto* page = new QWidget(tabs_);
+    auto* layout = new QVBoxLayout(page);
+    staffView_ = NewSheetView("technicalStaff", kWorksPoints, page);
+    layout->addWidget(staffView_);
+    return page;
+}
+
+QWidget* DataEntryWindow::BuildIncomeTab() {
+    auto* page = new QWidget(tabs_);
+    auto* layout = new QHBoxLayout(page);
+    incomeUpper_ = NewSheetView("incomeUpper", kStatementPoints, page);
+    incomeLower_ = NewSheetView("incomeLower", kStatementPoints, page);
+    layout->addWidget(incomeUpper_, 0, Qt::AlignTop);
+    layout->addWidget(incomeLower_);
+    return page;
+}
+
+void DataEntryWindow::ConnectSheets() {
+    connect(works_, &CompletedWorksSheet::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(staff_, &StaffSheet::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(income_, &IncomeStatementSheet::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(balance_, &BalanceSheetSheet::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(companyPage_, &CompanyInfoPage::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(socialPage_, &SocialPage::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(works_, &CompletedWorksSheet::EntryRefused, this, &DataEntryWindow::Refused);
+    connect(staff_, &StaffSheet::EntryRefused, this, &DataEntryWindow::Refused);
+    connect(income_, &IncomeStatementSheet::EntryRefused, this, &DataEntryWindow::Refused);
+    connect(balance_, &BalanceSheetSheet::EntryRefused, this, &DataEntryWindow::Refused);
+    connect(balance_, &BalanceSheetSheet::Warning, this, &DataEntryWindow::Warn);
+    connect(works_, &CompletedWorksSheet::TotalsChanged, this, &DataEntryWindow::LinkCompletedWorks);
+    connect(income_, &IncomeStatementSheet::UnappropriatedProfitChanged, balance_,
+            &BalanceSheetSheet::TakeUnappropriatedProfit);
+    connect(worksView_, &SheetView::clicked, this, [this](const QModelIndex& i) {
+        if (i.column() == 1)
+            works_->Highlight(i.row());
+    });
+    connect(staffView_, &SheetView::clicked, this, [this](const QModelIndex& i) {
+        if (i.column() == 1)
+            staff_->Highlight(i.row());
+    });
+    connect(reviewPage_, &ReviewResultPage::OptionsChanged, this, [this](const ReviewOptions& options) {
+        s_.options = options;
+        RecomputeReview();
+    });
+}
+
+PeriodRecord& DataEntryWindow::Record() {
+    return s_.session.Current().record;
+}
+
+void DataEntryWindow::ShowDataset() {
+    filling_ = true;
+    watch_->stop();
+    PeriodRecord& rec = Record();
+    const DatasetSelection& sel = s_.session.Current().selection;
+    companyPage_->Show(rec.company);
+    socialPage_->Show(rec.social);
+    works_->Show(rec.works, sel.IsSimulation());
+    worksView_->SetSheet(works_->Model(), CompletedWorksSheet::Layout(static_cast<int>(rec.works.size())));
+    staff_->Show(rec.works, sel.staffSlots);
+    staffView_->SetSheet(staff_->Model(), StaffSheet::Layout(std::min<int>(
+                                              sel.staffSlots, static_cast<int>(rec.works.size()))));
+    income_->Show(rec.income);
+    incomeUpper_->SetSheet(income_->Upper(),
+                           StatementLayout(static_cast<int>(kIncomeLines.size()), income_->Slots()));
+    incomeLower_->SetSheet(income_->Lower(),
+                           StatementLayout(static_cast<int>(kIncomeLinesLower.size()), income_->Slots()));
+    incomeUpper_->setFixedHeight(incomeUpper_->FullHeight());
+    balance_->Show(rec.balance);
+    balancePage_->ShowSheet(balance_);
+    LinkCompletedWorks();
+    reviewPage_->SetOptions(s_.options);
+    RecomputeReview();
+    pristine_ = rec;
+    SetChanged(false);
+    tabs_->setCurrentIndex(Company);
+    shownTab_ = Company;
+    filling_ = false;
+    emit TabShown(Company);
+    watch_->start();
+}
+
+int DataEntryWindow::CurrentTab() const {
+    return tabs_->currentIndex();
+}
+
+void DataEntryWindow::SelectTab(int tab) {
+    if (tab >= 0 && tab < TabCount && tabs_->isTabEnabled(tab))
+        tabs_->setCurrentIndex(tab);
+}
+
+void DataEntryWindow::OnTabChanged(int tab) {
+    if (filling_)
+        return;
+    const int left = shownTab_;
+    if (left == Company && tab != Company && companyPage_->KindMissing()) {
+        Warn({"法人または個人を選択して下さい。", FailureTitle("企業情報データの入力"),
+              NoticeIcon::Exclamation});
+        filling_ = true;
+        tabs_->setCurrentIndex(Company);
+        filling_ = false;
+        companyPage_->FocusKind();
+        return;
+    }
+    shownTab_ = tab;
+    emit TabShown(tab);
+    if (tab != Company && Record().company.決算月数 == 0) {
+        Warn({"決算月数が不正です、期首・期末の設定を確認して下さい。", FailureTitle("企業情報の設定"),
+              NoticeIcon::Exclamation});
+    }
+    EnterTab(tab);
+}
+
+void DataEntryWindow::EnterTab(int tab) {
+    switch (tab) {
+        case Company:
+            companyPage_->FocusFiscalYear();
+            break;
+        case Works:
+            TakeMonthsIntoWorks();
+            worksView_->scrollTo(works_->Model()->index(1, works_->ColumnOfSlot(1)));
+            break;
+        case Staff:
+            staff_->RefreshApplications();
+            break;
+        case Social:
+            socialPage_->FocusFirst();
+            break;
+        case Income:
+            incomeUpper_->scrollTo(income_->Upper()->index(1, income_->Slots()));
+            break;
+        case Review:
+            RecomputeReview();
+            break;
+        default:
+            break;
+    }
+}
+
+void DataEntryWindow::TakeMonthsIntoWorks() {
+    PeriodRecord& rec = Record();
+    if (!rec.works.empty())
+        rec.works.front().months = rec.company.決算月数;
+}
+
+void DataEntryWindow::RecomputeReview() {
+    TakeMonthsIntoWorks();
+    result_ = ComputeReviewResult(s_.tables, s_.options, ReviewInputsOf(Record()));
+    reviewPage_->ShowResult(result_, s_.tables.ProvisionalTables());
+}
+
+bool DataEntryWindow::WorksLinked() const {
+    const bool simulation = s_.session.Current().selection.IsSimulation();
+    return (simulation ? s_.links.simulation : s_.links.real) != 0;
+}
+
+void DataEntryWindow::LinkCompletedWorks() {
+    income_->LinkCompletedWorks(WorksLinked(), works_->Totals());
+}
+
+void DataEntryWindow::Watch() {
+    switch (tabs_->currentIndex()) {
+        case Company:
+            companyPage_->MarkEmpty();
+            break;
+        case Social:
+            socialPage_->MarkEmpty();
+            break;
+        case Balance:
+            WatchBalance();
+            break;
+        default:
+            break;
+    }
+}
+
+void DataEntryWindow::WatchBalance() {
+    const auto& b = Record().balance;
+    std::optional<std::string> status;
+    for (int slot = std::min<int>(2, static_cast<int>(b.size())); slot >= 1; --slot) {
+        const auto period = slot == 1 ? BalancePeriod::Base : BalancePeriod::Previous;
+        const auto marks = MarkUnbalanced(b[static_cast<std::size_t>(slot - 1)], period);
+        balance_->MarkPeriod(slot, marks ? QString::fromStdString(marks->headerCaption) : QString());
+        balancePage_->MarkPeriod(slot, marks);
+        if (marks)
+            status = marks->statusText;
+    }
+    if (status)
+        emit Message(QString::fromStdString(*status));
+    if (b.size() >= 2)
+        income_->SetProvisionChange(Provisions(b[0]) - Provisions(b[1]));
+}
+
+void DataEntryWindow::MarkChanged() {
+    if (!filling_)
+        SetChanged(true);
+}
+
+void DataEntryWindow::SetChanged(bool changed) {
+    if (changed_ == changed)
+        return;
+    changed_ = changed;
+    emit ChangedStateChanged(changed);
+}
+
+void DataEntryWindow::Warn(const Notice& notice) {
+    s_.prompter.Show(notice);
+}
+
+void DataEntryWindow::Refused(const QString& reason) {
+    Warn({reason.toStdString(), FailureTitle("データの入力"), NoticeIcon::Exclamation});
+}
+
+bool DataEntryWindow::Save() {
+    PeriodRecord& rec = Record();
+    if (rec.balance.size() >= 2) {
+        SheetBalance repair(rec.balance[0]);
+        for (const Notice& n : NoticesBeforeLeaving(rec.balance[1], rec.balance[0], repair))
+            s_.prompter.Show(n);
+    }
+    emit Message(QStringLiteral("ﾃﾞｰﾀの保存"));
+    watch_->stop();
+    // A dataset without a company name is not written; the user is told rather than left to
+    // believe it was saved.
+    if (rec.company.会社名.empty()) {
+        Warn({"企業名を入力して下さい。", FailureTitle("データの保存"), NoticeIcon::Exclamation});
+        watch_->start();
+        return false;
+    }
+    Notice problem;
+    const bool saved = s_.session.Save(problem);
+    watch_->start();
+    if (!saved) {
+        s_.prompter.Show(problem);
+        return false;
+    }
+    pristine_ = rec;
+    SetChanged(false);
+    emit Message(QStringLiteral("ﾃﾞｰﾀ保存終了。"));
+    return true;
+}
+
+bool DataEntryWindow::ConfirmClose() {
+    if (!changed_)
+        return true;
+    const auto answer =
+        s_.ask({"データが変更されています、保存しますか？", "Dorvoデータの保存", NoticeIcon::Information});
+    if (answer == QMessageBox::Yes)
+        return Save();
+    if (answer != QMessageBox::No)
+        return false;
+    Record() = pristine_;
+    SetChanged(false);
+    return true;
+}
+
+void DataEntryWindow::closeEvent(QCloseEvent* event) {
+    if (!ConfirmClose()) {
+        event->ignore();
+        return;
+    }
+    watch_->stop();
+    emit Closing();
+    event->accept();
+}
+
+}  // namespace dorvo::ui

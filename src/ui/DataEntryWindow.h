@@ -1,0 +1,129 @@
+#pragma once
+// The data-entry window: the open dataset on ten tabs (企業情報, 完工高, 技術職員, 社会性,
+// 損益計算書, 貸借対照表, 分析決算書, 経審結果, キャッシュ・フロー, 税額表). What the user enters goes
+// into the dataset's record at once; the save command writes it to the data file. Every half
+// second the balance watch colours empty fields and marks a balance sheet that does not balance.
+#include <QMessageBox>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "base/AppSettings.h"
+#include "base/Prompter.h"
+#include "base/ReviewOptions.h"
+#include "data/DatasetSession.h"
+#include "scoring/ReviewResult.h"
+#include "scoring/ScoreTables.h"
+#include "ui/CompanyRules.h"
+
+class QTabWidget;
+class QTimer;
+
+namespace dorvo::ui {
+
+class BalanceSheetPage;
+class BalanceSheetSheet;
+class CompanyInfoPage;
+class CompletedWorksSheet;
+class IncomeStatementSheet;
+class ReviewResultPage;
+class SheetView;
+class SocialPage;
+class StaffSheet;
+
+// Yes, No or Cancel to a question.
+using ThreeWayQuestion = std::function<QMessageBox::StandardButton(const Notice&)>;
+
+struct DataEntryServices {
+    DatasetSession& session;
+    Class経審Tables_Serach& tables;
+    ReviewOptions& options;
+    Prompter& prompter;
+    const std::vector<Authority>& authorities;
+    CompletedWorksLinks links;  // whether the completed-works total feeds the income statement
+    ThreeWayQuestion ask;       // a message box unless a test answers
+};
+
+class DataEntryWindow : public QWidget {
+    Q_OBJECT
+  public:
+    enum Tab { Company, Works, Staff, Social, Income, Balance, Analytic, Review, CashFlow, Tax, TabCount };
+
+    explicit DataEntryWindow(DataEntryServices services, QWidget* parent = nullptr);
+
+    // Lays out and fills every tab for the session's dataset and shows the first tab.
+    void ShowDataset();
+    void SelectTab(int tab);
+    int CurrentTab() const;
+    static QString TabCaption(int tab);
+    bool HasChanges() const { return changed_; }
+    // The save command: the balance check, then the dataset written; false when nothing was saved.
+    bool Save();
+    // With unsaved changes asks whether to keep them (Yes saves, No discards); false when the user
+    // cancels or the save failed, and the window stays.
+    bool ConfirmClose();
+    const ReviewResult& Result() const { return result_; }
+
+    QTabWidget* Tabs() const { return tabs_; }
+    CompanyInfoPage* CompanyPage() const { return companyPage_; }
+    SocialPage* SocialTab() const { return socialPage_; }
+    SheetView* WorksView() const { return worksView_; }
+    SheetView* StaffView() const { return staffView_; }
+    SheetView* IncomeUpperView() const { return incomeUpper_; }
+    SheetView* IncomeLowerView() const { return incomeLower_; }
+    BalanceSheetPage* BalancePage() const { return balancePage_; }
+    ReviewResultPage* ReviewPage() const { return reviewPage_; }
+
+  signals:
+    // A short notice for the status bar (three seconds).
+    void Message(const QString& text);
+    void TabShown(int tab);
+    void ChangedStateChanged(bool changed);
+    // The window is closing for good (after the question about unsaved changes).
+    void Closing();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QWidget* BuildWorksTab();
+    QWidget* BuildStaffTab();
+    QWidget* BuildIncomeTab();
+    void ConnectSheets();
+    void OnTabChanged(int tab);
+    void EnterTab(int tab);
+    void Watch();
+    void WatchBalance();
+    void MarkChanged();
+    void SetChanged(bool changed);
+    void RecomputeReview();
+    void TakeMonthsIntoWorks();
+    void LinkCompletedWorks();
+    bool WorksLinked() const;
+    void Warn(const Notice& notice);
+    void Refused(const QString& reason);
+    PeriodRecord& Record();
+
+    DataEntryServices s_;
+    QTabWidget* tabs_;
+    QTimer* watch_;
+    CompanyInfoPage* companyPage_;
+    SocialPage* socialPage_;
+    SheetView* worksView_;
+    SheetView* staffView_;
+    SheetView* incomeUpper_;
+    SheetView* incomeLower_;
+    BalanceSheetPage* balancePage_;
+    ReviewResultPage* reviewPage_;
+    CompletedWorksSheet* works_;
+    StaffSheet* staff_;
+    IncomeStatementSheet* income_;
+    BalanceSheetSheet* balance_;
+    ReviewResult result_;
+    PeriodRecord pristine_;  // the dataset as loaded or last saved, for discarding edits
+    bool changed_ = false;
+    bool filling_ = false;
+    int shownTab_ = Company;
+};
+
+}  // namespace dorvo::ui

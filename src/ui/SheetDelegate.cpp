@@ -1,0 +1,76 @@
+#include "ui/SheetDelegate.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "ui/NumberKeys.h"
+#include "ui/SheetModel.h"
+
+namespace dorvo::ui {
+
+namespace {
+
+const SheetCell* SpecOf(const QModelIndex& index) {
+    const auto* model = qobject_cast<const SheetModel*>(index.model());
+    return model ? &model->Cell(index.row(), index.column()) : nullptr;
+}
+
+// A number as it is typed: plain digits, no grouping, no trailing ".0".
+QString PlainNumber(const QVariant& value) {
+    if (!value.isValid())
+        return {};
+    return QString::number(value.toDouble(), 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+}  // namespace
+
+QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+    const SheetCell* spec = SpecOf(index);
+    if (spec && spec->kind == CellKind::List) {
+        auto* box = new QComboBox(parent);
+        box->setEditable(true);
+        box->addItems(spec->items);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        NumberKeys::Install(box, false, false);
+        return box;
+    }
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && spec && spec->kind == CellKind::Number) {
+        line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        NumberKeys::Install(line, true, false);
+    }
+    return editor;
+}
+
+void SheetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const SheetCell* spec = SpecOf(index);
+    const QVariant value = index.data(Qt::EditRole);
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        box->setCurrentText(value.toString());
+        return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(spec && spec->kind == CellKind::Number ? PlainNumber(value) : value.toString());
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void SheetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        if (box->currentText().trimmed() != index.data(Qt::EditRole).toString().trimmed())
+            model->setData(index, box->currentText(), Qt::EditRole);
+        return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        // An unchanged text is no entry: nothing runs, nothing is marked as changed.
+        if (line->isModified())
+            model->setData(index, line->text(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+}  // namespace dorvo::ui

@@ -1,0 +1,59 @@
+#pragma once
+// The desktop program on a temporary home holding the sample company, for the GUI tests and the
+// screenshots: messages are recorded instead of shown, questions answered from a list.
+#include <QMessageBox>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "app/Desktop.h"
+#include "support/TempFolder.h"
+
+class QTreeWidgetItem;
+
+namespace dorvo::test {
+
+class RecordingPrompter : public Prompter {
+  public:
+    void Show(const Notice& notice) override { shown.push_back(notice); }
+    bool Confirm(const Notice& notice) override {
+        shown.push_back(notice);
+        return true;
+    }
+    std::vector<Notice> shown;
+};
+
+class DesktopHarness {
+  public:
+    // A home with the sample company as its only data file.
+    DesktopHarness();
+    ~DesktopHarness();
+
+    // Starts the program on the home (the frame 1280×800, shown); a stop fails the caller's check.
+    bool Start();
+    // Ends the program (closing its frame) and starts it again on the same home.
+    bool Restart();
+    void Stop();
+
+    app::Desktop& Desktop() { return *desktop_; }
+    app::MainWindow& Frame() { return desktop_->Frame(); }
+    app::FrameController& Controller() { return desktop_->Controller(); }
+    ui::DataEntryWindow* Sheets() { return desktop_->Controller().Sheets(); }
+    // The explorer item whose text is `text` (the first one found).
+    QTreeWidgetItem* Node(const QString& text);
+    // Double-clicks an explorer item, as the user does.
+    void DoubleClick(QTreeWidgetItem* item);
+
+    const std::filesystem::path& Home() const { return home_.Path(); }
+    RecordingPrompter prompter;
+    // Answers to the Yes / No / Cancel questions, in order (No when the list is empty), and the
+    // questions asked.
+    std::deque<QMessageBox::StandardButton> answers;
+    std::vector<Notice> questions;
+
+  private:
+    TempFolder home_;
+    std::unique_ptr<app::Desktop> desktop_;
+};
+
+}  // namespace dorvo::test
