@@ -177,7 +177,7 @@ void FrameController::OpenSheets() {
     auto* sheets = new ui::DataEntryWindow(std::move(services));
     window_ = frame_.Documents()->addSubWindow(sheets);
     window_->setAttribute(Qt::WA_DeleteOnClose);
-    window_->setWindowTitle(QStringLiteral("データ入力"));
+    // No title of its own: maximised, it would be appended to the frame's caption.
     window_->setWindowIcon(frame_.style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     connect(sheets, &ui::DataEntryWindow::Message, frame_.Status(), &StatusPanels::ShowMessage);
     connect(sheets, &ui::DataEntryWindow::TabShown, this, [this](int tab) {

@@ -25,7 +25,7 @@ QString PlainNumber(const QVariant& value) {
 
 }  // namespace
 
-QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                      const QModelIndex& index) const {
     const SheetCell* spec = SpecOf(index);
     if (spec && spec->kind == CellKind::List) {
@@ -33,15 +33,17 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         box->setEditable(true);
         box->addItems(spec->items);
         box->setInsertPolicy(QComboBox::NoInsert);
-        NumberKeys::Install(box, false, false);
+        NumberKeys::Install(box->lineEdit(), false, false);
         return box;
     }
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line && spec && spec->kind == CellKind::Number) {
+    // A plain line editor for numbers too: the typed text is checked by the sheet, not by a spin box.
+    auto* line = new QLineEdit(parent);
+    line->setFrame(false);
+    if (spec && spec->kind == CellKind::Number) {
         line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         NumberKeys::Install(line, true, false);
     }
-    return editor;
+    return line;
 }
 
 void SheetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

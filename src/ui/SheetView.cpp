@@ -43,7 +43,7 @@ QTableView* SheetView::MakeOverlay() {
     v->setVerticalScrollMode(ScrollPerPixel);
     v->setFrameShape(QFrame::NoFrame);
     v->setEditTriggers(NoEditTriggers);
-    v->setItemDelegate(itemDelegate());
+    v->setItemDelegate(new SheetDelegate(v));  // its own: an overlay never edits
     v->setWordWrap(true);
     v->viewport()->installEventFilter(this);
     v->hide();

@@ -1,14 +1,266 @@
+// The desktop program driven as the user drives it, on a home holding the sample company.
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "DesktopHarness.h"
+#include "app/ExplorerPane.h"
+#include "app/FrameMenus.h"
+#include "app/StatusPanels.h"
+#include "ui/BalanceSheetPage.h"
+#include "ui/CompanyInfoPage.h"
+#include "ui/CompletedWorksSheet.h"
+#include "ui/DataEntryWindow.h"
+#include "ui/ReviewResultPage.h"
+#include "ui/SheetModel.h"
+#include "ui/SheetView.h"
+#include "ui/StatementGrid.h"
+
+using dorvo::app::FrameItem;
+using dorvo::test::DesktopHarness;
+using W = dorvo::ui::DataEntryWindow;
+
+namespace {
+
+constexpr int kDoboku = 0;  // 土木一式, the first scored work type of the sample
+
+// Types `text` into a cell of a grid and presses Enter, as the user does.
+void TypeIntoCell(dorvo::ui::SheetView* view, int row, int column, const QString& text) {
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row, column));
+    QTest::keyClick(view, text.at(0).toLatin1());
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != view);
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the editor's text is committed once the key has been handled
+}
+
+double Cell(const dorvo::ui::SheetModel* m, int row, int column) {
+    return m->Number(row, column);
+}
+
+// Opens 借入金圧縮案, the first simulation of 48期.
+void OpenSimulation(DesktopHarness& h) {
+    QTreeWidgetItem* period = h.Node(QStringLiteral("48期 実データ"));
+    QVERIFY(period);
+    period->setExpanded(true);
+    QTreeWidgetItem* sim = h.Node(QStringLiteral("借入金圧縮案"));
+    QVERIFY(sim);
+    h.DoubleClick(sim);
+    QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  シミュレーション(借入金圧縮案)"));
+}
+
+}  // namespace
 
 class DesktopTest : public QObject {
     Q_OBJECT
   private slots:
-    void starts() {
-        dorvo::test::DesktopHarness h;
-        QVERIFY(h.Start());
+    void init() {
+        harness_ = std::make_unique<DesktopHarness>();
+        QVERIFY(harness_->Start());
+        harness_->Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&harness_->Frame()));
     }
+    void cleanup() { harness_.reset(); }
+
+    void startsOnTheFirstPeriodWithTheExplorerFilledAndTheSheetsOpen() {
+        auto& h = *harness_;
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第45期]  実データ"));
+        QVERIFY(h.Sheets());
+        QCOMPARE(h.Sheets()->CurrentTab(), int(W::Company));
+        QCOMPARE(h.Frame().Status()->Text(2), QStringLiteral("山河建設"));
+        QCOMPARE(h.Frame().Status()->Text(3), QStringLiteral(" [第45期]"));
+        QCOMPARE(h.Frame().Status()->Text(4), QStringLiteral("実データ"));
+        QVERIFY(h.Node(QStringLiteral("Dorvoデータベース")));
+        QVERIFY(h.Node(QStringLiteral("47期 実データ")));
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::FileSave)->isEnabled());
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::SimulationMenu)->isEnabled());  // real data
+    }
+
+    // Done-when walk: a simulation opened by double click, a completed amount typed, the result
+    // following it and the completed-works option, the balance sheet off by one, saved, and the
+    // program started again.
+    void typedValuesDriveTheResultAndSurviveASaveAndARestart() {
+        auto& h = *harness_;
+        OpenSimulation(h);
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::SimulationMenu)->isEnabled());
+        W* sheets = h.Sheets();
+        auto* result = sheets->ReviewPage();
+        h.Controller().ShowTab(W::Review);
+        QCOMPARE(result->WorkTypeGrid()->Value(1, 0).toString(), QStringLiteral("土木一式"));
+        const double x1Before = Cell(result->WorkTypeGrid(), 1, 2);
+        const double pBefore = Cell(result->WorkTypeGrid(), 1, 1);
+
+        h.Controller().ShowTab(W::Works);
+        auto* works = sheets->WorksView();
+        const int base = works->model()->columnCount() - 1;  // the base period is the last column
+        TypeIntoCell(works, dorvo::ui::CompletedWorksSheet::RowOf(kDoboku), base, QStringLiteral("900000"));
+        QCOMPARE(Cell(works->Sheet(), dorvo::ui::CompletedWorksSheet::RowOf(kDoboku), base), 900000.0);
+        QVERIFY(sheets->HasChanges());
+
+        h.Controller().ShowTab(W::Review);
+        const double x1Typed = Cell(result->WorkTypeGrid(), 1, 2);
+        QVERIFY2(x1Typed > x1Before, qPrintable(QStringLiteral("%1 -> %2").arg(x1Before).arg(x1Typed)));
+        QVERIFY(Cell(result->WorkTypeGrid(), 1, 1) > pBefore);
+
+        auto* threeYears = result->findChild<QRadioButton*>(QStringLiteral("worksAverage1"));
+        QTest::mouseClick(threeYears, Qt::LeftButton);
+        QVERIFY(threeYears->isChecked());
+        const double x1ThreeYears = Cell(result->WorkTypeGrid(), 1, 2);
+        QVERIFY(x1ThreeYears != x1Typed);
+        QCOMPARE(sheets->Result().options.KanAvrg, std::int16_t{1});
+
+        h.Controller().ShowTab(W::Balance);
+        auto* assets = sheets->BalancePage()->AssetsView();
+        const int baseColumn = dorvo::ui::ColumnOfSlot(2, 1);
+        const double cash = Cell(assets->Sheet(), 1, baseColumn);
+        TypeIntoCell(assets, 1, baseColumn, QString::number(cash + 1, 'f', 0));
+        QTRY_COMPARE_WITH_TIMEOUT(h.Frame().Status()->Text(1), QStringLiteral("貸借差異　= 1"), 2000);
+        QCOMPARE(assets->Sheet()->DisplayText(0, baseColumn), QStringLiteral("(貸借不一致)"));
+        QVERIFY(sheets->BalancePage()->Indicator(1)->text().endsWith(QStringLiteral("(貸借不一致)")));
+        QCOMPARE(assets->Sheet()->DisplayText(0, dorvo::ui::ColumnOfSlot(2, 2)), QStringLiteral("前期"));
+
+        h.Frame().Menus()->Action(FrameItem::FileSave)->trigger();
+        QVERIFY(!sheets->HasChanges());
+        QCOMPARE(h.prompter.shown.back().text,
+                 std::string("基準決算期の貸借が一致していません、無視します。"));
+        QCOMPARE(h.Frame().Status()->Text(1), QStringLiteral("ﾃﾞｰﾀ保存終了。"));
+
+        QVERIFY(h.Restart());
+        QVERIFY(h.questions.empty());  // nothing was left unsaved
+        QCOMPARE(h.Frame().windowTitle(),
+                 QStringLiteral(" 山河建設 [第48期]  実データ"));  // the period remembered
+        OpenSimulation(h);
+        sheets = h.Sheets();
+        QCOMPARE(Cell(sheets->WorksView()->Sheet(), dorvo::ui::CompletedWorksSheet::RowOf(kDoboku), base),
+                 900000.0);
+        QCOMPARE(Cell(sheets->BalancePage()->AssetsView()->Sheet(), 1, baseColumn), cash + 1);
+        h.Controller().ShowTab(W::Review);
+        QVERIFY(sheets->ReviewPage()->findChild<QRadioButton*>(QStringLiteral("worksAverage1"))->isChecked());
+        QCOMPARE(Cell(sheets->ReviewPage()->WorkTypeGrid(), 1, 2), x1ThreeYears);
+    }
+
+    void closingWithUnsavedChangesAsksOnceAndCancelKeepsEverything() {
+        auto& h = *harness_;
+        h.Controller().ShowTab(W::Works);
+        auto* works = h.Sheets()->WorksView();
+        const int base = works->model()->columnCount() - 1;
+        const int row = dorvo::ui::CompletedWorksSheet::RowOf(kDoboku);
+        const double stored = Cell(works->Sheet(), row, base);
+        TypeIntoCell(works, row, base, QStringLiteral("123"));
+
+        h.answers = {QMessageBox::Cancel};
+        h.Frame().Menus()->Action(FrameItem::FileClose)->trigger();
+        QCOMPARE(h.questions.size(), std::size_t{1});
+        QCOMPARE(h.questions[0].text, std::string("データが変更されています、保存しますか？"));
+        QVERIFY(h.Sheets());
+        QCOMPARE(Cell(works->Sheet(), row, base), 123.0);
+        QVERIFY(h.Sheets()->HasChanges());
+
+        // Ending the program asks the same question once; Cancel keeps the program running.
+        h.answers = {QMessageBox::Cancel};
+        QVERIFY(!h.Frame().close());
+        QCOMPARE(h.questions.size(), std::size_t{2});
+        QVERIFY(h.Frame().isVisible());
+
+        // No discards: the file keeps what it had.
+        h.answers = {QMessageBox::No};
+        h.Frame().Menus()->Action(FrameItem::FileClose)->trigger();
+        QTRY_VERIFY(!h.Sheets());
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral("DORVO"));
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::FileSave)->isEnabled());
+        QVERIFY(h.Restart());
+        QCOMPARE(Cell(h.Sheets()->WorksView()->Sheet(), row, base), stored);
+        QCOMPARE(h.questions.size(), std::size_t{3});
+    }
+
+    void yesSavesBeforeTheProgramEnds() {
+        auto& h = *harness_;
+        h.Controller().ShowTab(W::Works);
+        auto* works = h.Sheets()->WorksView();
+        const int base = works->model()->columnCount() - 1;
+        const int row = dorvo::ui::CompletedWorksSheet::RowOf(kDoboku);
+        TypeIntoCell(works, row, base, QStringLiteral("4567"));
+        h.answers = {QMessageBox::Yes};
+        QVERIFY(h.Restart());
+        QCOMPARE(h.questions.size(), std::size_t{1});
+        QCOMPARE(Cell(h.Sheets()->WorksView()->Sheet(), row, base), 4567.0);
+    }
+
+    void reopeningTheSheetsAfterClosingShowsTheDatasetAgain() {
+        auto& h = *harness_;
+        h.Frame().Menus()->Action(FrameItem::ButtonPEND)->trigger();
+        QTRY_VERIFY(!h.Sheets());
+        h.DoubleClick(h.Node(QStringLiteral("45期 実データ")));
+        QVERIFY(h.Sheets());
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第45期]  実データ"));
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::FileSave)->isEnabled());
+    }
+
+    void keysSwitchTabsAndToggleTheExplorer() {
+        auto& h = *harness_;
+        QTest::keyClick(&h.Frame(), Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(h.Sheets()->CurrentTab(), int(W::Balance));
+        QVERIFY(h.Frame().Menus()->Action(dorvo::app::WindowTabItem(W::Balance))->isChecked());
+        QCOMPARE(h.Frame().Status()->Text(1), QStringLiteral("貸借対照表"));
+        QTest::keyClick(&h.Frame(), Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(h.Sheets()->CurrentTab(), int(W::Review));
+        // The tabs of later work stay where they are.
+        QTest::keyClick(&h.Frame(), Qt::Key_F7, Qt::ShiftModifier);
+        QCOMPARE(h.Sheets()->CurrentTab(), int(W::Review));
+        QVERIFY(h.Frame().ExplorerShown());
+        QTest::keyClick(&h.Frame(), Qt::Key_F1);
+        QVERIFY(!h.Frame().ExplorerShown());
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::WindowExplorer)->isChecked());
+        QTest::keyClick(&h.Frame(), Qt::Key_F1);
+        QVERIFY(h.Frame().ExplorerShown());
+    }
+
+    void leavingTheCompanyTabNeedsTheCompanyKind() {
+        auto& h = *harness_;
+        auto* kind = h.Sheets()->CompanyPage()->findChild<QComboBox*>(QStringLiteral("companyKind"));
+        kind->setCurrentIndex(0);
+        emit kind->activated(0);
+        h.Controller().ShowTab(W::Works);
+        QCOMPARE(h.Sheets()->CurrentTab(), int(W::Company));
+        QCOMPARE(h.prompter.shown.back().text, std::string("法人または個人を選択して下さい。"));
+        QVERIFY(h.Frame().Menus()->Action(dorvo::app::WindowTabItem(W::Company))->isChecked());
+    }
+
+    void aClickOnANodeShowsItInThePanelsAndSetsTheDataOperations() {
+        auto& h = *harness_;
+        QTreeWidget* tree = h.Frame().Explorer()->Tree();
+        QTreeWidgetItem* file = h.Node(QStringLiteral("山河建設"));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(file).center());
+        QCOMPARE(h.Frame().Status()->Text(2), QStringLiteral("山河建設"));
+        QCOMPARE(h.Frame().Status()->Text(4), QString());
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::DataSelect)->isEnabled());
+        QTreeWidgetItem* period = h.Node(QStringLiteral("47期 実データ"));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(period).center());
+        QCOMPARE(h.Frame().Status()->Text(3), QStringLiteral(" [第47期]"));
+        QCOMPARE(h.Frame().Status()->Text(4), QStringLiteral("実データ"));
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::DataSelect)->isEnabled());
+        h.Frame().Menus()->Action(FrameItem::DataSelect)->trigger();
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第47期]  実データ"));
+    }
+
+    void aSecondCopyOnTheSameHomeIsRefused() {
+        dorvo::test::RecordingPrompter prompter;
+        dorvo::app::Desktop second(harness_->Home(), prompter, {});
+        const auto stop = second.Start("2024/01/05");
+        QVERIFY(stop);
+        QCOMPARE(stop->text, std::string("既に起動されています"));
+        QCOMPARE(stop->icon, dorvo::NoticeIcon::Critical);
+    }
+
+  private:
+    std::unique_ptr<DesktopHarness> harness_;
 };
 
 QTEST_MAIN(DesktopTest)
