@@ -5,7 +5,7 @@ GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS    ?= $(shell nproc)
 
-.PHONY: all bootstrap configure build test run demo-home asan bench install clean format
+.PHONY: all bootstrap configure build test run demo-home asan bench install clean format screenshots
 
 all: build
 
@@ -40,6 +40,14 @@ run: demo-home
 		exit 1; \
 	fi
 	DORVO_HOME=$(DEMO_HOME) $(BUILD)/bin/dorvo
+
+SHOTS ?= $(BUILD)/screenshots
+
+# Pictures of the main frame (1280×800, offscreen) on the sample company, one per tab of the
+# data-entry window, to look at as the user sees them.
+screenshots: build
+	@rm -rf $(SHOTS)
+	QT_QPA_PLATFORM=offscreen TZ=Asia/Tokyo LANG=C.UTF-8 $(BUILD)/bin/dorvo_screenshots $(SHOTS)
 
 asan: bootstrap
 	cmake -S . -B $(ASAN) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DDORVO_GUI=OFF -DDORVO_SANITIZE=ON

@@ -58,6 +58,65 @@ class SheetModelTest : public QObject {
         QVERIFY(!m.setData(m.index(0, 1), QStringLiteral("多分"), Qt::EditRole));
         QCOMPARE(m.Value(0, 1).toString(), QStringLiteral("有"));
     }
+
+    void aRefusedEntryIsAnnouncedWithItsReason() {
+        SheetModel m(1, 1);
+        m.SetCell(0, 0, dorvo::ui::AmountCell());
+        QSignalSpy refused(&m, &SheetModel::EntryRefused);
+        QVERIFY(!m.setData(m.index(0, 0), QStringLiteral("1000000000"), Qt::EditRole));
+        QVERIFY(!m.setData(m.index(0, 0), QStringLiteral("abc"), Qt::EditRole));
+        QCOMPARE(refused.count(), 2);
+        QCOMPARE(refused[0][2].toString(), QStringLiteral("999,999,999 以下の値を入力して下さい。"));
+        QCOMPARE(refused[1][2].toString(), QStringLiteral("数値を入力して下さい。"));
+    }
+
+    void anAmountKeepsWhatItShowsAndDigitsInFullWidthCount() {
+        SheetModel m(1, 1);
+        m.SetCell(0, 0, dorvo::ui::AmountCell());
+        const struct {
+            const char* typed;
+            double kept;
+        } cases[] = {
+            {"1234.5", 1235}, {"-1234.5", -1235}, {"１２３", 123}, {" 12,345 ", 12345}, {"2.4999", 2}};
+        for (const auto& c : cases) {
+            QVERIFY2(m.setData(m.index(0, 0), QString::fromUtf8(c.typed), Qt::EditRole), c.typed);
+            QCOMPARE(m.Number(0, 0), c.kept);
+        }
+        QVERIFY(m.setData(m.index(0, 0), QString(), Qt::EditRole));
+        QVERIFY(!m.Value(0, 0).isValid());
+        QCOMPARE(m.Number(0, 0), 0.0);
+    }
+
+    void negativesAreRedLockedCellsLightGreenAndTheProgramWritesWithoutRules() {
+        SheetModel m(1, 2);
+        m.SetCell(0, 0, dorvo::ui::AmountCell());
+        m.SetCell(0, 1, dorvo::ui::AmountCell(true));
+        QSignalSpy changed(&m, &SheetModel::CellChanged);
+        m.SetValue(0, 0, -5.0);
+        m.SetValue(0, 1, 5.0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(m.data(m.index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        QCOMPARE(m.data(m.index(0, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+        QCOMPARE(m.data(m.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 255));
+        QCOMPARE(m.data(m.index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(182, 227, 182));
+        QCOMPARE(m.DisplayText(0, 0), QStringLiteral("-5"));
+        m.SetHighlightRow(0, 0);
+        QCOMPARE(m.data(m.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(36, 255, 135));
+    }
+
+    void aListCellMatchesItsTextsWithoutBlanksAndTakesItsFallbackOtherwise() {
+        SheetModel m(1, 1);
+        m.SetCell(0, 0,
+                  dorvo::ui::ListCell({QStringLiteral(" 9"), QStringLiteral(" 0")}, QStringLiteral(" 0")));
+        const struct {
+            const char* typed;
+            const char* kept;
+        } cases[] = {{"9", " 9"}, {" 9", " 9"}, {"0", " 0"}, {"7", " 0"}, {"", " 0"}};
+        for (const auto& c : cases) {
+            QVERIFY(m.setData(m.index(0, 0), QString::fromUtf8(c.typed), Qt::EditRole));
+            QCOMPARE(m.Value(0, 0).toString(), QString::fromUtf8(c.kept));
+        }
+    }
 };
 
 QTEST_MAIN(SheetModelTest)

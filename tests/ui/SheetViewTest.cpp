@@ -1,0 +1,144 @@
+// The grid used like a spreadsheet: keys, locked cells, frozen captions.
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "ui/SheetModel.h"
+#include "ui/SheetView.h"
+
+using dorvo::ui::SheetModel;
+using dorvo::ui::SheetView;
+
+namespace {
+
+// A caption row and a caption column around a 10 × 3 block of amounts; column 2 is locked.
+struct Grid {
+    Grid() : model(11, 4) {
+        for (int c = 0; c < 4; ++c)
+            model.SetCell(0, c, dorvo::ui::CaptionCell());
+        for (int r = 1; r < 11; ++r) {
+            model.SetCell(r, 0, dorvo::ui::CaptionCell());
+            for (int c = 1; c < 4; ++c)
+                model.SetCell(r, c, dorvo::ui::AmountCell(c == 2));
+        }
+        dorvo::ui::SheetLayout layout;
+        layout.columnWidths = {120, 100, 100, 100};
+        layout.rowHeights.assign(11, 22);
+        layout.frozenRows = 1;
+        layout.frozenColumns = 1;
+        view.SetSheet(&model, layout);
+        view.resize(300, 150);
+        view.show();
+        view.setFocus();
+    }
+    SheetModel model;
+    SheetView view;
+};
+
+void Type(SheetView& view, const QString& text) {
+    QTest::keyClick(&view, text.at(0).toLatin1());
+    QWidget* editor = QApplication::focusWidget();
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+class SheetViewTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void tabSkipsLockedCellsAndWrapsToTheNextRow() {
+        Grid g;
+        QVERIFY(QTest::qWaitForWindowExposed(&g.view));
+        g.view.setCurrentIndex(g.model.index(1, 1));
+        QTest::keyClick(&g.view, Qt::Key_Tab);
+        QCOMPARE(g.view.currentIndex(), g.model.index(1, 3));
+        QTest::keyClick(&g.view, Qt::Key_Tab);
+        QCOMPARE(g.view.currentIndex(), g.model.index(2, 1));
+        QTest::keyClick(&g.view, Qt::Key_Backtab);
+        QCOMPARE(g.view.currentIndex(), g.model.index(1, 3));
+    }
+
+    void typingReplacesTheCellAndEnterMovesDown() {
+        Grid g;
+        QVERIFY(QTest::qWaitForWindowExposed(&g.view));
+        g.model.SetValue(1, 1, 5.0);
+        g.view.setCurrentIndex(g.model.index(1, 1));
+        Type(g.view, QStringLiteral("42"));
+        QCOMPARE(g.model.Number(1, 1), 42.0);
+        QCOMPARE(g.view.currentIndex(), g.model.index(2, 1));
+        // Letters never reach a number cell.
+        Type(g.view, QStringLiteral("7x8"));
+        QCOMPARE(g.model.Number(2, 1), 78.0);
+        // At the bottom of a column Enter goes on at the top of the next one that can be edited.
+        g.view.setCurrentIndex(g.model.index(10, 1));
+        QTest::keyClick(&g.view, Qt::Key_Return);
+        QCOMPARE(g.view.currentIndex(), g.model.index(1, 3));
+    }
+
+    void deleteClearsOnlyCellsThatCanBeEdited() {
+        Grid g;
+        QVERIFY(QTest::qWaitForWindowExposed(&g.view));
+        for (int c = 1; c < 4; ++c)
+            g.model.SetValue(1, c, 9.0);
+        g.view.selectionModel()->select(QItemSelection(g.model.index(1, 1), g.model.index(1, 3)),
+                                        QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(&g.view, Qt::Key_Delete);
+        QVERIFY(!g.model.Value(1, 1).isValid());
+        QCOMPARE(g.model.Number(1, 2), 9.0);
+        QVERIFY(!g.model.Value(1, 3).isValid());
+    }
+
+    void copyAndPasteGoThroughTheCellsRules() {
+        Grid g;
+        QVERIFY(QTest::qWaitForWindowExposed(&g.view));
+        g.model.SetValue(1, 1, 1234.0);
+        g.view.setCurrentIndex(g.model.index(1, 1));
+        QTest::keyClick(&g.view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1234"));
+        QApplication::clipboard()->setText(QStringLiteral("5\t6\t7\n8\tx\t9"));
+        g.view.setCurrentIndex(g.model.index(3, 1));
+        QTest::keyClick(&g.view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(g.model.Number(3, 1), 5.0);
+        QVERIFY(!g.model.Value(3, 2).isValid());  // locked: skipped
+        QCOMPARE(g.model.Number(3, 3), 7.0);
+        QCOMPARE(g.model.Number(4, 1), 8.0);
+        QCOMPARE(g.model.Number(4, 3), 9.0);
+    }
+
+    void theCaptionsStayInViewWhileTheRestScrolls() {
+        Grid g;
+        QVERIFY(QTest::qWaitForWindowExposed(&g.view));
+        auto overlays = [&] {
+            int shown = 0;
+            for (QTableView* v : g.view.findChildren<QTableView*>())
+                shown += v->isVisible();
+            return shown;
+        };
+        QCOMPARE(overlays(), 0);  // nothing scrolled: the sheet shows its captions itself
+        g.view.setCurrentIndex(g.model.index(10, 3));
+        QVERIFY(g.view.verticalScrollBar()->value() > 0);
+        QVERIFY(g.view.horizontalScrollBar()->value() > 0);
+        QCOMPARE(overlays(), 3);  // caption row, caption column and their corner
+        // Moving up to a cell just below the caption row keeps it clear of the caption.
+        g.view.setCurrentIndex(g.model.index(1, 3));
+        QCOMPARE(g.view.verticalScrollBar()->value(), 0);
+    }
+
+    void columnsWidenWithTheViewButNeverShrinkBelowTheirDesign() {
+        Grid g;
+        QVERIFY(QTest::qWaitForWindowExposed(&g.view));
+        QCOMPARE(g.view.columnWidth(0), 120);
+        g.view.resize(900, 300);
+        QTRY_VERIFY(g.view.columnWidth(0) > 120);
+        int total = 0;
+        for (int c = 0; c < 4; ++c)
+            total += g.view.columnWidth(c);
+        QCOMPARE(total, g.view.viewport()->width());
+    }
+};
+
+QTEST_MAIN(SheetViewTest)
+#include "SheetViewTest.moc"
