@@ -1,5 +1,6 @@
 // The desktop program driven as the user drives it, on a home holding the sample company.
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -248,6 +249,89 @@ class DesktopTest : public QObject {
         QVERIFY(h.Frame().Menus()->Action(FrameItem::DataSelect)->isEnabled());
         h.Frame().Menus()->Action(FrameItem::DataSelect)->trigger();
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第47期]  実データ"));
+    }
+
+    void switchingToAnotherDatasetSavesTheOneLeftFirst() {
+        auto& h = *harness_;
+        h.Controller().ShowTab(W::Works);
+        auto* works = h.Sheets()->WorksView();
+        const int base = works->model()->columnCount() - 1;
+        const int row = dorvo::ui::CompletedWorksSheet::RowOf(kDoboku);
+        TypeIntoCell(works, row, base, QStringLiteral("2222"));
+        h.DoubleClick(h.Node(QStringLiteral("46期 実データ")));
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第46期]  実データ"));
+        QVERIFY(!h.Sheets()->HasChanges());
+        QCOMPARE(h.Sheets()->CurrentTab(), int(W::Company));
+        h.DoubleClick(h.Node(QStringLiteral("45期 実データ")));
+        QCOMPARE(Cell(h.Sheets()->WorksView()->Sheet(), row, base), 2222.0);
+        QVERIFY(h.questions.empty());
+    }
+
+    void aDatasetWithoutACompanyNameIsNotSavedAndTheUserIsTold() {
+        auto& h = *harness_;
+        auto* name = h.Sheets()->CompanyPage()->findChild<QLineEdit*>(QStringLiteral("companyName"));
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        QVERIFY(h.Sheets()->HasChanges());
+        h.Frame().Menus()->Action(FrameItem::FileSave)->trigger();
+        QCOMPARE(h.prompter.shown.back().text, std::string("企業名を入力して下さい。"));
+        QVERIFY(h.Sheets()->HasChanges());
+        // Nor does a switch go on: the edit would be lost.
+        h.DoubleClick(h.Node(QStringLiteral("46期 実データ")));
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第45期]  実データ"));
+    }
+
+    void choosingAPeriodColumnChoosesItsBalanceIndicator() {
+        auto& h = *harness_;
+        h.Controller().ShowTab(W::Balance);
+        auto* page = h.Sheets()->BalancePage();
+        page->LiabilitiesView()->setCurrentIndex(
+            page->LiabilitiesView()->model()->index(3, dorvo::ui::ColumnOfSlot(2, 2)));
+        QVERIFY(page->Indicator(2)->isChecked());
+        page->AssetsView()->setCurrentIndex(
+            page->AssetsView()->model()->index(3, dorvo::ui::ColumnOfSlot(2, 1)));
+        QVERIFY(page->Indicator(1)->isChecked());
+        QVERIFY(!page->Indicator(2)->isChecked());
+    }
+
+    void simulationsTakeTheCompletedWorksLinkageFromTheSettings() {
+        auto& h = *harness_;
+        h.Stop();
+        {
+            dorvo::app::IniSettings settings(h.Home());
+            dorvo::WriteCompletedWorksLinks(settings, {1, 1});
+        }
+        QVERIFY(h.Start());
+        // Real data starts unlinked whatever the settings say.
+        QVERIFY(!h.Sheets()->IncomeUpperView()->Sheet()->IsLocked(1, 2));
+        OpenSimulation(h);
+        auto* income = h.Sheets()->IncomeUpperView()->Sheet();
+        QVERIFY(income->IsLocked(1, 2));
+        h.Controller().ShowTab(W::Works);
+        auto* works = h.Sheets()->WorksView();
+        const int base = works->model()->columnCount() - 1;
+        const double total = Cell(works->Sheet(), dorvo::ui::CompletedWorksSheet::kTotalRow, base);
+        const double doboku = Cell(works->Sheet(), dorvo::ui::CompletedWorksSheet::RowOf(kDoboku), base);
+        TypeIntoCell(works, dorvo::ui::CompletedWorksSheet::RowOf(kDoboku), base,
+                     QString::number(doboku + 1000, 'f', 0));
+        QCOMPARE(Cell(works->Sheet(), dorvo::ui::CompletedWorksSheet::kTotalRow, base), total + 1000);
+        QCOMPARE(Cell(income, 1, 2), total + 1000);
+    }
+
+    void thePlacementIsKeptWhenTheProgramEnds() {
+        auto& h = *harness_;
+        h.Frame().setGeometry(40, 30, 1100, 700);
+        QApplication::processEvents();
+        const auto placement = h.Frame().Placement();
+        QVERIFY(h.Restart());
+        dorvo::app::IniSettings settings(h.Home());
+        const auto stored = dorvo::ReadMainFramePlacement(settings, 0, 0);
+        QCOMPARE(stored.width, placement.width);
+        QCOMPARE(stored.left, placement.left);
+        QCOMPARE(stored.explorerWidth, placement.explorerWidth);
+        QCOMPARE(dorvo::ReadDataSheetWindowState(settings), std::int16_t{2});
+        QCOMPARE(dorvo::ReadLastSelection(settings, "").NenDo, std::int16_t{45});
     }
 
     void aSecondCopyOnTheSameHomeIsRefused() {
