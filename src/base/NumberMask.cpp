@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace dorvo {
 namespace {
@@ -21,13 +22,27 @@ bool MaskGroups(std::string_view mask) {
 
 double RoundHalfAwayFromZero(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
-    // The decimal text of the scaled value decides the tie, so 2.345 (stored as 2.34499...)
-    // still rounds to 2.35 as the mask shows it.
+    const double scaled = std::fabs(value) * scale;
+    // The decimal value decides the tie: the scaled amount read to 15 significant digits, so
+    // 2.345 (stored as 2.34499...) still rounds to 2.35 as the mask shows it, while 1234.4999999996
+    // stays below the tie.
     char buf[64];
-    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value) * scale, std::chars_format::fixed, 9);
-    double scaled = 0;
-    std::from_chars(buf, written.ptr, scaled);
-    const double rounded = std::floor(scaled + 0.5) / scale;
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::scientific, 14);
+    if (ec != std::errc()) return value;
+    const std::string text(buf, end);
+    const auto e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);  // 15 digits, the point dropped
+    const int exponent = std::stoi(text.substr(e + 1));
+    const int whole = exponent + 1;  // digits before the point
+    double rounded = 0;
+    if (whole >= static_cast<int>(digits.size())) {
+        rounded = scaled;  // nothing after the point within 15 digits
+    } else if (whole >= 0) {
+        const std::string integer = digits.substr(0, static_cast<std::size_t>(whole));
+        rounded = integer.empty() ? 0 : std::stod(integer);
+        if (digits[static_cast<std::size_t>(whole)] >= '5') rounded += 1;
+    }
+    rounded /= scale;
     return value < 0 ? -rounded : rounded;
 }
 

@@ -145,7 +145,10 @@ std::vector<std::string> ReadProvisionalTables(Database& db) {
     for (const auto& row : ReadRows(db, kReferenceStatusTable)) {
         const Value* table = FindValue(row, "table_name");
         const Value* status = FindValue(row, "status");
-        if (!table || !status || ValueAsText(*status) != "placeholder")
+        // Only tables copied from the published ones (or imported by the user) are official;
+        // reconstructed values may be off, placeholders are made up.
+        const std::string state = status ? ValueAsText(*status) : "";
+        if (!table || state == "exact" || state == "imported" || state == "own")
             continue;
         for (const char* name : kScoreTableNames) {
             if (ValueAsText(*table) == name)

@@ -1,6 +1,8 @@
 // The X1 lookups of the score-table store and the built-in X1 tables. Versions 0 and 1 give
 // fixed points per bracket; version 2 a formula A × v ÷ B + C inside each bracket, floored.
 // Amounts in 億円; row 1 is the highest bracket.
+#include <cstdint>
+
 #include "base/Rounding.h"
 #include "base/Tolerance.h"
 #include "scoring/BracketSearch.h"
@@ -25,14 +27,20 @@ double AverageOfYears(std::int16_t averageMode, double year1, double year2, doub
     return v * kToOku;
 }
 
+// An X1 is a 16-bit number: a result outside that range is a failed step, which leaves 0.
+std::int16_t X1Points(std::int64_t points) {
+    if (points < INT16_MIN || points > INT16_MAX) return 0;
+    return static_cast<std::int16_t>(points);
+}
+
 double Formula(const X1Row& row, double v) {
     return v * row.A / row.B + row.C;
 }
 
 std::int16_t RowScore(const X1Row& row, double v, std::int16_t version) {
     if (version == 2)
-        return static_cast<std::int16_t>(Floor(Formula(row, v)));
-    return static_cast<std::int16_t>(CInt(row.points));
+        return X1Points(Floor(Formula(row, v)));
+    return X1Points(CInt(row.points));
 }
 
 }  // namespace
@@ -66,7 +74,7 @@ std::int16_t Class経審Tables_Serach::X1OfValue(double v, std::int16_t version)
         return 0;
     if (AtLeast(v, kX1Top)) {
         const X1Row& top = t_.X1.front();
-        return static_cast<std::int16_t>(CInt(version == 2 ? top.C : top.points));
+        return X1Points(CInt(version == 2 ? top.C : top.points));
     }
     const auto i = FindBracket(t_.X1, v, {kX1Top, true, false});
     return i ? RowScore(t_.X1[*i], v, version) : 0;
@@ -95,7 +103,7 @@ std::int16_t Class経審Tables_Serach::CalcX1V2(std::int16_t averageMode, double
         return 0;
     if (AtLeast(v, kX1Top)) {
         const X1Row& top = t_.X1.front();
-        return static_cast<std::int16_t>(CInt(version == 2 ? top.C : top.points));
+        return X1Points(CInt(version == 2 ? top.C : top.points));
     }
     const X1Row& last = t_.X1.back();
     if (v < last.min)

@@ -92,7 +92,9 @@ TEST_F(SampleHome, ReviewWithTheDeliveredTables) {
     for (const auto& row : ReadRows(db, "reference_status")) {
         const std::string table = ValueAsText(*FindValue(row, "table_name"));
         const bool scoreTable = table.size() <= 4 && (table[0] == 'X' || table[0] == 'W' || table[0] == 'Z');
-        if (scoreTable && ValueAsText(*FindValue(row, "status")) == "placeholder")
+        const std::string status = ValueAsText(*FindValue(row, "status"));
+        // Only tables copied from the published ones are official; reconstructed ones are not.
+        if (scoreTable && status != "exact" && status != "imported")
             placeholders.push_back(table);
     }
     std::vector<std::string> provisional = r["provisionalTables"];
