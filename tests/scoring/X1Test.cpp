@@ -74,6 +74,7 @@ TEST(X1Tables, AveragesAndBracketsOfTheReviewResult) {
         {"no completed works, version 0", 0, 0, 0, 0, 0, 554},
         {"no completed works, version 2", 0, 0, 0, 0, 2, 569},
         {"an unknown average mode averages nothing", 2, 300000, 300000, 300000, 1, 569},
+        {"−400 億円 typed by mistake: −43,431 does not fit 16 bits, the step gives 0", 0, -40000000, -40000000, 0, 2, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(store.CalcX1V2Ex(c.mode, c.y1, c.y2, c.y3, c.version), c.x1) << c.what;
