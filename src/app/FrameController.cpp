@@ -130,10 +130,12 @@ void FrameController::OpenChosen() {
 void FrameController::Open(const ExplorerNode& node) {
     if (opening_ || node.period < 0 || node.file < 0)
         return;
-    // A dataset whose edits could not be saved stays open: switching would lose them.
-    if (sheets_ && sheets_->HasChanges() && !sheets_->Save())
-        return;
     opening_ = true;
+    // A dataset whose edits could not be saved stays open: switching would lose them.
+    if (sheets_ && sheets_->HasChanges() && !sheets_->Save()) {
+        opening_ = false;
+        return;
+    }
     const std::string fileName = s_.session.Catalogue().files[static_cast<std::size_t>(node.file)].name;
     frame_.Status()->ShowMessage(Q(fileName) + QStringLiteral("データの表示中です．．．．．．．"));
     if (sheets_)
