@@ -1,8 +1,10 @@
 #include "ui/DataEntryWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "ui/CompletedWorksSheet.h"
 #include "ui/IncomeStatementSheet.h"
 #include "ui/ReviewResultPage.h"
+#include "ui/SheetView.h"
 #include "ui/SocialPage.h"
 #include "ui/StaffSheet.h"
 #include "ui/StatementGrid.h"
@@ -326,7 +329,23 @@ void DataEntryWindow::Refused(const QString& reason) {
     Warn({reason.toStdString(), FailureTitle("データの入力"), NoticeIcon::Exclamation});
 }
 
+void DataEntryWindow::CommitPendingEntry() {
+    // A cell or box still being typed in holds text the record has not seen: leaving it commits it.
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return;
+    focus->clearFocus();
+    QWidget* back = focus;
+    for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
+        if (qobject_cast<SheetView*>(w))
+            back = w;
+    }
+    if (back)
+        back->setFocus();
+}
+
 bool DataEntryWindow::Save() {
+    CommitPendingEntry();
     PeriodRecord& rec = Record();
     if (rec.balance.size() >= 2) {
         SheetBalance repair(rec.balance[0]);
@@ -356,6 +375,7 @@ bool DataEntryWindow::Save() {
 }
 
 bool DataEntryWindow::ConfirmClose() {
+    CommitPendingEntry();
     if (!changed_)
         return true;
     const auto answer =

@@ -94,6 +94,7 @@ class DataEntryWindow : public QWidget {
     void EnterTab(int tab);
     void Watch();
     void WatchBalance();
+    void CommitPendingEntry();
     void MarkChanged();
     void SetChanged(bool changed);
     void RecomputeReview();

@@ -334,6 +334,23 @@ class DesktopTest : public QObject {
         QCOMPARE(dorvo::ReadLastSelection(settings, "").NenDo, std::int16_t{45});
     }
 
+    void whatIsStillBeingTypedIsSavedToo() {
+        auto& h = *harness_;
+        h.Controller().ShowTab(W::Works);
+        auto* works = h.Sheets()->WorksView();
+        const int base = works->model()->columnCount() - 1;
+        const int row = dorvo::ui::CompletedWorksSheet::RowOf(kDoboku);
+        works->setFocus();
+        works->setCurrentIndex(works->model()->index(row, base));
+        QTest::keyClick(works, '3');
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("333"));
+        QTest::keyClick(&h.Frame(), Qt::Key_S, Qt::ControlModifier);  // 上書保存 while the cell is open
+        QCOMPARE(Cell(works->Sheet(), row, base), 3333.0);
+        QVERIFY(!h.Sheets()->HasChanges());
+        QVERIFY(h.Restart());
+        QCOMPARE(Cell(h.Sheets()->WorksView()->Sheet(), row, base), 3333.0);
+    }
+
     void aSecondCopyOnTheSameHomeIsRefused() {
         dorvo::test::RecordingPrompter prompter;
         dorvo::app::Desktop second(harness_->Home(), prompter, {});
