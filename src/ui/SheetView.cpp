@@ -43,6 +43,8 @@ QTableView* SheetView::MakeOverlay() {
     v->setVerticalScrollMode(ScrollPerPixel);
     v->setFrameShape(QFrame::NoFrame);
     v->setEditTriggers(NoEditTriggers);
+    // The frozen part never follows the current cell: it shows the leading rows and columns only.
+    v->setAutoScroll(false);
     v->setItemDelegate(new SheetDelegate(v));  // its own: an overlay never edits
     v->setWordWrap(true);
     v->viewport()->installEventFilter(this);
@@ -139,7 +141,11 @@ void SheetView::PlaceOverlays() {
     left_->setGeometry(vp.x(), vp.y(), FrozenWidth(), vp.height());
     corner_->setGeometry(vp.x(), vp.y(), FrozenWidth(), FrozenHeight());
     top_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    top_->verticalScrollBar()->setValue(0);
+    left_->horizontalScrollBar()->setValue(0);
     left_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    corner_->horizontalScrollBar()->setValue(0);
+    corner_->verticalScrollBar()->setValue(0);
     top_->setVisible(rowsScrolled);
     left_->setVisible(columnsScrolled);
     corner_->setVisible(rowsScrolled && columnsScrolled);

@@ -122,9 +122,32 @@ class SheetViewTest : public QObject {
         QVERIFY(g.view.verticalScrollBar()->value() > 0);
         QVERIFY(g.view.horizontalScrollBar()->value() > 0);
         QCOMPARE(overlays(), 3);  // caption row, caption column and their corner
+        for (QTableView* v : g.view.findChildren<QTableView*>()) {
+            const QModelIndex topLeft = v->indexAt(QPoint(3, 3));
+            QCOMPARE(topLeft.column() == 0, v->width() < 200);  // the caption column and the corner
+            QCOMPARE(topLeft.row() == 0, v->height() < 30);     // the caption row and the corner
+        }
         // Moving up to a cell just below the caption row keeps it clear of the caption.
         g.view.setCurrentIndex(g.model.index(1, 3));
         QCOMPARE(g.view.verticalScrollBar()->value(), 0);
+    }
+
+    void aClickOnTheFrozenColumnReachesTheCellUnderIt() {
+        Grid g;
+        QVERIFY(QTest::qWaitForWindowExposed(&g.view));
+        g.model.SetCell(5, 0, dorvo::ui::AmountCell());  // an entry in the frozen column
+        g.view.setCurrentIndex(g.model.index(5, 3));
+        QVERIFY(g.view.horizontalScrollBar()->value() > 0);
+        QTableView* column = nullptr;
+        for (QTableView* v : g.view.findChildren<QTableView*>()) {
+            if (v->isVisible() && v->height() > 100)
+                column = v;
+        }
+        QVERIFY(column);
+        const QPoint at = column->visualRect(g.model.index(5, 0)).center();
+        QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(g.view.horizontalScrollBar()->value(), 0);
+        QCOMPARE(g.view.currentIndex(), g.model.index(5, 0));
     }
 
     void columnsWidenWithTheViewButNeverShrinkBelowTheirDesign() {
