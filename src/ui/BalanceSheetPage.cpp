@@ -73,7 +73,9 @@ void BalanceSheetPage::MarkPeriod(int slot, const std::optional<UnbalancedMarks>
     // The previous period's three lines need a smaller font than the base period's two.
     const int points = marks && slot == 2 ? kIndicatorPoints - 2 : kIndicatorPoints;
     const QString style = kIndicatorStyle.arg(points).arg(
-        marks ? QStringLiteral("color: white; background-color: red;") : QString());
+        marks ? QStringLiteral("color: white; font-weight: bold; background-color: rgb(210, 0, 0); border: "
+                               "1px solid rgb(120, 0, 0); border-radius: 3px;")
+              : QString());
     if (b->text() != text)
         b->setText(text);
     if (b->styleSheet() != style)

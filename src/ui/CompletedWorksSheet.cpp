@@ -21,7 +21,7 @@ CompletedWorksSheet::CompletedWorksSheet(QObject* parent) : QObject(parent) {}
 
 SheetLayout CompletedWorksSheet::Layout(int periods) {
     SheetLayout l;
-    l.columnWidths = {TwipsToPixels(600), TwipsToPixels(2300), TwipsToPixels(500), TwipsToPixels(500)};
+    l.columnWidths = {TwipsToPixels(750), TwipsToPixels(2300), TwipsToPixels(500), TwipsToPixels(500)};
     for (int k = 0; k < periods; ++k)
         l.columnWidths.push_back(TwipsToPixels(1500));
     l.rowHeights.assign(kTotalRow + 1, TwipsToPixels(330));

@@ -2,6 +2,7 @@
 // What a cell of a data-entry sheet is: its kind, its limits and its look. The sheets of the
 // data-entry window are laid out from these specifications.
 #include <QColor>
+#include <QFont>
 #include <QStringList>
 
 #include <optional>
@@ -33,6 +34,10 @@ struct SheetCell {
     std::optional<QColor> fore;  // otherwise black, red for a negative number
     Qt::Alignment alignment = Qt::AlignVCenter | Qt::AlignLeft;
 };
+
+// Captions and labels are set a little smaller than the figures, so that two-line captions fit
+// the designed column widths.
+QFont CaptionFont();
 
 // An amount in thousands of yen: whole numbers, grouped, up to 999,999,999.
 SheetCell AmountCell(bool locked = false);

@@ -19,6 +19,10 @@ QString LimitText(double limit) {
 
 }  // namespace
 
+QFont CaptionFont() {
+    return QFont(QStringLiteral("IPAPGothic"), 10);
+}
+
 SheetCell AmountCell(bool locked) {
     SheetCell c;
     c.kind = CellKind::Number;
@@ -173,6 +177,8 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
                                                    : QVariant(int(s.spec.alignment));
         case Qt::BackgroundRole:
             return Background(index.row(), index.column());
+        case Qt::FontRole:
+            return s.spec.kind == CellKind::Caption ? QVariant(CaptionFont()) : QVariant();
         case Qt::ForegroundRole:
             return Foreground(index.row(), index.column());
         default:
