@@ -78,6 +78,19 @@ class SheetViewTest : public QObject {
         QCOMPARE(g.view.currentIndex(), g.model.index(1, 3));
     }
 
+    void aListCellTakesATypedChoice() {
+        Grid g;
+        QVERIFY(QTest::qWaitForWindowExposed(&g.view));
+        g.model.SetCell(
+            2, 3, dorvo::ui::ListCell({QStringLiteral(" 9"), QStringLiteral(" 0")}, QStringLiteral(" 0")));
+        g.view.setCurrentIndex(g.model.index(2, 3));
+        Type(g.view, QStringLiteral("9"));
+        QCOMPARE(g.model.Value(2, 3).toString(), QStringLiteral(" 9"));
+        g.view.setCurrentIndex(g.model.index(2, 3));
+        Type(g.view, QStringLiteral("5"));
+        QCOMPARE(g.model.Value(2, 3).toString(), QStringLiteral(" 0"));
+    }
+
     void deleteClearsOnlyCellsThatCanBeEdited() {
         Grid g;
         QVERIFY(QTest::qWaitForWindowExposed(&g.view));
