@@ -23,6 +23,8 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent) {
     setSelectionMode(ContiguousSelection);
     setTabKeyNavigation(true);
     setWordWrap(true);
+    // Every cell is ruled on all four sides in the button-text colour.
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: palette(button-text); }"));
     top_ = MakeOverlay();
     left_ = MakeOverlay();
     corner_ = MakeOverlay();
