@@ -9,9 +9,10 @@
 
 namespace dorvo::test {
 
-DesktopHarness::DesktopHarness() {
+DesktopHarness::DesktopHarness(bool withSample) {
     std::filesystem::create_directories(home_.Path() / "DataBase" / "userDb");
-    MakeSampleCompany(home_.Path() / "DataBase" / "userDb");
+    if (withSample)
+        MakeSampleCompany(home_.Path() / "DataBase" / "userDb");
 }
 
 DesktopHarness::~DesktopHarness() {

@@ -25,8 +25,8 @@ class RecordingPrompter : public Prompter {
 
 class DesktopHarness {
   public:
-    // A home with the sample company as its only data file.
-    DesktopHarness();
+    // A home with the sample company as its only data file, or with no data file at all.
+    explicit DesktopHarness(bool withSample = true);
     ~DesktopHarness();
 
     // Starts the program on the home (the frame 1280×800, shown); a stop fails the caller's check.

@@ -351,6 +351,27 @@ class DesktopTest : public QObject {
         QCOMPARE(Cell(h.Sheets()->WorksView()->Sheet(), row, base), 3333.0);
     }
 
+    void withoutADataFileOnlyTheExplorerAndTheFileCommandsAreOffered() {
+        DesktopHarness empty(false);
+        QVERIFY(empty.Start());
+        QCOMPARE(empty.Frame().windowTitle(), QStringLiteral("Dorvo"));
+        QVERIFY(!empty.Sheets());
+        QCOMPARE(empty.Frame().Explorer()->Tree()->topLevelItem(0)->child(0)->text(0),
+                 QStringLiteral("・・登録されていません"));
+        const auto* m = empty.Frame().Menus();
+        QVERIFY(!m->Action(FrameItem::FileSave)->isEnabled());
+        QVERIFY(!m->Action(FrameItem::FileClose)->isEnabled());
+        QVERIFY(!m->Action(FrameItem::DataMenu)->isEnabled());
+        QVERIFY(!m->Action(FrameItem::GraphMenu)->isEnabled());
+        QVERIFY(!m->Action(dorvo::app::WindowTabItem(0))->isVisible());
+        QVERIFY(m->Action(FrameItem::Version)->isEnabled());
+        // A double click on the placeholder opens nothing.
+        empty.DoubleClick(empty.Node(QStringLiteral("・・登録されていません")));
+        QVERIFY(!empty.Sheets());
+        dorvo::app::IniSettings settings(empty.Home());
+        QCOMPARE(dorvo::ReadLastSelection(settings, "x").DB, std::string());
+    }
+
     void aSecondCopyOnTheSameHomeIsRefused() {
         dorvo::test::RecordingPrompter prompter;
         dorvo::app::Desktop second(harness_->Home(), prompter, {});
