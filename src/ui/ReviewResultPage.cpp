@@ -178,6 +178,9 @@ QWidget* ReviewResultPage::BuildProposal() {
                           QStringLiteral("総合評点への寄与")},
                          this);
     proposal_->AddSpan({1, 1, 1, 3});
+    SheetCell workType = proposal_->Cell(1, 1);
+    workType.alignment = Qt::AlignCenter;
+    proposal_->SetCell(1, 1, workType);
     auto* view = AddGrid(proposal_, {170, 90, 90, 130}, page);
     view->setFixedHeight(view->FullHeight());
     view->setMaximumWidth(view->DesignedWidth() + 40);
