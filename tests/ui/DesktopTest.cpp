@@ -1,5 +1,6 @@
 // The desktop program driven as the user drives it, on a home holding the sample company.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -370,6 +371,27 @@ class DesktopTest : public QObject {
         QVERIFY(!empty.Sheets());
         dorvo::app::IniSettings settings(empty.Home());
         QCOMPARE(dorvo::ReadLastSelection(settings, "x").DB, std::string());
+    }
+
+    void theResultTabNamesProvisionalTablesAndProposesAWorkType() {
+        auto& h = *harness_;
+        h.Controller().ShowTab(W::Review);
+        auto* page = h.Sheets()->ReviewPage();
+        // The delivered reference database carries constructed tables where the published ones are
+        // not yet in: the result says so.
+        QVERIFY(page->ProvisionalNotice()->isVisible());
+        QVERIFY(page->ProvisionalNotice()->text().contains(QStringLiteral("X2")));
+        QVERIFY(page->ProvisionalNotice()->text().contains(QStringLiteral("正式な評点ではありません")));
+        const auto& result = h.Sheets()->Result();
+        QCOMPARE(page->ProposalGrid()->Value(1, 1).toString(), QStringLiteral("土木一式"));
+        QCOMPARE(page->ProposalGrid()->Number(7, 3), result.workTypes.front().P);
+        // その他 is always listed last; empty cells beyond the scored work types.
+        const int last = static_cast<int>(result.workTypes.size());
+        QCOMPARE(page->WorkTypeGrid()->Value(last, 0).toString(), QStringLiteral("その他"));
+        QVERIFY(!page->WorkTypeGrid()->Value(last + 1, 1).isValid());
+        QCOMPARE(page->YGrid()->Number(17, 1), result.y.Y);
+        QCOMPARE(page->X2Grid()->Number(3, 3), result.x2.X2);
+        QCOMPARE(page->WGrid()->Number(5, 2), result.w.W);
     }
 
     void aSecondCopyOnTheSameHomeIsRefused() {
