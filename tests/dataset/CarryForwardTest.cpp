@@ -12,15 +12,7 @@ namespace {
 
 class CarryForwardTest : public ::testing::Test {
 protected:
-    CatalogueFile File() {
-        CatalogueFile f;
-        f.name = "山河建設";
-        f.path = file_;
-        Notice problem;
-        auto db = Database::Open(file_, OpenMode::ReadOnly);
-        EXPECT_TRUE(ReadCatalogueFile(db, f, problem));
-        return f;
-    }
+    CatalogueFile File() { return test::CatalogueEntry(file_); }
     test::TempFolder tmp_;
     std::filesystem::path file_ = test::MakeSampleCompany(tmp_.Path());
 };

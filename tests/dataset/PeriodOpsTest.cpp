@@ -14,15 +14,7 @@ namespace {
 
 class PeriodOpsTest : public ::testing::Test {
 protected:
-    CatalogueFile File() {
-        CatalogueFile f;
-        f.name = "山河建設";
-        f.path = file_;
-        Notice problem;
-        auto db = Database::Open(file_, OpenMode::ReadOnly);
-        EXPECT_TRUE(ReadCatalogueFile(db, f, problem));
-        return f;
-    }
+    CatalogueFile File() { return test::CatalogueEntry(file_); }
     std::size_t Count(const std::string& where) {
         auto db = Database::Open(file_, OpenMode::ReadOnly);
         std::size_t n = 0;

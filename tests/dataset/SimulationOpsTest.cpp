@@ -19,15 +19,7 @@ namespace {
 
 class SimulationOpsTest : public ::testing::Test {
 protected:
-    CatalogueFile File() {
-        CatalogueFile f;
-        f.name = "山河建設";
-        f.path = file_;
-        Notice problem;
-        auto db = Database::Open(file_, OpenMode::ReadOnly);
-        EXPECT_TRUE(ReadCatalogueFile(db, f, problem));
-        return f;
-    }
+    CatalogueFile File() { return test::CatalogueEntry(file_); }
     std::string Tables() {
         auto db = Database::Open(file_, OpenMode::ReadOnly);
         return CompanyTablesJson(db);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "exchange/JsonDump.h"
 #include "support/TempFolder.h"
@@ -28,6 +29,16 @@ DatasetSelection SampleSelection(const std::filesystem::path& file, int seqNo, i
     sel.Mode = simulation == 0 ? 0 : 1;
     sel.SymNo = static_cast<std::int16_t>(simulation);
     return sel;
+}
+
+CatalogueFile CatalogueEntry(const std::filesystem::path& file) {
+    CatalogueFile entry;
+    entry.name = file.stem().string();
+    entry.path = file;
+    Notice problem;
+    auto db = Database::Open(file, OpenMode::ReadOnly);
+    if (!ReadCatalogueFile(db, entry, problem)) throw std::runtime_error(problem.text);
+    return entry;
 }
 
 void Execute(const std::filesystem::path& file, const std::string& sql) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/Catalogue.h"
 #include "data/Database.h"
 #include "data/Selection.h"
 
@@ -14,6 +15,9 @@ std::filesystem::path MakeSampleCompany(const std::filesystem::path& folder, con
 
 // The selection of the sample's period with `seqNo` (事業年度 45 + seqNo), real data or a simulation.
 DatasetSelection SampleSelection(const std::filesystem::path& file, int seqNo, int simulation = 0);
+
+// The catalogue entry of a data file as it is now (named after the file).
+CatalogueFile CatalogueEntry(const std::filesystem::path& file);
 
 // Runs one statement on the file (test set-up only).
 void Execute(const std::filesystem::path& file, const std::string& sql);
