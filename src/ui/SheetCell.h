@@ -1,6 +1,6 @@
 #pragma once
 // What a cell of a data-entry sheet is: its kind, its limits and its look. The sheets of the
-// data-entry window are laid out from these specifications.
+// data-entry window are laid out from these cell descriptions.
 #include <QColor>
 #include <QFont>
 #include <QStringList>
