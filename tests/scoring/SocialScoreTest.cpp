@@ -103,6 +103,18 @@ TEST(W2, AnAmountNoBandHoldsIsAnError) {
     EXPECT_EQ(w2, 0);
 }
 
+TEST(W4, AnAmountNoBandHoldsTakesTheLastBand) {
+    ScoreTableSet t;
+    const std::vector<BandCell> none = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 9999}};
+    // The last band gives 10 points from 0.4 clerks; the others give nothing.
+    t.W4 = {Band(20, 9999, none), Band(10, 15, none),
+            Band(0, 5, {{0.4, 9999}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0.4}})};
+    Class経審Tables_Serach store(t);
+    double clerks = 0;
+    EXPECT_EQ(store.Calc_W4(1700000, 0, 1, 0, clerks), 10);  // 17 億円 lies between the bands
+    EXPECT_EQ(store.Calc_W4(1200000, 0, 1, 0, clerks), 0);   // 12 億円 is in the middle band
+}
+
 TEST(W4, ClerkPointsWithTheRulesOfTheTwoSmallestBands) {
     const auto store = Store();
     struct Case {
