@@ -10,14 +10,12 @@ namespace dorvo {
 namespace {
 
 using testing::ExpectMoves;
+using testing::LoadSheet;
 using testing::Move;
 using testing::SampleBalanceSheet;
 using testing::Snapshot;
 
-貸借対照表 LoadSample() {
-    const auto row = SampleBalanceSheet();
-    return 貸借対照表::LoadBalanceSheet(row, OtherCurrentAssetsLinkBase(row));
-}
+貸借対照表 LoadSample() { return LoadSheet(SampleBalanceSheet()); }
 
 // One posting rule: each named member moves by sign × 7 × perUnit; the balance shown is
 // `balance` + sign × 7 × `balancePerUnit`. Worked out on the sample sheet.
@@ -155,7 +153,7 @@ TEST(BalanceSheetPosting, LongTermDebtChangesAreSharedByWhatEachPartHolds) {
         auto row = SampleBalanceSheet();
         row.長期借入金 = c.loans;
         row.社債 = c.bonds;
-        auto s = 貸借対照表::LoadBalanceSheet(row, OtherCurrentAssetsLinkBase(row));
+        auto s = LoadSheet(row);
         double balance = 0;
         EXPECT_EQ(s.BsKamokuAdd("長期借入金.", c.change, +1, balance), 0);
         const std::string context =
@@ -172,7 +170,7 @@ TEST(BalanceSheetPosting, LongTermDebtSharesAddUpToTheChangeAfterAPartWasPostedA
     auto row = SampleBalanceSheet();
     row.長期借入金 = 300;
     row.社債 = 100;
-    auto s = 貸借対照表::LoadBalanceSheet(row, OtherCurrentAssetsLinkBase(row));
+    auto s = LoadSheet(row);
     double balance = 0;
     s.BsKamokuAdd("長期借入金", 100, +1, balance);  // the aggregate is not recomputed: still 400
     s.BsKamokuAdd("長期借入金.", 500, +1, balance);

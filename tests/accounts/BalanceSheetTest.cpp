@@ -8,14 +8,12 @@ namespace dorvo {
 namespace {
 
 using testing::ExpectMoves;
+using testing::LoadSheet;
 using testing::Move;
 using testing::SampleBalanceSheet;
 using testing::Snapshot;
 
-貸借対照表 LoadSample() {
-    const auto row = SampleBalanceSheet();
-    return 貸借対照表::LoadBalanceSheet(row, OtherCurrentAssetsLinkBase(row));
-}
+貸借対照表 LoadSample() { return LoadSheet(SampleBalanceSheet()); }
 
 // Worked by hand from the sample sheet:
 //   流動資産合計 50,000 + 8,000 + 30,000 + 4,000 + 1,500 + 6,000 + 1,000 + 500 + 2,500 − 300 = 103,200
@@ -62,7 +60,7 @@ TEST(BalanceSheetBuild, StoredTotalsAreRecomputedNotCopied) {
                           &row.負債合計, &row.資本合計, &row.負債資本合計}) {
         *total = 999999;
     }
-    const auto s = 貸借対照表::LoadBalanceSheet(row, OtherCurrentAssetsLinkBase(row));
+    const auto s = LoadSheet(row);
     EXPECT_EQ(s.p流動資産合計(), 103200);
     EXPECT_EQ(s.p固定資産合計(), 46900);
     EXPECT_EQ(s.p資産合計(), 150700);
@@ -77,7 +75,7 @@ TEST(BalanceSheetBuild, OtherCurrentAssetsBeforeTheTaxLinkageComeFromTheLinkageB
     EXPECT_EQ(OtherCurrentAssetsLinkBase(row), 2500);
     row.連動_流動資産 = 2000;
     EXPECT_EQ(OtherCurrentAssetsLinkBase(row), 2000);
-    const auto s = 貸借対照表::LoadBalanceSheet(row, OtherCurrentAssetsLinkBase(row));
+    const auto s = LoadSheet(row);
     EXPECT_EQ(s.kその他流動資産(), 4700);  // 2,000 + 1,500 − 300 + 1,000 + 500
     EXPECT_EQ(s.p流動資産合計(), 103200);  // the statutory total keeps the line
 }

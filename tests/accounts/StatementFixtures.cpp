@@ -71,6 +71,10 @@ IncomeStatementRow SamplePreviousIncomeStatement() {
     return r;
 }
 
+貸借対照表 LoadSheet(const BalanceSheetRow& row) {
+    return 貸借対照表::LoadBalanceSheet(row, OtherCurrentAssetsLinkBase(row));
+}
+
 BalanceSheetRow SampleBalanceSheet() {
     BalanceSheetRow r;
     r.現貯金 = 50000;

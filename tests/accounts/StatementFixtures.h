@@ -19,6 +19,8 @@ IncomeStatementRow SamplePreviousIncomeStatement();
 // A balance sheet that balances at 150,700 (other current assets before the tax linkage = the
 // line itself, 2,500).
 BalanceSheetRow SampleBalanceSheet();
+// The working balance sheet of a row, with the row's own link base of other current assets.
+貸借対照表 LoadSheet(const BalanceSheetRow& row);
 
 using Amounts = std::map<std::string, double>;
 // Every amount the income statement shows, by accessor name (外注費 and 内部原価労務費 through
