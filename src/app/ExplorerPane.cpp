@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QAbstractItemDelegate>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -66,6 +67,20 @@ ExplorerPane::ExplorerPane(QWidget* parent) : QWidget(parent) {
         if (const ExplorerNode* n = NodeOf(item))
             emit NodeOpened(*n);
     });
+    connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
+        const ExplorerNode* n = NodeOf(item);
+        if (filling_ || !n || n->key != editing_)
+            return;
+        // The answer may rebuild the tree: it must not run inside the editor's commit.
+        QMetaObject::invokeMethod(
+            this, [this, node = *n, label = item->text(0)] { emit LabelEdited(node, label); }, Qt::QueuedConnection);
+    });
+    connect(tree_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        QTreeWidgetItem* item = ItemOf(editing_);
+        editing_.clear();
+        if (item)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    });
     connect(tree_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         QTreeWidgetItem* item = tree_->itemAt(pos);
         const ExplorerNode* n = NodeOf(item);
@@ -75,6 +90,16 @@ ExplorerPane::ExplorerPane(QWidget* parent) : QWidget(parent) {
         emit NodeChosen(*n);
         emit MenuRequested(tree_->viewport()->mapToGlobal(pos));
     });
+}
+
+void ExplorerPane::EditLabel(const std::string& key) {
+    QTreeWidgetItem* item = ItemOf(key);
+    if (!item)
+        return;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    editing_ = key;
+    tree_->setCurrentItem(item);
+    tree_->editItem(item, 0);
 }
 
 const ExplorerNode* ExplorerPane::NodeOf(const QTreeWidgetItem* item) const {

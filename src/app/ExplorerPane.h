@@ -27,12 +27,16 @@ class ExplorerPane : public QWidget {
     QTreeWidgetItem* ItemOf(const std::string& key) const;
     // The current dataset's node shows image `image`.
     void SetCurrentImage(int image);
+    // Puts the label of node `key` into editing (the rename command); no other node can be edited.
+    void EditLabel(const std::string& key);
 
   signals:
     void NodeChosen(const ExplorerNode& node);
     void NodeOpened(const ExplorerNode& node);
     void MenuRequested(const QPoint& globalPosition);
     void CloseRequested();
+    // The label edit of a node ended with `label` (delivered after the edit has closed).
+    void LabelEdited(const ExplorerNode& node, const QString& label);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +47,7 @@ class ExplorerPane : public QWidget {
     QTreeWidget* tree_;
     std::vector<ExplorerNode> nodes_;
     bool filling_ = false;
+    std::string editing_;  // the key of the node whose label is being edited
 };
 
 }  // namespace dorvo::app

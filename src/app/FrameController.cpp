@@ -8,12 +8,16 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/DataOperations.h"
 #include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
 #include "app/FrameTexts.h"
 #include "app/HelpCommands.h"
 #include "app/MainWindow.h"
 #include "app/StatusPanels.h"
+#include "ui/CompanyInfoPage.h"
+#include "data/FileOps.h"
+#include "data/Startup.h"
 
 namespace dorvo::app {
 
@@ -36,10 +40,13 @@ std::int16_t WindowStateOf(const QMdiSubWindow* w) {
 
 }  // namespace
 
-FrameController::FrameController(AppServices& services, MainWindow& frame) : s_(services), frame_(frame) {
+FrameController::FrameController(AppServices& services, MainWindow& frame)
+    : s_(services), frame_(frame), ops_(std::make_unique<DataOperations>(services, *this, frame)) {
     ConnectCommands();
     frame_.SetCloseGuard([this] { return CloseFrame(); });
 }
+
+FrameController::~FrameController() = default;
 
 void FrameController::ConnectCommands() {
     FrameMenus* m = frame_.Menus();
@@ -146,13 +153,7 @@ void FrameController::Open(const ExplorerNode& node) {
     QApplication::restoreOverrideCursor();
     switch (outcome) {
         case OpenOutcome::Opened:
-            if (sheets_) {
-                sheets_->ShowDataset();
-            } else {
-                OpenSheets();
-            }
-            ShowDatasetTexts();
-            RebuildExplorer();
+            Opened();
             frame_.Status()->ShowMessage(QStringLiteral("データの表示終了"));
             break;
         case OpenOutcome::AlreadyOpen:
@@ -173,6 +174,125 @@ void FrameController::Open(const ExplorerNode& node) {
     ApplyRules();
 }
 
+void FrameController::Opened() {
+    if (sheets_) {
+        sheets_->ShowDataset();
+    } else {
+        OpenSheets();
+    }
+    ShowDatasetTexts();
+    RebuildExplorer();
+}
+
+bool FrameController::SavePending() {
+    if (sheets_)
+        sheets_->ReleaseFocus();
+    return !sheets_ || !sheets_->HasChanges() || sheets_->Save();
+}
+
+void FrameController::Refresh(const std::optional<DatasetPlace>& reopen) {
+    if (sheets_)
+        sheets_->ReleaseFocus();
+    DataCatalogue catalogue;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto problem = RebuildCatalogue(s_.userDb, s_.referenceDb, catalogue);
+    QApplication::restoreOverrideCursor();
+    if (problem)
+        s_.prompter.Show(*problem);
+    // Sheets whose dataset is gone close while the session still holds it.
+    if (sheets_ && !reopen && s_.session.HasDataset() && !s_.session.IsNewFile()) {
+        const DatasetSelection& sel = s_.session.Current().selection;
+        if (FindInCatalogue(catalogue, sel.DB, sel.SeqNo, sel.SymNo).file < 0) {
+            sheets_->DiscardChanges();
+            CloseSheets();
+        }
+    }
+    s_.session.UpdateCatalogue(std::move(catalogue));
+    state_.dataFiles = !s_.session.Catalogue().files.empty();
+    chosen_.reset();
+    state_.choice = ExplorerChoice::None;
+    if (reopen) {
+        const CataloguePlace at = FindInCatalogue(s_.session.Catalogue(), reopen->file, reopen->seqNo,
+                                                  reopen->simulation);
+        Notice failure;
+        if (at.file >= 0) {
+            if (sheets_)
+                sheets_->SelectTab(ui::DataEntryWindow::Company);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const OpenOutcome outcome = s_.session.Reopen(at.file, at.period, reopen->simulation, failure);
+            QApplication::restoreOverrideCursor();
+            if (outcome == OpenOutcome::Opened) {
+                Opened();
+            } else if (outcome == OpenOutcome::LoadFailed) {
+                s_.prompter.Show(failure);
+            }
+        }
+    }
+    if (sheets_ && !s_.session.HasDataset()) {
+        sheets_->DiscardChanges();
+        CloseSheets();
+    }
+    if (!s_.session.HasDataset()) {
+        frame_.Status()->SetDataset(QString(), QString(), QString());
+        if (!state_.dataFiles)
+            frame_.Status()->ShowMessage(QStringLiteral("データがありません。"));
+    }
+    RebuildExplorer();
+    ApplyRules();
+}
+
+void FrameController::ShowNewFile() {
+    state_.newFile = true;
+    abandonNewFile_ = false;
+    if (sheets_) {
+        sheets_->ShowDataset();
+    } else {
+        OpenSheets();
+    }
+    frame_.setWindowTitle(QStringLiteral("新規作成"));
+    frame_.Status()->SetDataset(QString(), QString(), QString());
+    state_.showsSimulation = false;
+    RebuildExplorer();
+    ApplyRules();
+    sheets_->CompanyPage()->FocusFiscalYear();
+}
+
+bool FrameController::SettleNewFile() {
+    if (!s_.session.IsNewFile() || !sheets_)
+        return true;
+    if (!AskAboutNewFile())
+        return false;
+    return !abandonNewFile_ || CloseSheets();
+}
+
+bool FrameController::AskAboutNewFile() {
+    if (!s_.session.IsNewFile() || abandonNewFile_)
+        return true;
+    const auto answer = s_.ask(
+        {"新規データベースの作成中です、データを保存しますか？", "Dorvo新規データ作成中", NoticeIcon::Information});
+    if (answer == QMessageBox::Yes)
+        return sheets_->Save();
+    if (answer != QMessageBox::No)
+        return false;
+    // The file goes once the sheets have let go of its record.
+    abandonNewFile_ = true;
+    sheets_->DiscardChanges();
+    return true;
+}
+
+void FrameController::OnSaved() {
+    // The first save of a new file named it: the file joins the catalogue and is read back.
+    if (!state_.newFile || s_.session.IsNewFile())
+        return;
+    state_.newFile = false;
+    std::optional<DatasetPlace> place;
+    if (s_.session.HasDataset()) {
+        const DatasetSelection& sel = s_.session.Current().selection;
+        place = DatasetPlace{sel.DB, sel.SeqNo, sel.SymNo};
+    }
+    Refresh(place);
+}
+
 void FrameController::OpenSheets() {
     ui::DataEntryServices services{s_.session,     s_.tables, s_.options, s_.prompter,
                                    s_.authorities, s_.links,  s_.ask};
@@ -188,6 +308,11 @@ void FrameController::OpenSheets() {
         ApplyRules();
     });
     connect(sheets, &ui::DataEntryWindow::Closing, this, &FrameController::OnSheetsClosing);
+    // Queued: what follows a save may replace the dataset the saving code is still holding.
+    connect(sheets, &ui::DataEntryWindow::Saved, this, &FrameController::OnSaved, Qt::QueuedConnection);
+    connect(sheets, &ui::DataEntryWindow::FiscalYearChangeRequested, ops_.get(), &DataOperations::RenumberYear,
+            Qt::QueuedConnection);
+    sheets->SetBeforeClose([this] { return AskAboutNewFile(); });
     sheets_ = sheets;
     sheets->ShowDataset();
     // Maximised unless the user left it otherwise; a minimised window comes back normal.
@@ -209,7 +334,14 @@ void FrameController::ShowDatasetTexts() {
 }
 
 void FrameController::OnSheetsClosing() {
-    if (s_.session.HasDataset()) {
+    if (abandonNewFile_) {
+        s_.session.Forget();
+        AbandonNewDataFile(s_.userDb);
+        abandonNewFile_ = false;
+        state_.newFile = false;
+        RebuildExplorer();
+    }
+    if (s_.session.HasDataset() && !s_.session.IsNewFile()) {
         const DatasetSelection& sel = s_.session.Current().selection;
         WriteLastSelection(s_.settings,
                            {sel.DB, sel.DBpath.string(), sel.Mode, sel.NenDo, sel.SymNo, sel.SeqNo});

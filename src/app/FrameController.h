@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QPointer>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <optional>
 #include <vector>
 
+#include "app/FileChooser.h"
 #include "app/FrameRules.h"
 #include "base/AppSettings.h"
 #include "base/Prompter.h"
@@ -21,6 +24,7 @@ class QMdiSubWindow;
 
 namespace dorvo::app {
 
+class DataOperations;
 class MainWindow;
 
 // What the program brought up at start-up and keeps until it ends.
@@ -35,12 +39,22 @@ struct AppServices {
     std::vector<ui::Authority> authorities;
     CompletedWorksLinks links;
     ui::ThreeWayQuestion ask;
+    std::filesystem::path referenceDb;
+    FileChooser chooseFile;  // the file dialogs (tests answer instead)
+};
+
+// A dataset by what survives a rebuild of the catalogue: its file's name, period and simulation.
+struct DatasetPlace {
+    std::string file;
+    int seqNo = 0;
+    int simulation = 0;  // 0: the real data
 };
 
 class FrameController : public QObject {
     Q_OBJECT
   public:
     FrameController(AppServices& services, MainWindow& frame);
+    ~FrameController() override;
 
     // Fills the explorer and, when there is a dataset, opens the data-entry window on it.
     void Start();
@@ -58,11 +72,30 @@ class FrameController : public QObject {
     void ShowTab(int tab);
     void SetExplorerShown(bool shown);
 
+    // The node clicked last in the explorer, when it is a dataset.
+    const std::optional<ExplorerNode>& ChosenNode() const { return chosen_; }
+    // Saves the open dataset when it has unsaved changes; false when that save failed.
+    bool SavePending();
+    // After files, periods or simulations changed: the catalogue is built again from the files
+    // and the explorer and the rules follow it. The open dataset stays, with its unsaved changes,
+    // while its file and period are there; otherwise the sheets close without a save. `reopen`,
+    // when given, is opened afterwards without saving the open dataset first.
+    void Refresh(const std::optional<DatasetPlace>& reopen = std::nullopt);
+    // The session's new, unnamed file is shown on the data sheets.
+    void ShowNewFile();
+    // With a new file open: asks whether to save it; Yes saves, No drops it (the sheets then
+    // close). False when the user cancels or the save failed.
+    bool SettleNewFile();
+    DataOperations& Operations() { return *ops_; }
+
   private:
     void ConnectCommands();
     void Choose(const ExplorerNode& node);
     void OpenSheets();
     void OnSheetsClosing();
+    void OnSaved();
+    bool AskAboutNewFile();
+    void Opened();
     void ShowDatasetTexts();
     void RebuildExplorer();
     void ApplyRules();
@@ -77,6 +110,8 @@ class FrameController : public QObject {
     FrameState state_;
     std::optional<ExplorerNode> chosen_;
     bool opening_ = false;
+    bool abandonNewFile_ = false;  // the user chose not to keep the new file: it goes with the sheets
+    std::unique_ptr<DataOperations> ops_;
 };
 
 }  // namespace dorvo::app

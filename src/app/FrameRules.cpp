@@ -14,7 +14,8 @@ void Enable(FrameEnabling& e, std::initializer_list<FrameItem> items, bool enabl
 
 // The File menu follows the data-sheet window and the presence of data files.
 void FileMenuRules(const FrameState& s, FrameEnabling& e) {
-    Enable(e, {FileNew, FileLoad, Exit, PrinterSetup}, true);
+    Enable(e, {FileLoad, Exit, PrinterSetup}, true);
+    Enable(e, {FileNew, ButtonNWF}, !s.newFile);
     Enable(e, {FileClose, FileSave, ImportMenu, ExportMenu, PreviewMenu, PrintMenu}, s.sheetsOpen);
     Enable(e, {FileBackup, FileDelete}, s.dataFiles);
 }
@@ -26,6 +27,8 @@ void SheetRules(const FrameState& s, FrameEnabling& e) {
     Enable(e, {SimulationMenu, PreviewJournal, PrintJournal, ButtonSIWAKE, ButtonNABI_1, ButtonNABI_2},
            simulation);
     Enable(e, {ButtonFDS, ButtonPRV, ButtonAPRN}, s.sheetsOpen);
+    // The roster is read from the open dataset's file: a new file has none yet.
+    e[ButtonADDS].enabled = s.sheetsOpen && !s.newFile;
     Enable(e, {GraphMenu, ToolMitigation}, s.sheetsOpen);
     e[DataMenu].enabled = s.dataFiles;
     for (int tab = 0; tab < kSheetTabCount; ++tab) {
@@ -72,11 +75,22 @@ FrameEnabling FrameRules(const FrameState& state) {
 bool IsBuilt(FrameItem item) {
     switch (item) {
         case FileMenu:
+        case FileNew:
+        case FileLoad:
+        case FileBackup:
+        case FileDelete:
         case FileClose:
         case FileSave:
         case Exit:
         case DataMenu:
         case DataSelect:
+        case SimulationAdd:
+        case SimulationDelete:
+        case SimulationRename:
+        case CarryForwardMenu:
+        case CarryFromReal:
+        case CarryFromSimulation:
+        case PeriodDelete:
         case SimulationMenu:
         case WindowMenu:
         case WindowExplorer:
@@ -92,8 +106,10 @@ bool IsBuilt(FrameItem item) {
         case Guide:
         case References:
         case Version:
+        case ButtonNWF:
         case ButtonFDS:
         case ButtonPEND:
+        case ButtonADDS:
             return true;
         default:
             return false;

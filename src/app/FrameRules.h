@@ -130,6 +130,7 @@ struct FrameState {
     bool dataFiles = false;        // at least one data file is listed
     bool sheetsOpen = false;       // the data-entry window exists
     bool showsSimulation = false;  // the data-entry window shows a simulation
+    bool newFile = false;          // a new file is open and not yet saved
     bool explorerShown = true;
     int sheetTab = 0;  // the tab the data-entry window shows
     ExplorerChoice choice = ExplorerChoice::None;

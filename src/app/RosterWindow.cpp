@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -52,13 +53,24 @@ RosterWindow::RosterWindow(StaffRoster roster, const QString& reviewDate, QWidge
     }
     grid_->resizeColumnsToContents();
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (const StaffMember* m = MemberAt(row))
+        if (const StaffMember* m = MemberAt(row)) {
             emit MemberChosen(QString::fromStdString(m->社員コード));
+            ShowQualifications(*m);
+        }
     });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("審査基準日　") + reviewDate, this));
     layout->addWidget(grid_);
     resize(1100, 500);
+}
+
+void RosterWindow::ShowQualifications(const StaffMember& member) {
+    if (qualifications_)
+        qualifications_->close();
+    qualifications_ = new QualificationWindow(roster_, member, this);
+    qualifications_->setWindowFlag(Qt::Window);
+    qualifications_->setAttribute(Qt::WA_DeleteOnClose);
+    qualifications_->show();
 }
 
 const StaffMember* RosterWindow::MemberAt(int row) const {
@@ -107,9 +119,13 @@ QualificationWindow::QualificationWindow(StaffRoster& roster, const StaffMember&
         if (item->column() == 0)
             OnTick(item->row());
     });
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("close"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(classes_);
+    layout->addWidget(close, 0, Qt::AlignRight);
     resize(700, 600);
 }
 

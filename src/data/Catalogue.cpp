@@ -51,6 +51,20 @@ const CatalogueSimulation* CataloguePeriod::FindSimulation(int number) const {
     return nullptr;
 }
 
+CataloguePlace FindInCatalogue(const DataCatalogue& catalogue, const std::string& fileName, int seqNo,
+                               int simulation) {
+    for (std::size_t f = 0; f < catalogue.files.size(); ++f) {
+        const CatalogueFile& file = catalogue.files[f];
+        if (file.name != fileName) continue;
+        for (std::size_t p = 0; p < file.periods.size(); ++p) {
+            if (file.periods[p].seqNo != seqNo) continue;
+            if (simulation != 0 && !file.periods[p].FindSimulation(simulation)) return {};
+            return {static_cast<int>(f), static_cast<int>(p)};
+        }
+    }
+    return {};
+}
+
 DatasetSelection SelectionFor(const CatalogueFile& file, int periodIndex, int simulation) {
     const CataloguePeriod& period = file.periods.at(static_cast<std::size_t>(periodIndex));
     DatasetSelection sel;

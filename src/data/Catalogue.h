@@ -65,6 +65,16 @@ bool ReadCatalogueFile(Database& db, CatalogueFile& file, Notice& problem);
 // number `simulation`; the slot counts are computed when the dataset is loaded.
 DatasetSelection SelectionFor(const CatalogueFile& file, int periodIndex, int simulation);
 
+struct CataloguePlace {
+    int file = -1;    // -1: not in the catalogue
+    int period = -1;
+};
+
+// Where the dataset of data file `fileName`, period `seqNo` and simulation `simulation` (0 for the
+// real data) is listed.
+CataloguePlace FindInCatalogue(const DataCatalogue& catalogue, const std::string& fileName, int seqNo,
+                               int simulation);
+
 // A title of the form "ｼﾐｭﾚｰｼｮﾝ-" followed by exactly three digits.
 bool IsSimulationTitle(const std::string& title);
 

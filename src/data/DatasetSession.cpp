@@ -2,6 +2,7 @@
 
 #include "base/Prompter.h"
 #include "data/DataMessages.h"
+#include "data/NewFileSave.h"
 
 namespace dorvo {
 
@@ -14,6 +15,7 @@ DatasetSession::DatasetSession(DataCatalogue catalogue, std::optional<LoadedData
 
 bool DatasetSession::Save(Notice& problem) {
     if (!current_) return true;
+    if (newFile_) return SaveNew(problem);
     try {
         SaveDataset(current_->selection, current_->record, current_->images, options_);
         return true;
@@ -43,26 +45,63 @@ OpenOutcome DatasetSession::Open(int file, int period, int simulation, Notice& p
     return OpenOutcome::Opened;
 }
 
+bool DatasetSession::SaveNew(Notice& problem) {
+    const std::int16_t year = current_->record.company.key.事業年度;
+    try {
+        NewFileOutcome out = SaveNewFile(current_->selection.DBpath, current_->record,
+                                         year > 0 ? std::to_string(year) : std::string(), options_);
+        if (!out.saved) {
+            problem = out.problem;
+            return false;
+        }
+        current_->selection = out.selection;
+        newFile_ = false;
+        return true;
+    } catch (const DbError& e) {
+        problem = {e.what(), FailureTitle(kSaveOperation), NoticeIcon::Exclamation};
+        return false;
+    }
+}
+
+OpenOutcome DatasetSession::Reopen(int file, int period, int simulation, Notice& problem) {
+    std::optional<LoadedDataset> kept = std::move(current_);
+    const int keptFile = file_;
+    const int keptPeriod = period_;
+    const bool keptNew = newFile_;
+    Forget();
+    const OpenOutcome outcome = Open(file, period, simulation, problem);
+    if (outcome != OpenOutcome::Opened) {
+        current_ = std::move(kept);
+        file_ = keptFile;
+        period_ = keptPeriod;
+        newFile_ = keptNew;
+    }
+    return outcome;
+}
+
+void DatasetSession::StartNew(LoadedDataset dataset) {
+    current_ = std::move(dataset);
+    file_ = -1;
+    period_ = -1;
+    newFile_ = true;
+}
+
 void DatasetSession::UpdateCatalogue(DataCatalogue catalogue) {
     catalogue_ = std::move(catalogue);
-    if (!current_) return;
+    if (!current_ || newFile_) return;
     const DatasetSelection& sel = current_->selection;
-    for (std::size_t f = 0; f < catalogue_.files.size(); ++f) {
-        const CatalogueFile& file = catalogue_.files[f];
-        if (file.name != sel.DB) continue;
-        for (std::size_t p = 0; p < file.periods.size(); ++p) {
-            if (file.periods[p].seqNo != sel.SeqNo) continue;
-            if (sel.SymNo != 0 && !file.periods[p].FindSimulation(sel.SymNo)) break;
-            file_ = static_cast<int>(f);
-            period_ = static_cast<int>(p);
-            return;
-        }
+    const CataloguePlace at = FindInCatalogue(catalogue_, sel.DB, sel.SeqNo, sel.SymNo);
+    if (at.file >= 0) {
+        file_ = at.file;
+        period_ = at.period;
+        return;
     }
     Forget();
 }
 
 void DatasetSession::Forget() {
     current_.reset();
+    newFile_ = false;
     file_ = -1;
     period_ = -1;
 }

@@ -27,21 +27,32 @@ public:
     bool Save(Notice& problem);
     // Opens real data (simulation 0) or a simulation of a period of a file of the catalogue.
     OpenOutcome Open(int file, int period, int simulation, Notice& problem);
+    // Opens a dataset without saving the open one first (its rows were just deleted or rewritten
+    // in the file); the dataset is read again even when it is the open one.
+    OpenOutcome Reopen(int file, int period, int simulation, Notice& problem);
+
+    // A new, unnamed file (NoName.qzd) becomes the open dataset. Its first save names the file
+    // after the company; until then it is in no catalogue.
+    void StartNew(LoadedDataset dataset);
+    bool IsNewFile() const { return newFile_; }
 
     SaveOptions& Options() { return options_; }
 
     // Takes a rebuilt catalogue (after files, periods or simulations were added or removed). The
     // open dataset, with its unsaved changes, stays open when its file and period are still
-    // there; when they are gone it is closed without a save.
+    // there; when they are gone it is closed without a save. A new, unnamed file stays open.
     void UpdateCatalogue(DataCatalogue catalogue);
     // Closes the open dataset without saving (its data were just deleted).
     void Forget();
 
 private:
+    bool SaveNew(Notice& problem);
+
     DataCatalogue catalogue_;
     std::optional<LoadedDataset> current_;
     int file_ = -1;
     int period_ = -1;
+    bool newFile_ = false;
     SaveOptions options_;
 };
 

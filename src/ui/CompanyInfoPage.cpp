@@ -111,10 +111,14 @@ QWidget* CompanyInfoPage::BuildCompanyGroup() {
     auto* grid = new QGridLayout(group);
     fiscalYear_ = new NumericBox(NumericBox::kYearLimit, group);
     fiscalYear_->setObjectName(QStringLiteral("fiscalYear"));
-    // The fiscal year is part of the key of every row of the period; renumbering it is a file
-    // operation of its own.
-    fiscalYear_->setReadOnly(true);
+    // The fiscal year is part of the key of every row of the period: the page does not write it
+    // into the row; renumbering the period (or naming the year of a new file) is the window's.
     fiscalYear_->setFixedWidth(50);
+    connect(fiscalYear_, &QLineEdit::editingFinished, this, [this] {
+        const int year = static_cast<int>(fiscalYear_->Number());
+        if (year != shownYear_)
+            emit FiscalYearEdited(year);
+    });
     months_ = new NumericBox(NumericBox::kYearLimit, group);
     months_->setObjectName(QStringLiteral("fiscalMonths"));
     months_->setReadOnly(true);
@@ -261,9 +265,14 @@ QWidget* CompanyInfoPage::BuildReviewGroup() {
     return group;
 }
 
+void CompanyInfoPage::ShowFiscalYear(int year) {
+    shownYear_ = year;
+    fiscalYear_->SetNumber(year);
+}
+
 void CompanyInfoPage::BindDates() {
     using R = CompanyInfoRow;
-    binding_.Custom([this](R& r) { fiscalYear_->SetNumber(r.key.事業年度); });
+    binding_.Custom([this](R& r) { ShowFiscalYear(r.key.事業年度); });
     const std::initializer_list<
         std::tuple<DateControls, std::int16_t R::*, std::int16_t R::*, std::int16_t R::*>>
         dates = {{start_, &R::期初年, &R::期初月, &R::更新月},

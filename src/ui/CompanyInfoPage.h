@@ -27,11 +27,15 @@ class CompanyInfoPage : public QWidget {
     bool KindMissing() const;
     void FocusKind();
     void FocusFiscalYear();
+    // Shows `year` as the period's fiscal year (after a renumbering, a refusal or a new file's year).
+    void ShowFiscalYear(int year);
     // Colours the empty fields (the balance watch calls it every half second).
     void MarkEmpty();
 
   signals:
     void Edited();
+    // The fiscal year was typed and the box left with a year other than the period's.
+    void FiscalYearEdited(int year);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +68,7 @@ class CompanyInfoPage : public QWidget {
     const std::vector<Authority>& authorities_;
     FormBinding<CompanyInfoRow> binding_;
     NumericBox* fiscalYear_;
+    int shownYear_ = 0;
     NumericBox* months_;
     DateControls start_, end_, application_, review_;
     QLineEdit *name_, *kana_, *postCode_, *address2_, *address3_, *applicant_, *phone_;

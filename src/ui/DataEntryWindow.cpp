@@ -139,6 +139,17 @@ void DataEntryWindow::ConnectSheets() {
     connect(income_, &IncomeStatementSheet::Edited, this, &DataEntryWindow::MarkChanged);
     connect(balance_, &BalanceSheetSheet::Edited, this, &DataEntryWindow::MarkChanged);
     connect(companyPage_, &CompanyInfoPage::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(companyPage_, &CompanyInfoPage::FiscalYearEdited, this, [this](int year) {
+        // A new file takes the year with its first save; a named file's period is renumbered in
+        // the file, which is not this window's to do.
+        if (s_.session.IsNewFile()) {
+            Record().company.key.事業年度 = static_cast<std::int16_t>(year);
+            companyPage_->ShowFiscalYear(year);
+            MarkChanged();
+        } else {
+            emit FiscalYearChangeRequested(year);
+        }
+    });
     connect(socialPage_, &SocialPage::Edited, this, &DataEntryWindow::MarkChanged);
     connect(works_, &CompletedWorksSheet::EntryRefused, this, &DataEntryWindow::Refused);
     connect(staff_, &StaffSheet::EntryRefused, this, &DataEntryWindow::Refused);
@@ -371,6 +382,7 @@ bool DataEntryWindow::Save() {
     pristine_ = rec;
     SetChanged(false);
     emit Message(QStringLiteral("ﾃﾞｰﾀ保存終了。"));
+    emit Saved();
     return true;
 }
 
@@ -390,7 +402,8 @@ bool DataEntryWindow::ConfirmClose() {
 }
 
 void DataEntryWindow::closeEvent(QCloseEvent* event) {
-    if (!ConfirmClose()) {
+    CommitPendingEntry();
+    if ((beforeClose_ && !beforeClose_()) || !ConfirmClose()) {
         event->ignore();
         return;
     }

@@ -63,6 +63,12 @@ class DataEntryWindow : public QWidget {
     // cancels or the save failed, and the window stays.
     bool ConfirmClose();
     const ReviewResult& Result() const { return result_; }
+    // Asked first when the window is about to close; false keeps it open.
+    void SetBeforeClose(std::function<bool()> guard) { beforeClose_ = std::move(guard); }
+    // Forgets that there are unsaved changes (the dataset is being dropped on purpose).
+    void DiscardChanges() { SetChanged(false); }
+    // Commits the text being typed into the record, before the dataset is saved or replaced.
+    void ReleaseFocus() { CommitPendingEntry(); }
 
     QTabWidget* Tabs() const { return tabs_; }
     CompanyInfoPage* CompanyPage() const { return companyPage_; }
@@ -81,6 +87,10 @@ class DataEntryWindow : public QWidget {
     void ChangedStateChanged(bool changed);
     // The window is closing for good (after the question about unsaved changes).
     void Closing();
+    // The dataset was written to its data file.
+    void Saved();
+    // The user typed another fiscal year for the open period (of a file that has a name).
+    void FiscalYearChangeRequested(int year);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +116,7 @@ class DataEntryWindow : public QWidget {
     PeriodRecord& Record();
 
     DataEntryServices s_;
+    std::function<bool()> beforeClose_;
     QTabWidget* tabs_;
     QTimer* watch_;
     CompanyInfoPage* companyPage_;

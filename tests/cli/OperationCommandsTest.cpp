@@ -86,9 +86,16 @@ TEST_F(OperationCommandsTest, FilesAreCreatedCopiedImportedAndDeleted) {
     const Json listing = Json::parse(Cli({"files"}).out);
     for (const auto& f : listing["files"]) names.push_back(f["name"]);
     EXPECT_EQ(names, (std::vector<std::string>{"山河建設", "新星"}));
+    // The sample's roster: three members in 48期, none in 47期.
     const auto roster = Cli({"roster", "山河建設", "--year", "48"});
     EXPECT_EQ(roster.exitCode, 0);
-    EXPECT_TRUE(Json::parse(roster.out)["members"].empty());
+    const Json members = Json::parse(roster.out)["members"];
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0]["氏名"], "山河 一郎");
+    EXPECT_EQ(members[0]["生年月日"], "昭和45年3月9日");
+    EXPECT_EQ(members[0]["qualifications"].size(), 7u);
+    EXPECT_EQ(members[2]["qualifications"].size(), 0u);
+    EXPECT_TRUE(Json::parse(Cli({"roster", "山河建設", "--year", "47"}).out)["members"].empty());
 }
 
 }  // namespace

@@ -99,8 +99,18 @@ class FormPagesTest : public QObject {
         page.Show(row);
         QSignalSpy edited(&page, &CompanyInfoPage::Edited);
         QCOMPARE(Child<QLineEdit>(page, "fiscalYear")->text(), QStringLiteral("48"));
-        QVERIFY(Child<QLineEdit>(page, "fiscalYear")->isReadOnly());
         QCOMPARE(edited.count(), 0);  // showing a row announces nothing
+        // The fiscal year is the period's key: typing it is reported, never written into the row.
+        QSignalSpy yearTyped(&page, &CompanyInfoPage::FiscalYearEdited);
+        auto* year = Child<QLineEdit>(page, "fiscalYear");
+        year->setText(QStringLiteral("49"));
+        emit year->editingFinished();
+        QCOMPARE(yearTyped.count(), 1);
+        QCOMPARE(yearTyped.at(0).at(0).toInt(), 49);
+        QCOMPARE(row.key.事業年度, std::int16_t{48});
+        page.ShowFiscalYear(48);
+        emit year->editingFinished();
+        QCOMPARE(yearTyped.count(), 1);  // leaving the stored year as it is reports nothing
 
         // The period is cut short at its start: the months follow either end.
         auto* startMonth = Child<QComboBox>(page, "startMonth");

@@ -28,6 +28,14 @@ FrameState RealData(bool lastPeriod, int periods) {
     return s;
 }
 
+// A new file open on the sheets, not yet saved.
+FrameState NewFile() {
+    FrameState s = RealData(false, 4);
+    s.choice = ExplorerChoice::None;
+    s.newFile = true;
+    return s;
+}
+
 FrameState Simulation(bool lastPeriod, bool children) {
     FrameState s = RealData(lastPeriod, 4);
     s.showsSimulation = true;
@@ -52,6 +60,7 @@ class FrameRulesTest : public QObject {
         const auto sim = Simulation(false, false);
         const auto simLast = Simulation(true, false);
         const auto parent = Simulation(true, true);
+        const auto fresh = NewFile();
         struct Row {
             const char* name;
             FrameState state;
@@ -109,6 +118,13 @@ class FrameRulesTest : public QObject {
             // A simulation others were made from cannot be deleted.
             {"parent: シミュレーションの削除", parent, FrameItem::SimulationDelete, false},
             {"parent: タイトルの変更", parent, FrameItem::SimulationRename, true},
+            // While a new file waits for its first save no second one is started, and it has no roster yet.
+            {"new file: 新規作成", fresh, FrameItem::FileNew, false},
+            {"new file: NWF", fresh, FrameItem::ButtonNWF, false},
+            {"new file: 上書保存", fresh, FrameItem::FileSave, true},
+            {"new file: ADDS", fresh, FrameItem::ButtonADDS, false},
+            {"real: ADDS", real, FrameItem::ButtonADDS, true},
+            {"none: ADDS", none, FrameItem::ButtonADDS, false},
         };
         for (const Row& r : rows)
             QTest::newRow(r.name) << r.state << r.item << r.enabled;
@@ -153,12 +169,14 @@ class FrameRulesTest : public QObject {
     void commandsOfLaterWorkAreDisabledWhateverTheRulesSay() {
         const auto shown = dorvo::app::FrameAvailability(Simulation(true, false));
         for (FrameItem item :
-             {FrameItem::FileNew, FrameItem::SimulationAdd, FrameItem::Journal, FrameItem::ImportWorks,
-              FrameItem::PrintReview, FrameItem::Options, FrameItem::ButtonNWF, FrameItem::ButtonSIWAKE,
-              FrameItem::HomePage, FrameItem::WindowTab6, FrameItem::WindowTab8, FrameItem::WindowTab9})
+             {FrameItem::Journal, FrameItem::ImportWorks, FrameItem::PrintReview, FrameItem::Options,
+              FrameItem::ButtonSIWAKE, FrameItem::HomePage, FrameItem::WindowTab6, FrameItem::WindowTab8,
+              FrameItem::WindowTab9, FrameItem::ButtonADD2})
             QVERIFY2(!shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));
         for (FrameItem item : {FrameItem::FileSave, FrameItem::FileClose, FrameItem::DataSelect,
-                               FrameItem::WindowTab7, FrameItem::ButtonFDS, FrameItem::Version})
+                               FrameItem::WindowTab7, FrameItem::ButtonFDS, FrameItem::Version, FrameItem::FileNew,
+                               FrameItem::SimulationAdd, FrameItem::SimulationDelete, FrameItem::CarryFromSimulation,
+                               FrameItem::ButtonADDS})
             QVERIFY2(shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));
     }
 

@@ -60,7 +60,8 @@ class MainWindowTest : public QObject {
         QVERIFY(m->Action(dorvo::app::WindowTabItem(5))->isChecked());
         QVERIFY(m->Action(FrameItem::SimulationMenu)->isEnabled());
         QVERIFY(!m->Action(FrameItem::Journal)->isEnabled());  // the journal window comes later
-        QVERIFY(!m->Action(FrameItem::FileNew)->isEnabled());
+        QVERIFY(m->Action(FrameItem::FileNew)->isEnabled());
+        QVERIFY(!m->Action(FrameItem::ImportWorks)->isEnabled());  // the CSV import comes later
         QVERIFY(!m->Action(FrameItem::WindowJournal)->isVisible());
         s.sheetsOpen = false;
         w.ApplyState(s);

@@ -1,0 +1,428 @@
+#include "app/DataOperations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/ExplorerPane.h"
+#include "app/FrameController.h"
+#include "app/FrameMenus.h"
+#include "app/MainWindow.h"
+#include "app/RosterWindow.h"
+#include "app/SimulationTitleDialog.h"
+#include "app/StatusPanels.h"
+#include "base/PeriodMonths.h"
+#include "data/CarryForward.h"
+#include "data/Database.h"
+#include "data/DatasetTitle.h"
+#include "data/FileOps.h"
+#include "data/Home.h"
+#include "data/OperationTexts.h"
+#include "data/PeriodOps.h"
+#include "data/Refusal.h"
+#include "data/SimulationOps.h"
+#include "data/StaffRoster.h"
+#include "ui/CompanyInfoPage.h"
+
+namespace dorvo::app {
+namespace {
+
+using enum FrameItem;
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+const QString kDataFilter = QStringLiteral("Dorvoデータファイル(*.qzd)");
+
+// Runs an operation on the data files; a refusal or a failure is shown and gives false. The core
+// operations run in one transaction, so a failure has changed nothing.
+template <class F>
+bool Guarded(Prompter& prompter, const std::string& operation, F&& run) {
+    struct BusyCursor {
+        BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    };
+    try {
+        BusyCursor busy;
+        run();
+        return true;
+    } catch (const Refusal& r) {
+        prompter.Show(r.notice);
+    } catch (const std::exception& e) {
+        prompter.Show({e.what(), FailureTitle(operation), NoticeIcon::Exclamation});
+    }
+    return false;
+}
+
+// The status-line progress of a multi-table operation: its name and the step reached.
+StepHook Progress(StatusPanels* status, const QString& operation, int steps) {
+    return [status, operation, steps, step = 0](std::string_view) mutable {
+        status->ShowMessage(QStringLiteral("%1 %2/%3").arg(operation).arg(++step).arg(steps));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
+}  // namespace
+
+DataOperations::DataOperations(AppServices& services, FrameController& controller, MainWindow& frame)
+    : s_(services), controller_(controller), frame_(frame) {
+    ConnectCommands();
+}
+
+void DataOperations::ConnectCommands() {
+    FrameMenus* m = frame_.Menus();
+    auto on = [&](FrameItem item, auto handler) { connect(m->Action(item), &QAction::triggered, this, handler); };
+    on(FileNew, [this] { NewFile(); });
+    on(ButtonNWF, [this] { NewFile(); });
+    on(FileLoad, [this] { ImportFile(); });
+    on(FileBackup, [this] { BackupFile(); });
+    on(FileDelete, [this] { DeleteFile(); });
+    on(SimulationAdd, [this] { AddSimulation(); });
+    on(SimulationRename, [this] { StartRename(); });
+    on(SimulationDelete, [this] { DeleteSimulation(); });
+    on(PeriodDelete, [this] { DeletePeriod(); });
+    on(CarryFromReal, [this] { CarryForward(false); });
+    on(CarryFromSimulation, [this] { CarryForward(true); });
+    on(ButtonADDS, [this] { ShowRoster(); });
+    connect(frame_.Explorer(), &ExplorerPane::LabelEdited, this, &DataOperations::Rename);
+}
+
+const CatalogueFile* DataOperations::ChosenFile() const {
+    const auto& node = controller_.ChosenNode();
+    const auto& files = s_.session.Catalogue().files;
+    if (!node || node->file < 0 || node->file >= static_cast<int>(files.size()))
+        return nullptr;
+    return &files[static_cast<std::size_t>(node->file)];
+}
+
+const CataloguePeriod* DataOperations::ChosenPeriod() const {
+    const CatalogueFile* file = ChosenFile();
+    const int period = file ? controller_.ChosenNode()->period : -1;
+    if (period < 0 || period >= static_cast<int>(file->periods.size()))
+        return nullptr;
+    return &file->periods[static_cast<std::size_t>(period)];
+}
+
+std::filesystem::path DataOperations::OpenFile() const {
+    const auto& files = s_.session.Catalogue().files;
+    const int file = s_.session.HasDataset() ? s_.session.File() : -1;
+    return file >= 0 && file < static_cast<int>(files.size()) ? files[static_cast<std::size_t>(file)].path
+                                                               : std::filesystem::path();
+}
+
+void DataOperations::Status(const QString& text) {
+    frame_.Status()->ShowMessage(text);
+}
+
+void DataOperations::NewFile() {
+    if (!controller_.SavePending())
+        return;
+    NewFileStart start;
+    const bool started = Guarded(s_.prompter, kTitleNewData, [&] {
+        start = StartNewDataFile(s_.userDb, s_.referenceDb, static_cast<int>(s_.session.Catalogue().files.size()),
+                                 ReadPeriodMonths(s_.settings), s_.prompter);
+    });
+    if (!started)
+        return;
+    if (start.refused) {
+        s_.prompter.Show(*start.refused);
+        return;
+    }
+    if (start.cancelled) {
+        Status(Q(start.statusText));
+        return;
+    }
+    if (ui::DataEntryWindow* sheets = controller_.Sheets())
+        sheets->ReleaseFocus();
+    LoadedDataset dataset;
+    dataset.selection = start.selection;
+    dataset.record = std::move(start.record);
+    s_.session.StartNew(std::move(dataset));
+    controller_.ShowNewFile();
+}
+
+void DataOperations::ImportFile() {
+    if (!controller_.SettleNewFile())
+        return;
+    const std::filesystem::path openFile = OpenFile();
+    for (;;) {
+        const auto source = s_.chooseFile({QStringLiteral("データファイルの読込"),
+                                           kDataFilter + QStringLiteral(";;Dorvoデータファイル(*.mdb)"),
+                                           DocumentsFolder(), false});
+        if (source.empty())
+            return;
+        FileOutcome out;
+        if (!Guarded(s_.prompter, kTitleImport,
+                     [&] { out = ImportDataFile(s_.userDb, s_.referenceDb, source, openFile, s_.prompter); }))
+            return;
+        if (out.reopenDialog) {
+            if (out.notice)
+                s_.prompter.Show(*out.notice);
+            continue;
+        }
+        if (out.done)
+            controller_.Refresh();
+        if (out.notice)
+            s_.prompter.Show(*out.notice);
+        // The only file, with no sheets open: it is opened at once.
+        if (out.done && s_.session.Catalogue().files.size() == 1 && !controller_.Sheets()) {
+            ExplorerNode first;
+            first.file = 0;
+            first.period = 0;
+            controller_.Open(first);
+        }
+        return;
+    }
+}
+
+void DataOperations::BackupFile() {
+    const std::filesystem::path file = OpenFile();
+    if (file.empty())
+        return;
+    for (;;) {
+        auto target =
+            s_.chooseFile({QStringLiteral("データファイルの待避"), kDataFilter, DocumentsFolder() / file.filename(), true});
+        if (target.empty())
+            return;
+        if (target.extension().empty())
+            target += kDataFileExtension;
+        FileOutcome out;
+        if (!Guarded(s_.prompter, kTitleBackup, [&] { out = BackupDataFile(file, target, s_.referenceDb); }))
+            return;
+        if (out.notice)
+            s_.prompter.Show(*out.notice);
+        if (out.reopenDialog)
+            continue;
+        if (!out.statusText.empty())
+            Status(Q(out.statusText));
+        return;
+    }
+}
+
+void DataOperations::DeleteFile() {
+    const std::filesystem::path openFile = OpenFile();
+    const auto chosen = s_.chooseFile({QStringLiteral("データファイルの削除"), kDataFilter,
+                                       openFile.empty() ? s_.userDb : openFile, false});
+    if (chosen.empty())
+        return;
+    std::error_code ec;
+    const bool wasOpen = !openFile.empty() && std::filesystem::equivalent(chosen, openFile, ec);
+    const bool sheetsOpen = controller_.Sheets() != nullptr;
+    FileOutcome out;
+    if (!Guarded(s_.prompter, "データファイルの削除", [&] { out = DeleteDataFile(chosen, s_.prompter); }))
+        return;
+    if (out.notice)
+        s_.prompter.Show(*out.notice);
+    if (!out.done)
+        return;
+    // The open dataset of another file keeps its unsaved changes; that of the deleted file is gone
+    // and the sheets go on with the first file left.
+    controller_.Refresh();
+    if (wasOpen && sheetsOpen && !s_.session.Catalogue().files.empty()) {
+        ExplorerNode first;
+        first.file = 0;
+        first.period = 0;
+        controller_.Open(first);
+    }
+}
+
+void DataOperations::AddSimulation() {
+    const CatalogueFile* chosenFile = ChosenFile();
+    if (!chosenFile || !ChosenPeriod())
+        return;
+    const CatalogueFile file = *chosenFile;  // the catalogue is rebuilt below
+    const ExplorerNode node = *controller_.ChosenNode();
+    if (!controller_.SavePending())
+        return;
+    const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
+    SimulationTitleDialog dialog(period, node.simulation, s_.prompter, &frame_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    AddedSimulation added;
+    if (!Guarded(s_.prompter, kTitleSimulationTitle, [&] {
+            added = dorvo::AddSimulation(file, node.period, dialog.Title().toStdString(), dialog.Source());
+        }))
+        return;
+    controller_.Refresh(DatasetPlace{file.name, period.seqNo, added.number});
+}
+
+void DataOperations::StartRename() {
+    const auto& node = controller_.ChosenNode();
+    if (node && node->simulation != 0 && ChosenPeriod())
+        frame_.Explorer()->EditLabel(node->key);
+}
+
+void DataOperations::Rename(const ExplorerNode& node, const QString& label) {
+    const auto& files = s_.session.Catalogue().files;
+    if (node.file < 0 || node.file >= static_cast<int>(files.size()))
+        return;
+    const CatalogueFile file = files[static_cast<std::size_t>(node.file)];
+    if (node.period < 0 || node.period >= static_cast<int>(file.periods.size()))
+        return;
+    const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
+    const CatalogueSimulation* sim = period.FindSimulation(node.simulation);
+    const std::string title = label.toStdString();
+    if (!sim || TrimTitle(title) == sim->label) {
+        controller_.Refresh();  // the explorer shows the stored label again
+        return;
+    }
+    if (const auto bad = CheckSimulationTitle(period, title, kTitleSimulationRename, node.simulation)) {
+        s_.prompter.Show(*bad);
+        controller_.Refresh();
+        return;
+    }
+    // The open simulation carries its label in its rows: it is saved first and read back after.
+    const bool isOpen = s_.session.HasDataset() && s_.session.File() == node.file &&
+                        s_.session.Period() == node.period && s_.session.Simulation() == node.simulation;
+    if (isOpen && !controller_.SavePending()) {
+        controller_.Refresh();
+        return;
+    }
+    Guarded(s_.prompter, kTitleSimulationRename,
+            [&] { RenameSimulation(file, node.period, node.simulation, title); });
+    controller_.Refresh(isOpen ? std::optional(DatasetPlace{file.name, period.seqNo, node.simulation})
+                               : std::nullopt);
+}
+
+void DataOperations::DeleteSimulation() {
+    const CatalogueFile* chosenFile = ChosenFile();
+    if (!chosenFile || !ChosenPeriod())
+        return;
+    const CatalogueFile file = *chosenFile;
+    const ExplorerNode node = *controller_.ChosenNode();
+    const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
+    const CatalogueSimulation* sim = period.FindSimulation(node.simulation);
+    if (!sim)
+        return;
+    const std::string label = sim->label;
+    if (!s_.prompter.Confirm({label + kAskDelete, kTitleDeleteConfirm, NoticeIcon::Exclamation}) ||
+        !s_.prompter.Confirm({label + kAllDataDeleted, kTitleDeleteReconfirm, NoticeIcon::Information}))
+        return;
+    // The period's datasets are read again afterwards: the open one is saved first, unless it is
+    // the simulation that goes.
+    const bool samePeriod =
+        s_.session.HasDataset() && s_.session.File() == node.file && s_.session.Period() == node.period;
+    if (samePeriod && s_.session.Simulation() != node.simulation && !controller_.SavePending())
+        return;
+    std::optional<Notice> refused;
+    if (!Guarded(s_.prompter, kTitleDataDeleted, [&] {
+            refused = dorvo::DeleteSimulation(file, node.period, node.simulation,
+                                              Progress(frame_.Status(), QStringLiteral("ﾃﾞｰﾀ削除中"), 15));
+        }))
+        return;
+    if (refused) {
+        s_.prompter.Show(*refused);
+        return;
+    }
+    s_.prompter.Show({label + kDeleted, kTitleDataDeleted, NoticeIcon::Information});
+    Status(QString());
+    controller_.Refresh(samePeriod ? std::optional(DatasetPlace{file.name, period.seqNo, 0}) : std::nullopt);
+}
+
+void DataOperations::DeletePeriod() {
+    const CatalogueFile* chosenFile = ChosenFile();
+    if (!chosenFile || !ChosenPeriod())
+        return;
+    const CatalogueFile file = *chosenFile;
+    const ExplorerNode node = *controller_.ChosenNode();
+    const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
+    const std::string what = file.name + "第" + std::to_string(period.fiscalYear) + "期";
+    if (!s_.prompter.Confirm({what + " を削除しますか？", "Dorvo", NoticeIcon::Exclamation}) ||
+        !s_.prompter.Confirm({what + " のﾃﾞｰﾀは全て削除されます。", "Dorvo", NoticeIcon::Information}))
+        return;
+    const bool isOpen =
+        s_.session.HasDataset() && s_.session.File() == node.file && s_.session.Period() == node.period;
+    std::optional<Notice> refused;
+    if (!Guarded(s_.prompter, "年度ﾃﾞｰﾀ削除", [&] {
+            refused = DeleteLastPeriod(file, node.period, Progress(frame_.Status(), QStringLiteral("ﾃﾞｰﾀ削除中"), 14));
+        }))
+        return;
+    Status(QString());
+    if (refused) {
+        s_.prompter.Show(*refused);
+        return;
+    }
+    // The deleted period's dataset is dropped without a save; the new last period is shown.
+    const int last = node.period - 1;
+    controller_.Refresh(isOpen && last >= 0
+                            ? std::optional(DatasetPlace{file.name, file.periods[static_cast<std::size_t>(last)].seqNo, 0})
+                            : std::nullopt);
+}
+
+void DataOperations::CarryForward(bool fromSimulation) {
+    const CatalogueFile* chosenFile = ChosenFile();
+    if (!chosenFile || !ChosenPeriod())
+        return;
+    const CatalogueFile file = *chosenFile;
+    const ExplorerNode node = *controller_.ChosenNode();
+    if (node.period + 1 != static_cast<int>(file.periods.size()) || (fromSimulation && node.simulation == 0))
+        return;
+    if (!controller_.SavePending())
+        return;
+    CarryForwardOutcome out;
+    const int source = fromSimulation ? node.simulation : 0;
+    if (!Guarded(s_.prompter, kTitleCarryForward, [&] {
+            out = dorvo::CarryForward(file, source, ReadCarryForwardModes(s_.settings),
+                                      ReadPeriodMonths(s_.settings)[0]);
+        }))
+        return;
+    controller_.Refresh(DatasetPlace{file.name, out.seqNo, 0});
+}
+
+void DataOperations::ShowRoster() {
+    const std::filesystem::path file = OpenFile();
+    if (file.empty() || s_.session.IsNewFile())
+        return;
+    const DatasetSelection& sel = s_.session.Current().selection;
+    StaffRoster roster;
+    if (!Guarded(s_.prompter, "技術職員名簿", [&] {
+            Database db = Database::Open(file, OpenMode::ReadOnly);
+            roster = ReadStaffRoster(db, sel.SeqNo);
+        }))
+        return;
+    const CompanyInfoRow& company = s_.session.Current().record.company;
+    const QString reviewDate = QStringLiteral("平成%1年%2月%3日")
+                                   .arg(company.審査基準年)
+                                   .arg(company.審査基準月)
+                                   .arg(company.審査基準日);
+    if (roster_)
+        roster_->close();
+    auto* window = new RosterWindow(std::move(roster), reviewDate);
+    roster_ = frame_.Documents()->addSubWindow(window);
+    roster_->setAttribute(Qt::WA_DeleteOnClose);
+    roster_->show();
+}
+
+void DataOperations::RenumberYear(int year) {
+    if (!s_.session.HasDataset() || s_.session.IsNewFile() || s_.session.File() < 0)
+        return;
+    const DatasetSelection sel = s_.session.Current().selection;
+    if (year == sel.NenDo)
+        return;
+    const CatalogueFile file = s_.session.Catalogue().files[static_cast<std::size_t>(s_.session.File())];
+    auto showStoredYear = [&] {
+        if (ui::DataEntryWindow* sheets = controller_.Sheets())
+            sheets->CompanyPage()->ShowFiscalYear(sel.NenDo);
+    };
+    if (!controller_.SavePending()) {
+        showStoredYear();
+        return;
+    }
+    std::optional<Notice> refused;
+    const bool ran = Guarded(s_.prompter, kTitleRenumber, [&] {
+        refused = RenumberFiscalYear(file, sel.NenDo, year, Progress(frame_.Status(), QStringLiteral("事業年度の変更"), 21));
+    });
+    Status(QString());
+    if (!ran || refused) {
+        QApplication::beep();
+        if (refused)
+            s_.prompter.Show(*refused);
+        showStoredYear();
+        return;
+    }
+    controller_.Refresh(DatasetPlace{file.name, sel.SeqNo, sel.SymNo});
+}
+
+}  // namespace dorvo::app

@@ -1,0 +1,58 @@
+#pragma once
+// The frame's commands that change which data files, periods and simulations exist: new file,
+// import, back-up and delete of data files; add, rename and delete of simulations; delete of the
+// last period, renumbering of a period's fiscal year, the fiscal-year carry-forward; and the
+// technical-staff roster. Each asks what it must, runs the core operation, and lets the frame
+// rebuild the catalogue and the explorer.#include <QObject>
+#include <QPointer>
+#include <string>
+
+#include "data/Catalogue.h"
+#include "data/ExplorerTree.h"
+
+#include <QMdiSubWindow>
+
+namespace dorvo::app {
+
+struct AppServices;
+class FrameController;
+class MainWindow;
+
+class DataOperations : public QObject {
+    Q_OBJECT
+  public:
+    DataOperations(AppServices& services, FrameController& controller, MainWindow& frame);
+
+    void NewFile();
+    void ImportFile();
+    void BackupFile();
+    void DeleteFile();
+    void AddSimulation();
+    // Puts the chosen simulation's label into editing; the rename follows the edit.
+    void StartRename();
+    void DeleteSimulation();
+    void DeletePeriod();
+    void CarryForward(bool fromSimulation);
+    void ShowRoster();
+    // The fiscal year of the open period was typed as `year`.
+    void RenumberYear(int year);
+
+    QMdiSubWindow* RosterSubWindow() const { return roster_; }
+
+  private:
+    void ConnectCommands();
+    void Rename(const ExplorerNode& node, const QString& label);
+    // The catalogue entries of the chosen node, or nullptr.
+    const CatalogueFile* ChosenFile() const;
+    const CataloguePeriod* ChosenPeriod() const;
+    // The open data file, or an empty path.
+    std::filesystem::path OpenFile() const;
+    void Status(const QString& text);
+
+    AppServices& s_;
+    FrameController& controller_;
+    MainWindow& frame_;
+    QPointer<QMdiSubWindow> roster_;
+};
+
+}  // namespace dorvo::app

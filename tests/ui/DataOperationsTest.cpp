@@ -1,0 +1,280 @@
+// The data-file, simulation and period commands of the main frame, driven as the user drives them
+// on a home holding the sample company.
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+#include <algorithm>
+
+#include "DesktopHarness.h"
+#include "app/DataOperations.h"
+#include "app/ExplorerPane.h"
+#include "app/FrameMenus.h"
+#include "app/RosterWindow.h"
+#include "app/SimulationTitleDialog.h"
+#include "data/Home.h"
+#include "data/NewFileSave.h"
+#include "support/TempFolder.h"
+#include "ui/CompanyInfoPage.h"
+#include "ui/DataEntryWindow.h"
+
+using dorvo::app::FrameItem;
+using dorvo::test::DesktopHarness;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Sample48() {
+    return QStringLiteral(" 山河建設 [第48期]  実データ");
+}
+
+void Trigger(DesktopHarness& h, FrameItem item) {
+    QAction* action = h.Frame().Menus()->Action(item);
+    QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    action->trigger();
+}
+
+// A click on an explorer node, as the user chooses it.
+void Choose(DesktopHarness& h, const QString& text) {
+    QTreeWidgetItem* item = h.Node(text);
+    QVERIFY2(item, qPrintable(text));
+    QTreeWidget* tree = h.Frame().Explorer()->Tree();
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+}
+
+void Open48(DesktopHarness& h) {
+    QTreeWidgetItem* period = h.Node(QStringLiteral("48期 実データ"));
+    QVERIFY(period);
+    h.DoubleClick(period);
+    QCOMPARE(h.Frame().windowTitle(), Sample48());
+}
+
+bool Shown(const DesktopHarness& h, const std::string& text) {
+    return std::any_of(h.prompter.shown.begin(), h.prompter.shown.end(),
+                       [&](const dorvo::Notice& n) { return n.text == text; });
+}
+
+// Types into a line edit of the company tab and leaves it (the test keyboard knows no kana, so
+// the text arrives as an input method would hand it over).
+void TypeAndLeave(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->setText(text);
+    emit box->textEdited(text);
+    emit box->editingFinished();
+}
+
+QLineEdit* CompanyBox(DesktopHarness& h, const char* name) {
+    return h.Sheets()->CompanyPage()->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class DataOperationsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        harness_ = std::make_unique<DesktopHarness>();
+        QVERIFY(harness_->Start());
+    }
+    void cleanup() { harness_.reset(); }
+
+    void aNewFileIsNamedByItsFirstSaveAndOpensFromTheFile() {
+        auto& h = *harness_;
+        const fs::path userDb = dorvo::UserDbFolder(h.Home());
+        Trigger(h, FrameItem::FileNew);
+        QCOMPARE(h.prompter.shown.back().title, std::string("新しいﾃﾞｰﾀﾌｧｲﾙの作成の確認"));
+        QVERIFY(fs::exists(userDb / dorvo::kNoNameFile));
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral("新規作成"));
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::FileNew)->isEnabled());
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::ButtonADDS)->isEnabled());
+
+        TypeAndLeave(CompanyBox(h, "companyName"), QStringLiteral("新星工業"));
+        TypeAndLeave(CompanyBox(h, "fiscalYear"), QStringLiteral("12"));
+        Trigger(h, FrameItem::FileSave);
+        QVERIFY(fs::exists(userDb / "新星工業.qzd"));
+        QVERIFY(!fs::exists(userDb / dorvo::kNoNameFile));
+        // The saved file joins the explorer and is read back as its real data.
+        QTRY_COMPARE(h.Frame().windowTitle(), QStringLiteral(" 新星工業 [第12期]  実データ"));
+        QVERIFY(h.Node(QStringLiteral("新星工業")));
+        QVERIFY(h.Node(QStringLiteral("12期 実データ")));
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::FileNew)->isEnabled());
+        QVERIFY(!h.Sheets()->HasChanges());
+        QCOMPARE(CompanyBox(h, "companyName")->text(), QStringLiteral("新星工業"));
+    }
+
+    void aNewFileTheUserDoesNotKeepIsRemovedWithTheSheets() {
+        auto& h = *harness_;
+        const fs::path userDb = dorvo::UserDbFolder(h.Home());
+        Trigger(h, FrameItem::FileNew);
+        TypeAndLeave(CompanyBox(h, "companyName"), QStringLiteral("捨てる会社"));
+        h.answers.push_back(QMessageBox::Cancel);
+        Trigger(h, FrameItem::FileClose);
+        QVERIFY(h.Sheets());  // cancelled: the new file stays
+        QCOMPARE(h.questions.back().text, std::string("新規データベースの作成中です、データを保存しますか？"));
+        h.answers.push_back(QMessageBox::No);
+        Trigger(h, FrameItem::FileClose);
+        QVERIFY(!h.Sheets());
+        QVERIFY(!fs::exists(userDb / dorvo::kNoNameFile));
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::FileNew)->isEnabled());
+        // Nothing was asked about the edits of the dropped file, and the sample opens as before.
+        QCOMPARE(h.questions.size(), std::size_t{2});
+        Open48(h);
+    }
+
+    void aSimulationIsAddedAndDeletedFromTheExplorerMenu() {
+        auto& h = *harness_;
+        Open48(h);
+        Choose(h, QStringLiteral("48期 実データ"));
+        QTreeWidget* tree = h.Frame().Explorer()->Tree();
+        emit tree->customContextMenuRequested(tree->visualItemRect(h.Node(QStringLiteral("48期 実データ"))).center());
+        QMenu* menu = h.Frame().Menus()->Menu(FrameItem::DataMenu);
+        QTRY_VERIFY(menu->isVisible());
+        bool filled = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<dorvo::app::SimulationTitleDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->Sources()->currentItem()->text(), QStringLiteral("実データ"));
+            dialog->TitleBox()->setText(QStringLiteral("設備投資案"));
+            dialog->accept();
+            filled = true;
+        });
+        menu->close();
+        Trigger(h, FrameItem::SimulationAdd);
+        QVERIFY(filled);
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  シミュレーション(設備投資案)"));
+        const auto& period = h.Desktop().Session().Catalogue().files[0].periods[3];
+        QCOMPARE(period.simulations.size(), std::size_t{3});
+        QCOMPARE(period.simulations.back().number, 3);
+        QCOMPARE(period.simulations.back().parent, 0);
+        QVERIFY(h.Node(QStringLiteral("設備投資案")));
+
+        Choose(h, QStringLiteral("設備投資案"));
+        Trigger(h, FrameItem::SimulationDelete);
+        QVERIFY(Shown(h, "設備投資案を削除しますか？"));
+        QVERIFY(Shown(h, "設備投資案のﾃﾞｰﾀは全て削除されます。"));
+        QVERIFY(Shown(h, "設備投資案を削除しました。"));
+        // The simulation that was shown is gone: its period's real data is shown instead.
+        QCOMPARE(h.Frame().windowTitle(), Sample48());
+        QVERIFY(!h.Node(QStringLiteral("設備投資案")));
+        QCOMPARE(h.Desktop().Session().Catalogue().files[0].periods[3].simulations.size(), std::size_t{2});
+    }
+
+    void aSimulationIsRenamedInTheExplorerAndADuplicateIsRefused() {
+        auto& h = *harness_;
+        QTreeWidgetItem* period = h.Node(QStringLiteral("48期 実データ"));
+        period->setExpanded(true);
+        const auto rename = [&](const QString& from, const QString& to) {
+            Choose(h, from);
+            Trigger(h, FrameItem::SimulationRename);
+            QTreeWidget* tree = h.Frame().Explorer()->Tree();
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(editor);
+            editor->setText(to);
+            QTest::keyClick(editor, Qt::Key_Return);
+            Q_UNUSED(tree);
+        };
+        const std::string first = h.Desktop().Session().Catalogue().files[0].periods[3].simulations[0].label;
+        const QString second = QString::fromStdString(
+            h.Desktop().Session().Catalogue().files[0].periods[3].simulations[1].label);
+        rename(QString::fromStdString(first), second);
+        QTRY_VERIFY(Shown(h, "入力されたｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙは既に存在します。"));
+        QCOMPARE(h.Desktop().Session().Catalogue().files[0].periods[3].simulations[0].label, first);
+        rename(QString::fromStdString(first), QStringLiteral("圧縮案改"));
+        QTRY_VERIFY(h.Node(QStringLiteral("圧縮案改")));
+        QCOMPARE(h.Desktop().Session().Catalogue().files[0].periods[3].simulations[0].label, std::string("圧縮案改"));
+    }
+
+    void theCarryForwardOpensTheNewPeriodAndDeletingItGoesBackToTheLastOne() {
+        auto& h = *harness_;
+        Choose(h, QStringLiteral("48期 実データ"));
+        Trigger(h, FrameItem::CarryFromReal);
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第49期]  実データ"));
+        QVERIFY(h.Node(QStringLiteral("49期 実データ")));
+
+        Choose(h, QStringLiteral("49期 実データ"));
+        Trigger(h, FrameItem::PeriodDelete);
+        QVERIFY(Shown(h, "山河建設第49期 を削除しますか？"));
+        QVERIFY(Shown(h, "山河建設第49期 のﾃﾞｰﾀは全て削除されます。"));
+        QCOMPARE(h.Frame().windowTitle(), Sample48());
+        QVERIFY(!h.Node(QStringLiteral("49期 実データ")));
+    }
+
+    void typingAnotherFiscalYearRenumbersThePeriodUnlessTheYearIsTaken() {
+        auto& h = *harness_;
+        Open48(h);
+        QLineEdit* year = CompanyBox(h, "fiscalYear");
+        TypeAndLeave(year, QStringLiteral("47"));
+        QTRY_VERIFY(Shown(h, "第47期は既に存在します。別の事業年度を入力して下さい。"));
+        QCOMPARE(year->text(), QStringLiteral("48"));
+        TypeAndLeave(year, QStringLiteral("50"));
+        QTRY_COMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第50期]  実データ"));
+        QVERIFY(h.Node(QStringLiteral("50期 実データ")));
+        QVERIFY(!h.Node(QStringLiteral("48期 実データ")));
+    }
+
+    void aBackupIsImportedAndDeletedWhileTheOpenDatasetKeepsItsEdits() {
+        auto& h = *harness_;
+        dorvo::test::TempFolder outside;
+        const fs::path copy = outside.Path() / "控え";  // the dialog's name without the extension
+        std::vector<fs::path> answers{copy, outside.Path() / fs::path("控え.qzd"),
+                                      dorvo::UserDbFolder(h.Home()) / fs::path("控え.qzd")};
+        std::vector<QString> asked;
+        h.Desktop().Services().chooseFile = [&](const dorvo::app::FileQuestion& q) {
+            asked.push_back(q.title);
+            const fs::path next = answers.front();
+            answers.erase(answers.begin());
+            return next;
+        };
+        Trigger(h, FrameItem::FileBackup);
+        QVERIFY(fs::exists(outside.Path() / fs::path("控え.qzd")));
+        Trigger(h, FrameItem::FileLoad);
+        QVERIFY(Shown(h, "控えをDorvoデータベースに追加しました。"));
+        QVERIFY(h.Node(QStringLiteral("控え")));
+
+        TypeAndLeave(CompanyBox(h, "companyReading"), QStringLiteral("ﾔﾏｶﾜ"));
+        QVERIFY(h.Sheets()->HasChanges());
+        Trigger(h, FrameItem::FileDelete);
+        QVERIFY(Shown(h, "データファイル控えを削除しました。"));
+        QVERIFY(!h.Node(QStringLiteral("控え")));
+        QVERIFY(!fs::exists(dorvo::UserDbFolder(h.Home()) / fs::path("控え.qzd")));
+        QVERIFY(h.Sheets()->HasChanges());
+        QCOMPARE(CompanyBox(h, "companyReading")->text(), QStringLiteral("ﾔﾏｶﾜ"));
+        QCOMPARE(asked, (std::vector<QString>{QStringLiteral("データファイルの待避"), QStringLiteral("データファイルの読込"),
+                                              QStringLiteral("データファイルの削除")}));
+    }
+
+    void theRosterWindowListsTheStaffOfTheOpenPeriod() {
+        auto& h = *harness_;
+        Open48(h);
+        Trigger(h, FrameItem::ButtonADDS);
+        QMdiSubWindow* sub = h.Controller().Operations().RosterSubWindow();
+        QVERIFY(sub);
+        auto* roster = qobject_cast<dorvo::app::RosterWindow*>(sub->widget());
+        QVERIFY(roster);
+        QTableWidget* grid = roster->Grid();
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("T001"));
+        QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("昭和45年3月9日"));
+        // Seven qualifications: five on the member's first row, two on the next.
+        QCOMPARE(grid->item(0, 7)->text(), QStringLiteral("214"));
+        QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("099"));
+        QCOMPARE(grid->item(1, 4)->text(), QStringLiteral("216"));
+        emit grid->cellDoubleClicked(1, 3);
+        QVERIFY(roster->Qualifications());
+        int ticked = 0;
+        QTableWidget* classes = roster->Qualifications()->Classes();
+        for (int r = 0; r < classes->rowCount(); ++r)
+            ticked += classes->item(r, 0)->checkState() == Qt::Checked;
+        QCOMPARE(ticked, 7);
+    }
+
+  private:
+    std::unique_ptr<DesktopHarness> harness_;
+};
+
+QTEST_MAIN(DataOperationsTest)
+#include "DataOperationsTest.moc"
