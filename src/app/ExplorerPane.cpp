@@ -69,7 +69,7 @@ ExplorerPane::ExplorerPane(QWidget* parent) : QWidget(parent) {
     });
     connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
         const ExplorerNode* n = NodeOf(item);
-        if (filling_ || !n || n->key != editing_)
+        if (filling_ || !n || n->key != editing_ || item->text(0).toStdString() == n->text)
             return;
         // The answer may rebuild the tree: it must not run inside the editor's commit.
         QMetaObject::invokeMethod(
@@ -157,7 +157,8 @@ void ExplorerPane::SetCurrentImage(int image) {
 bool ExplorerPane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tree_ && event->type() == QEvent::KeyPress) {
         const auto key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter in a label editor ends the edit; it does not open the node.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && editing_.empty()) {
             if (const ExplorerNode* n = NodeOf(tree_->currentItem()))
                 emit NodeOpened(*n);
             return true;

@@ -17,19 +17,20 @@ TEST(StaffRoster, BirthDatesShowAsEraYearMonthDay) {
 
 TEST(StaffRoster, SevenQualificationsFillTwoGridRowsWithWorkTypesOnTheirCodesRow) {
     test::TempFolder tmp;
+    // 47期 of the sample has no roster of its own.
     const auto file = test::MakeSampleCompany(tmp.Path());
     test::Execute(file, "INSERT INTO \"技術職員名簿\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\", \"氏名\", \"生年月日\", \"社員コード\", "
-                        "\"経験年数\", \"労経費\") VALUES ('実データ', 48, 3, '山田太郎', '昭和/45/3/9', '0001', 25, 5400000), "
-                        "('実データ', 48, 3, '鈴木花子', '平成/2/1/20', '0002', 3, 0), ('実データ', 47, 2, '前期', '', '9', 0, 0)");
+                        "\"経験年数\", \"労経費\") VALUES ('実データ', 47, 2, '山田太郎', '昭和/45/3/9', '0001', 25, 5400000), "
+                        "('実データ', 47, 2, '鈴木花子', '平成/2/1/20', '0002', 3, 0), ('実データ', 46, 1, '前期', '', '9', 0, 0)");
     const char* codes[] = {"111", "212", "113", "214", "215", "001", "127"};
     for (const char* code : codes) {
         const std::string kinds = std::string(code) == "001" ? "'01', '02'" : "'0', '0'";
         test::Execute(file, std::string("INSERT INTO \"技術資格データ\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\", \"氏名\", \"社員コード\", "
-                                        "\"資格コード\", \"工種コード1\", \"工種コード2\") VALUES ('実データ', 48, 3, '山田太郎', '0001', '") +
+                                        "\"資格コード\", \"工種コード1\", \"工種コード2\") VALUES ('実データ', 47, 2, '山田太郎', '0001', '") +
                                 code + "', " + kinds + ")");
     }
     auto db = Database::Open(file, OpenMode::ReadOnly);
-    const StaffRoster roster = ReadStaffRoster(db, 3);
+    const StaffRoster roster = ReadStaffRoster(db, 2);
     ASSERT_EQ(roster.members.size(), 2u);
     EXPECT_EQ(roster.qualifications.size(), 7u);
     EXPECT_FALSE(roster.classes.empty());
@@ -53,7 +54,7 @@ TEST(StaffRoster, APeriodWithoutStaffHasAnEmptyRoster) {
     test::TempFolder tmp;
     const auto file = test::MakeSampleCompany(tmp.Path());
     auto db = Database::Open(file, OpenMode::ReadOnly);
-    const StaffRoster roster = ReadStaffRoster(db, 3);
+    const StaffRoster roster = ReadStaffRoster(db, 2);  // 47期: the sample's roster is 48期's
     EXPECT_TRUE(roster.members.empty());
     EXPECT_TRUE(RosterGrid(roster).empty());
 }

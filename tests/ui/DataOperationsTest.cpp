@@ -171,12 +171,11 @@ class DataOperationsTest : public QObject {
         const auto rename = [&](const QString& from, const QString& to) {
             Choose(h, from);
             Trigger(h, FrameItem::SimulationRename);
-            QTreeWidget* tree = h.Frame().Explorer()->Tree();
-            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            auto* editor = h.Frame().Explorer()->Tree()->viewport()->findChild<QLineEdit*>();
             QVERIFY(editor);
+            QCOMPARE(editor->text(), from);
             editor->setText(to);
             QTest::keyClick(editor, Qt::Key_Return);
-            Q_UNUSED(tree);
         };
         const std::string first = h.Desktop().Session().Catalogue().files[0].periods[3].simulations[0].label;
         const QString second = QString::fromStdString(
@@ -187,6 +186,8 @@ class DataOperationsTest : public QObject {
         rename(QString::fromStdString(first), QStringLiteral("圧縮案改"));
         QTRY_VERIFY(h.Node(QStringLiteral("圧縮案改")));
         QCOMPARE(h.Desktop().Session().Catalogue().files[0].periods[3].simulations[0].label, std::string("圧縮案改"));
+        // Enter ended the edit without opening the simulation.
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第45期]  実データ"));
     }
 
     void theCarryForwardOpensTheNewPeriodAndDeletingItGoesBackToTheLastOne() {
