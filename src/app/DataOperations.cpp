@@ -89,20 +89,15 @@ void DataOperations::ConnectCommands() {
     connect(frame_.Explorer(), &ExplorerPane::LabelEdited, this, &DataOperations::Rename);
 }
 
-const CatalogueFile* DataOperations::ChosenFile() const {
+std::optional<DataOperations::Chosen> DataOperations::TakeChosen() const {
     const auto& node = controller_.ChosenNode();
     const auto& files = s_.session.Catalogue().files;
     if (!node || node->file < 0 || node->file >= static_cast<int>(files.size()))
-        return nullptr;
-    return &files[static_cast<std::size_t>(node->file)];
-}
-
-const CataloguePeriod* DataOperations::ChosenPeriod() const {
-    const CatalogueFile* file = ChosenFile();
-    const int period = file ? controller_.ChosenNode()->period : -1;
-    if (period < 0 || period >= static_cast<int>(file->periods.size()))
-        return nullptr;
-    return &file->periods[static_cast<std::size_t>(period)];
+        return std::nullopt;
+    const CatalogueFile& file = files[static_cast<std::size_t>(node->file)];
+    if (node->period < 0 || node->period >= static_cast<int>(file.periods.size()))
+        return std::nullopt;
+    return Chosen{file, *node};
 }
 
 std::filesystem::path DataOperations::OpenFile() const {
@@ -229,11 +224,10 @@ void DataOperations::DeleteFile() {
 }
 
 void DataOperations::AddSimulation() {
-    const CatalogueFile* chosenFile = ChosenFile();
-    if (!chosenFile || !ChosenPeriod())
+    const auto chosen = TakeChosen();
+    if (!chosen)
         return;
-    const CatalogueFile file = *chosenFile;  // the catalogue is rebuilt below
-    const ExplorerNode node = *controller_.ChosenNode();
+    const auto& [file, node] = *chosen;
     if (!controller_.SavePending())
         return;
     const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
@@ -249,9 +243,8 @@ void DataOperations::AddSimulation() {
 }
 
 void DataOperations::StartRename() {
-    const auto& node = controller_.ChosenNode();
-    if (node && node->simulation != 0 && ChosenPeriod())
-        frame_.Explorer()->EditLabel(node->key);
+    if (const auto chosen = TakeChosen(); chosen && chosen->node.simulation != 0)
+        frame_.Explorer()->EditLabel(chosen->node.key);
 }
 
 void DataOperations::Rename(const ExplorerNode& node, const QString& label) {
@@ -287,11 +280,10 @@ void DataOperations::Rename(const ExplorerNode& node, const QString& label) {
 }
 
 void DataOperations::DeleteSimulation() {
-    const CatalogueFile* chosenFile = ChosenFile();
-    if (!chosenFile || !ChosenPeriod())
+    const auto chosen = TakeChosen();
+    if (!chosen)
         return;
-    const CatalogueFile file = *chosenFile;
-    const ExplorerNode node = *controller_.ChosenNode();
+    const auto& [file, node] = *chosen;
     const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
     const CatalogueSimulation* sim = period.FindSimulation(node.simulation);
     if (!sim)
@@ -322,11 +314,10 @@ void DataOperations::DeleteSimulation() {
 }
 
 void DataOperations::DeletePeriod() {
-    const CatalogueFile* chosenFile = ChosenFile();
-    if (!chosenFile || !ChosenPeriod())
+    const auto chosen = TakeChosen();
+    if (!chosen)
         return;
-    const CatalogueFile file = *chosenFile;
-    const ExplorerNode node = *controller_.ChosenNode();
+    const auto& [file, node] = *chosen;
     const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
     const std::string what = file.name + "第" + std::to_string(period.fiscalYear) + "期";
     if (!s_.prompter.Confirm({what + " を削除しますか？", "Dorvo", NoticeIcon::Exclamation}) ||
@@ -352,11 +343,10 @@ void DataOperations::DeletePeriod() {
 }
 
 void DataOperations::CarryForward(bool fromSimulation) {
-    const CatalogueFile* chosenFile = ChosenFile();
-    if (!chosenFile || !ChosenPeriod())
+    const auto chosen = TakeChosen();
+    if (!chosen)
         return;
-    const CatalogueFile file = *chosenFile;
-    const ExplorerNode node = *controller_.ChosenNode();
+    const auto& [file, node] = *chosen;
     if (node.period + 1 != static_cast<int>(file.periods.size()) || (fromSimulation && node.simulation == 0))
         return;
     if (!controller_.SavePending())

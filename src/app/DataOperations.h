@@ -5,6 +5,7 @@
 // technical-staff roster. Each asks what it must, runs the core operation, and lets the frame
 // rebuild the catalogue and the explorer.#include <QObject>
 #include <QPointer>
+#include <optional>
 #include <string>
 
 #include "data/Catalogue.h"
@@ -42,9 +43,13 @@ class DataOperations : public QObject {
   private:
     void ConnectCommands();
     void Rename(const ExplorerNode& node, const QString& label);
-    // The catalogue entries of the chosen node, or nullptr.
-    const CatalogueFile* ChosenFile() const;
-    const CataloguePeriod* ChosenPeriod() const;
+    // The dataset node chosen in the explorer with a copy of its file's entry (the operations
+    // rebuild the catalogue); nothing when no period or simulation is chosen.
+    struct Chosen {
+        CatalogueFile file;
+        ExplorerNode node;
+    };
+    std::optional<Chosen> TakeChosen() const;
     // The open data file, or an empty path.
     std::filesystem::path OpenFile() const;
     void Status(const QString& text);

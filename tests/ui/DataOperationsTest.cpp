@@ -184,8 +184,9 @@ class DataOperationsTest : public QObject {
         QTRY_VERIFY(Shown(h, "入力されたｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙは既に存在します。"));
         QCOMPARE(h.Desktop().Session().Catalogue().files[0].periods[3].simulations[0].label, first);
         rename(QString::fromStdString(first), QStringLiteral("圧縮案改"));
-        QTRY_VERIFY(h.Node(QStringLiteral("圧縮案改")));
-        QCOMPARE(h.Desktop().Session().Catalogue().files[0].periods[3].simulations[0].label, std::string("圧縮案改"));
+        QTRY_COMPARE(h.Desktop().Session().Catalogue().files[0].periods[3].simulations[0].label,
+                     std::string("圧縮案改"));
+        QVERIFY(h.Node(QStringLiteral("圧縮案改")));
         // Enter ended the edit without opening the simulation.
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第45期]  実データ"));
     }
