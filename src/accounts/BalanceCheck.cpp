@@ -58,6 +58,14 @@ std::vector<Notice> NoticesBeforeLeaving(const BalanceSheetRow& previous, const 
     return notices;
 }
 
+std::string BalanceAmountText(double amount) {
+    return FormatMask(amount, kAmountMask);
+}
+
+std::string BalancePeriodName(BalancePeriod period) {
+    return period == BalancePeriod::Base ? "基準決算期" : "基準決算の前期";
+}
+
 std::string AdjustmentQuestion(double difference) {
     const std::string account = difference < 0 ? "その他流動資産" : "その他流動負債";
     return "千円単位での入力のため、貸借が一致しない場合があります。\n"

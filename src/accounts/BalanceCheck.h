@@ -45,6 +45,11 @@ class BaseBalanceRepair {
 std::vector<Notice> NoticesBeforeLeaving(const BalanceSheetRow& previous, const BalanceSheetRow& base,
                                          BaseBalanceRepair& repair);
 
+// An amount of the balance messages: "###,###,##0".
+std::string BalanceAmountText(double amount);
+// The period as the adjustment dialog names it: "基準決算期" or "基準決算の前期".
+std::string BalancePeriodName(BalancePeriod period);
+
 // The question put to the user before adjusting a difference d (d ≠ 0).
 std::string AdjustmentQuestion(double difference);
 

@@ -30,6 +30,7 @@ BalanceSheetPage::BalanceSheetPage(QWidget* parent) : QWidget(parent) {
         b->setCheckable(true);
         b->setFixedSize(120, 64);
         group->addButton(b);
+        connect(b, &QPushButton::clicked, this, [this, slot] { emit IndicatorClicked(slot); });
         buttons->addWidget(b);
         indicators_.insert(indicators_.begin(), b);
     }

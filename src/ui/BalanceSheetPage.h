@@ -28,6 +28,10 @@ class BalanceSheetPage : public QWidget {
     SheetView* AssetsView() const { return assets_; }
     SheetView* LiabilitiesView() const { return liabilities_; }
 
+  signals:
+    // The indicator of period slot `slot` was clicked (to adjust its difference).
+    void IndicatorClicked(int slot);
+
   private:
     void ChoosePeriodOfColumn(int column);
 

@@ -79,6 +79,12 @@ void BalanceSheetSheet::TakeUnappropriatedProfit(int slot, double amount) {
     Recompute();
 }
 
+void BalanceSheetSheet::ShowAmounts() {
+    Recompute();
+    ShowStatement(*assets_, kAssetLines, *rows_, slots_);
+    ShowStatement(*liabilities_, kLiabilityLines, *rows_, slots_);
+}
+
 void BalanceSheetSheet::MarkPeriod(int slot, const QString& unbalancedCaption) {
     if (slot < 1 || slot > slots_)
         return;

@@ -24,6 +24,8 @@ class BalanceSheetSheet : public QObject {
     void Show(std::vector<BalanceSheetRow>& rows);
     // 当期未処分利益 of slot `slot` follows the income statement from now on: taken over and locked.
     void TakeUnappropriatedProfit(int slot, double amount);
+    // Shows the rows again after they were changed outside the grids.
+    void ShowAmounts();
     // Marks the caption cells of a period: the period caption, or the text given (in red).
     void MarkPeriod(int slot, const QString& unbalancedCaption);
 

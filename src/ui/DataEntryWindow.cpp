@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/BalanceCheck.h"
+#include "ui/BalanceDifferenceDialog.h"
 #include "ui/BalanceSheetPage.h"
 #include "ui/BalanceSheetSheet.h"
 #include "ui/CompanyInfoPage.h"
@@ -138,6 +139,7 @@ void DataEntryWindow::ConnectSheets() {
     connect(staff_, &StaffSheet::Edited, this, &DataEntryWindow::MarkChanged);
     connect(income_, &IncomeStatementSheet::Edited, this, &DataEntryWindow::MarkChanged);
     connect(balance_, &BalanceSheetSheet::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(balancePage_, &BalanceSheetPage::IndicatorClicked, this, &DataEntryWindow::AdjustBalance);
     connect(companyPage_, &CompanyInfoPage::Edited, this, &DataEntryWindow::MarkChanged);
     connect(companyPage_, &CompanyInfoPage::FiscalYearEdited, this, [this](int year) {
         // A new file takes the year with its first save; a named file's period is renumbered in
@@ -318,6 +320,26 @@ void DataEntryWindow::WatchBalance() {
         emit Message(QString::fromStdString(*status));
     if (b.size() >= 2)
         income_->SetProvisionChange(Provisions(b[0]) - Provisions(b[1]));
+}
+
+void DataEntryWindow::AdjustBalance(int slot) {
+    auto& rows = Record().balance;
+    if (slot < 1 || slot > static_cast<int>(rows.size()) || IsBalanced(rows[static_cast<std::size_t>(slot - 1)]))
+        return;
+    BalanceSheetRow& row = rows[static_cast<std::size_t>(slot - 1)];
+    const auto period = slot == 1 ? BalancePeriod::Base : BalancePeriod::Previous;
+    BalanceDifferenceDialog question(row, period, this);
+    if (question.exec() != QDialog::Accepted)
+        return;
+    const auto adjustment = ApplyBalanceAdjustment(row, period);
+    // The base period's booked surplus counts as the journal's other current liabilities, which
+    // a save keeps apart from the entered amount.
+    if (adjustment && adjustment->recordAsJournalLiabilities)
+        Record().link.journalOtherCurrentLiabilities = adjustment->amount;
+    balance_->ShowAmounts();
+    MarkChanged();
+    WatchBalance();
+    RecomputeReview();
 }
 
 void DataEntryWindow::MarkChanged() {

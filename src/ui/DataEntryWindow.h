@@ -104,6 +104,7 @@ class DataEntryWindow : public QWidget {
     void EnterTab(int tab);
     void Watch();
     void WatchBalance();
+    void AdjustBalance(int slot);
     void CommitPendingEntry();
     void MarkChanged();
     void SetChanged(bool changed);

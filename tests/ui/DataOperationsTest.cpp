@@ -1,7 +1,9 @@
 // The data-file, simulation and period commands of the main frame, driven as the user drives them
 // on a home holding the sample company.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -19,8 +21,14 @@
 #include "data/Home.h"
 #include "data/NewFileSave.h"
 #include "support/TempFolder.h"
+#include "ui/BalanceDifferenceDialog.h"
+#include "ui/BalanceSheetPage.h"
 #include "ui/CompanyInfoPage.h"
 #include "ui/DataEntryWindow.h"
+#include "ui/SheetModel.h"
+#include "ui/SheetView.h"
+#include "ui/StatementGrid.h"
+#include "ui/StatementLines.h"
 
 using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;
@@ -272,6 +280,53 @@ class DataOperationsTest : public QObject {
         for (int r = 0; r < classes->rowCount(); ++r)
             ticked += classes->item(r, 0)->checkState() == Qt::Checked;
         QCOMPARE(ticked, 7);
+    }
+
+    void aRoundingDifferenceIsBookedFromItsIndicatorAndSurvivesASave() {
+        auto& h = *harness_;
+        QTreeWidgetItem* period = h.Node(QStringLiteral("48期 実データ"));
+        period->setExpanded(true);
+        h.DoubleClick(h.Node(QStringLiteral("借入金圧縮案")));
+        auto* sheets = h.Sheets();
+        h.Controller().ShowTab(dorvo::ui::DataEntryWindow::Balance);
+        auto* page = sheets->BalancePage();
+        const int base = dorvo::ui::ColumnOfSlot(2, 1);
+        int otherLine = 0;
+        while (dorvo::ui::kLiabilityLines[static_cast<std::size_t>(otherLine)].label != std::string("その他流動負債"))
+            ++otherLine;
+        const int otherRow = otherLine + 1;
+        dorvo::ui::SheetModel* assets = page->AssetsView()->Sheet();
+        dorvo::ui::SheetModel* liabilities = page->LiabilitiesView()->Sheet();
+        const double other = liabilities->Number(otherRow, base);
+        // Three thousand yen more cash than the other side holds.
+        assets->setData(assets->index(1, base), assets->Number(1, base) + 3, Qt::EditRole);
+
+        QString question;
+        const auto answer = [&](const char* button) {
+            QTimer::singleShot(0, [&, button] {
+                auto* dialog = qobject_cast<dorvo::ui::BalanceDifferenceDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                question = dialog->findChild<QLabel*>(QStringLiteral("question"))->text();
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+            });
+        };
+        answer("no");
+        page->Indicator(1)->click();
+        QVERIFY(question.endsWith(QStringLiteral("差額 3 千円を科目｢その他流動負債｣に加算しますがいいですか？")));
+        QCOMPARE(liabilities->Number(otherRow, base), other);  // いいえ changes nothing
+        answer("yes");
+        page->Indicator(1)->click();
+        QCOMPARE(liabilities->Number(otherRow, base), other + 3);
+        QVERIFY(dorvo::IsBalanced(h.Desktop().Session().Current().record.balance[0]));
+
+        // Saved and read again, the simulation shows the adjusted amount and balances.
+        Trigger(h, FrameItem::FileSave);
+        QVERIFY(h.Restart());
+        h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+        h.DoubleClick(h.Node(QStringLiteral("借入金圧縮案")));
+        h.Controller().ShowTab(dorvo::ui::DataEntryWindow::Balance);
+        QCOMPARE(h.Sheets()->BalancePage()->LiabilitiesView()->Sheet()->Number(otherRow, base), other + 3);
+        QVERIFY(dorvo::IsBalanced(h.Desktop().Session().Current().record.balance[0]));
     }
 
   private:
