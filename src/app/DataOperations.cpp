@@ -289,8 +289,9 @@ void DataOperations::DeleteSimulation() {
     if (!sim)
         return;
     const std::string label = sim->label;
-    if (!s_.prompter.Confirm({label + kAskDelete, kTitleDeleteConfirm, NoticeIcon::Exclamation}) ||
-        !s_.prompter.Confirm({label + kAllDataDeleted, kTitleDeleteReconfirm, NoticeIcon::Information}))
+    if (!s_.prompter.Confirm({label + kAskDelete, kTitleDeleteConfirm, NoticeIcon::Exclamation, NoticeButtons::OkCancel}) ||
+        !s_.prompter.Confirm(
+            {label + kAllDataDeleted, kTitleDeleteReconfirm, NoticeIcon::Information, NoticeButtons::OkCancel}))
         return;
     // The period's datasets are read again afterwards: the open one is saved first, unless it is
     // the simulation that goes.
@@ -320,8 +321,9 @@ void DataOperations::DeletePeriod() {
     const auto& [file, node] = *chosen;
     const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
     const std::string what = file.name + "第" + std::to_string(period.fiscalYear) + "期";
-    if (!s_.prompter.Confirm({what + " を削除しますか？", "Dorvo", NoticeIcon::Exclamation}) ||
-        !s_.prompter.Confirm({what + " のﾃﾞｰﾀは全て削除されます。", "Dorvo", NoticeIcon::Information}))
+    if (!s_.prompter.Confirm({what + " を削除しますか？", "Dorvo", NoticeIcon::Exclamation, NoticeButtons::OkCancel}) ||
+        !s_.prompter.Confirm(
+            {what + " のﾃﾞｰﾀは全て削除されます。", "Dorvo", NoticeIcon::Information, NoticeButtons::OkCancel}))
         return;
     const bool isOpen =
         s_.session.HasDataset() && s_.session.File() == node.file && s_.session.Period() == node.period;

@@ -95,7 +95,18 @@ CurrentDataset FrameController::CurrentOf() const {
 }
 
 void FrameController::RebuildExplorer() {
-    frame_.Explorer()->ShowNodes(BuildExplorerTree(s_.session.Catalogue(), CurrentOf()));
+    std::vector<ExplorerNode> nodes = BuildExplorerTree(s_.session.Catalogue(), CurrentOf());
+    // The new file stands under the root until its first save gives it a name and periods.
+    if (s_.session.IsNewFile() && !nodes.empty()) {
+        ExplorerNode fresh;
+        fresh.key = "new";
+        fresh.text = "新規作成";
+        fresh.image = kImageCurrent;
+        fresh.parentKey = nodes.front().key;
+        fresh.current = true;
+        nodes.push_back(fresh);
+    }
+    frame_.Explorer()->ShowNodes(nodes);
 }
 
 void FrameController::ApplyRules() {

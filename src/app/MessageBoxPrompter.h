@@ -2,9 +2,14 @@
 // The core's messages and questions as message boxes.
 #include "base/Prompter.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace dorvo::app {
+
+// The text of a notice as rich text: line breaks and tabs kept, the emphasised parts in red.
+QString NoticeHtml(const Notice& notice);
 
 class MessageBoxPrompter : public Prompter {
   public:

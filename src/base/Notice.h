@@ -2,15 +2,21 @@
 // A message for the user, returned by the core as data; the GUI shows it in a message box and
 // the command line prints it.
 #include <string>
+#include <vector>
 
 namespace dorvo {
 
 enum class NoticeIcon { Information, Exclamation, Critical };
 
+// The answers a question offers; the first of each pair is the one that goes on.
+enum class NoticeButtons { YesNo, OkCancel };
+
 struct Notice {
     std::string text;
     std::string title;
     NoticeIcon icon = NoticeIcon::Exclamation;
+    NoticeButtons buttons = NoticeButtons::YesNo;
+    std::vector<std::string> emphasised;  // parts of the text shown in red where the GUI can
 };
 
 }  // namespace dorvo

@@ -62,7 +62,10 @@ NewFileStart StartNewDataFile(const std::filesystem::path& userDb, const std::fi
         out.refused = Warn(kFilesFull, kTitleNewData);
         return out;
     }
-    if (!prompter.Confirm(Info(NewFileNotice(), kTitleNewFileConfirm))) {
+    Notice confirm = Info(NewFileNotice(), kTitleNewFileConfirm);
+    confirm.buttons = NoticeButtons::OkCancel;
+    confirm.emphasised = {"(ご注意下さい。)", "1.", "2.", "会社名", "事業年度"};
+    if (!prompter.Confirm(confirm)) {
         out.cancelled = true;
         out.statusText = kNewFileCancelled;
         return out;

@@ -96,10 +96,12 @@ class DataOperationsTest : public QObject {
         const fs::path userDb = dorvo::UserDbFolder(h.Home());
         Trigger(h, FrameItem::FileNew);
         QCOMPARE(h.prompter.shown.back().title, std::string("新しいﾃﾞｰﾀﾌｧｲﾙの作成の確認"));
+        QVERIFY(h.prompter.shown.back().buttons == dorvo::NoticeButtons::OkCancel);
         QVERIFY(fs::exists(userDb / dorvo::kNoNameFile));
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral("新規作成"));
         QVERIFY(!h.Frame().Menus()->Action(FrameItem::FileNew)->isEnabled());
         QVERIFY(!h.Frame().Menus()->Action(FrameItem::ButtonADDS)->isEnabled());
+        QVERIFY(h.Node(QStringLiteral("新規作成")));
 
         TypeAndLeave(CompanyBox(h, "companyName"), QStringLiteral("新星工業"));
         TypeAndLeave(CompanyBox(h, "fiscalYear"), QStringLiteral("12"));
@@ -110,9 +112,24 @@ class DataOperationsTest : public QObject {
         QTRY_COMPARE(h.Frame().windowTitle(), QStringLiteral(" 新星工業 [第12期]  実データ"));
         QVERIFY(h.Node(QStringLiteral("新星工業")));
         QVERIFY(h.Node(QStringLiteral("12期 実データ")));
+        QVERIFY(!h.Node(QStringLiteral("新規作成")));
         QVERIFY(h.Frame().Menus()->Action(FrameItem::FileNew)->isEnabled());
         QVERIFY(!h.Sheets()->HasChanges());
         QCOMPARE(CompanyBox(h, "companyName")->text(), QStringLiteral("新星工業"));
+    }
+
+    void theFirstFileOfAnEmptyHomeIsMadeWithNew() {
+        DesktopHarness h(false);
+        QVERIFY(h.Start());
+        QVERIFY(!h.Sheets());
+        Trigger(h, FrameItem::FileNew);
+        QVERIFY(h.Sheets());
+        TypeAndLeave(CompanyBox(h, "companyName"), QStringLiteral("初めての会社"));
+        TypeAndLeave(CompanyBox(h, "fiscalYear"), QStringLiteral("1"));
+        Trigger(h, FrameItem::FileSave);
+        QTRY_COMPARE(h.Frame().windowTitle(), QStringLiteral(" 初めての会社 [第1期]  実データ"));
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::DataMenu)->isEnabled());
+        QCOMPARE(h.Desktop().Session().Catalogue().files.size(), std::size_t{1});
     }
 
     void aNewFileTheUserDoesNotKeepIsRemovedWithTheSheets() {

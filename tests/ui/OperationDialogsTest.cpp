@@ -3,6 +3,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "app/MessageBoxPrompter.h"
 #include "app/RosterWindow.h"
 #include "app/SimulationTitleDialog.h"
 #include "support/FakePrompter.h"
@@ -34,6 +35,14 @@ class OperationDialogsTest : public QObject {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.Title(), QStringLiteral("新案"));
         QCOMPARE(dialog.Source(), 0);
+    }
+
+    void aNoticeShowsItsEmphasisedPartsInRedAndKeepsItsLines() {
+        Notice n{"注意 <1>\n1.\t会社名を入力 red", "t"};
+        n.emphasised = {"1.", "会社名", "red"};
+        QCOMPARE(app::NoticeHtml(n),
+                 QStringLiteral("注意 &lt;1&gt;<br><span style=\"color:red\">1.</span>&nbsp;&nbsp;&nbsp;&nbsp;"
+                                "<span style=\"color:red\">会社名</span>を入力 <span style=\"color:red\">red</span>"));
     }
 
     void rosterShowsCodesFiveToARowAndTicksChangeTheList() {
