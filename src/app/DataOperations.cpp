@@ -379,12 +379,16 @@ void DataOperations::ShowRoster() {
                                    .arg(company.審査基準年)
                                    .arg(company.審査基準月)
                                    .arg(company.審査基準日);
-    if (roster_)
-        roster_->close();
+    CloseRoster();
     auto* window = new RosterWindow(std::move(roster), reviewDate);
     roster_ = frame_.Documents()->addSubWindow(window);
     roster_->setAttribute(Qt::WA_DeleteOnClose);
     roster_->show();
+}
+
+void DataOperations::CloseRoster() {
+    if (roster_)
+        roster_->close();
 }
 
 void DataOperations::RenumberYear(int year) {

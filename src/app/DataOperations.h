@@ -35,6 +35,8 @@ class DataOperations : public QObject {
     void DeletePeriod();
     void CarryForward(bool fromSimulation);
     void ShowRoster();
+    // The roster shows one period's staff: it closes when another dataset (or none) is shown.
+    void CloseRoster();
     // The fiscal year of the open period was typed as `year`.
     void RenumberYear(int year);
 

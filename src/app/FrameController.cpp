@@ -186,8 +186,10 @@ void FrameController::Open(const ExplorerNode& node) {
 }
 
 void FrameController::Opened() {
+    ops_->CloseRoster();
     if (sheets_) {
         sheets_->ShowDataset();
+        frame_.Documents()->setActiveSubWindow(window_);
     } else {
         OpenSheets();
     }
@@ -255,8 +257,10 @@ void FrameController::Refresh(const std::optional<DatasetPlace>& reopen) {
 void FrameController::ShowNewFile() {
     state_.newFile = true;
     abandonNewFile_ = false;
+    ops_->CloseRoster();
     if (sheets_) {
         sheets_->ShowDataset();
+        frame_.Documents()->setActiveSubWindow(window_);
     } else {
         OpenSheets();
     }
@@ -345,6 +349,7 @@ void FrameController::ShowDatasetTexts() {
 }
 
 void FrameController::OnSheetsClosing() {
+    ops_->CloseRoster();
     if (abandonNewFile_) {
         s_.session.Forget();
         AbandonNewDataFile(s_.userDb);

@@ -297,6 +297,9 @@ class DataOperationsTest : public QObject {
         for (int r = 0; r < classes->rowCount(); ++r)
             ticked += classes->item(r, 0)->checkState() == Qt::Checked;
         QCOMPARE(ticked, 7);
+        // Another period's staff is not this roster's: switching closes it.
+        h.DoubleClick(h.Node(QStringLiteral("47期 実データ")));
+        QTRY_VERIFY(!h.Controller().Operations().RosterSubWindow());
     }
 
     void aRoundingDifferenceIsBookedFromItsIndicatorAndSurvivesASave() {

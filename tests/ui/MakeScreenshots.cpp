@@ -4,10 +4,16 @@
 #include <QDir>
 #include <QFont>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidgetItem>
 #include <cstdio>
 
 #include "DesktopHarness.h"
+#include "app/DataOperations.h"
+#include "app/FrameMenus.h"
+#include "app/RosterWindow.h"
+#include "app/SimulationTitleDialog.h"
+#include "ui/BalanceDifferenceDialog.h"
 #include "ui/DataEntryWindow.h"
 
 int main(int argc, char** argv) {
@@ -26,17 +32,43 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     using W = dorvo::ui::DataEntryWindow;
     int n = 0;
-    for (int tab : {W::Company, W::Works, W::Staff, W::Social, W::Income, W::Balance, W::Review}) {
-        harness.Controller().ShowTab(tab);
+    const auto save = [&](QWidget* widget, const QString& name) {
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
-        const QString file = QStringLiteral("%1/%2-%3.png").arg(folder).arg(++n).arg(W::TabCaption(tab));
-        if (!harness.Frame().grab().save(file)) {
+        const QString file = QStringLiteral("%1/%2-%3.png").arg(folder).arg(++n).arg(name);
+        if (!widget->grab().save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            return 1;
+            return false;
         }
         std::printf("%s\n", qPrintable(file));
+        return true;
+    };
+    for (int tab : {W::Company, W::Works, W::Staff, W::Social, W::Income, W::Balance, W::Review}) {
+        harness.Controller().ShowTab(tab);
+        if (!save(&harness.Frame(), W::TabCaption(tab)))
+            return 1;
     }
+    // The dialogs of the data operations, and the roster of the open period.
+    dorvo::app::SimulationTitleDialog title(harness.Desktop().Session().Catalogue().files[0].periods[3], 1,
+                                            harness.prompter);
+    title.show();
+    dorvo::BalanceSheetRow unbalanced = harness.Desktop().Session().Current().record.balance[0];
+    unbalanced.資産合計 += 3;
+    dorvo::ui::BalanceDifferenceDialog difference(unbalanced, dorvo::BalancePeriod::Base);
+    difference.show();
+    harness.Frame().Menus()->Action(dorvo::app::FrameItem::ButtonADDS)->trigger();
+    auto* roster = qobject_cast<dorvo::app::RosterWindow*>(
+        harness.Controller().Operations().RosterSubWindow()->widget());
+    if (!save(&title, QStringLiteral("シミュレーション追加")) || !save(&difference, QStringLiteral("端数の調整")) ||
+        !save(&harness.Frame(), QStringLiteral("技術職員名簿")))
+        return 1;
+    emit roster->Grid()->cellDoubleClicked(0, 3);
+    if (!roster->Qualifications() || !save(roster->Qualifications(), QStringLiteral("技術者資格一覧")))
+        return 1;
+    roster->Qualifications()->close();
+    harness.Frame().Menus()->Action(dorvo::app::FrameItem::FileNew)->trigger();
+    if (!save(&harness.Frame(), QStringLiteral("新規作成")))
+        return 1;
     for (const auto& notice : harness.prompter.shown)
         std::fprintf(stderr, "message: %s\n", notice.text.c_str());
     return 0;
