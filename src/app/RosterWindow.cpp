@@ -1,6 +1,9 @@
 #include "app/RosterWindow.h"
 
+#include "app/QualificationWindow.h"
+
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -55,19 +58,27 @@ RosterWindow::RosterWindow(StaffRoster roster, const QString& reviewDate, QWidge
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (const StaffMember* m = MemberAt(row)) {
             emit MemberChosen(QString::fromStdString(m->社員コード));
-            ShowQualifications(*m);
+            ShowQualifications(m);
         }
     });
+    auto* fresh = new QPushButton(QStringLiteral("新規"), this);
+    fresh->setObjectName(QStringLiteral("newMember"));
+    connect(fresh, &QPushButton::clicked, this, [this] { ShowQualifications(nullptr); });
+    auto* head = new QHBoxLayout;
+    head->addWidget(fresh);
+    head->addSpacing(16);
+    head->addWidget(new QLabel(QStringLiteral("審査基準日　") + reviewDate, this));
+    head->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("審査基準日　") + reviewDate, this));
+    layout->addLayout(head);
     layout->addWidget(grid_);
     resize(1100, 500);
 }
 
-void RosterWindow::ShowQualifications(const StaffMember& member) {
+void RosterWindow::ShowQualifications(const StaffMember* member) {
     if (qualifications_)
         qualifications_->close();
-    qualifications_ = new QualificationWindow(roster_, member, this);
+    qualifications_ = new QualificationWindow(roster_, member, DialogWorkTypePicker(this), this);
     qualifications_->setWindowFlag(Qt::Window);
     qualifications_->setAttribute(Qt::WA_DeleteOnClose);
     qualifications_->show();
@@ -85,64 +96,6 @@ const StaffMember* RosterWindow::MemberAt(int row) const {
         return nullptr;
     }
     return nullptr;
-}
-
-QualificationWindow::QualificationWindow(StaffRoster& roster, const StaffMember& member, QWidget* parent)
-    : QWidget(parent), roster_(roster), member_(member) {
-    setWindowTitle(QStringLiteral("技術者資格一覧"));
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("社員コード"), new QLabel(QString::fromStdString(member.社員コード), this));
-    fields->addRow(QStringLiteral("氏名"), new QLabel(QString::fromStdString(member.氏名), this));
-    fields->addRow(QStringLiteral("生年月日"),
-                   new QLabel(QString::fromStdString(BirthDateText(member.生年月日)), this));
-    fields->addRow(QStringLiteral("資格者証交付番号"),
-                   new QLabel(QString::fromStdString(member.資格者証交付番号), this));
-    fields->addRow(QStringLiteral("経験年数"), new QLabel(QString::number(member.経験年数), this));
-    classes_ = new QTableWidget(static_cast<int>(roster.classes.size()), 3, this);
-    classes_->setObjectName(QStringLiteral("classes"));
-    classes_->setHorizontalHeaderLabels(
-        {QStringLiteral("✓"), QStringLiteral("コード"), QStringLiteral("資格区分")});
-    for (int r = 0; r < classes_->rowCount(); ++r) {
-        const auto& c = roster.classes[static_cast<std::size_t>(r)];
-        auto* tick = new QTableWidgetItem;
-        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        bool held = false;
-        for (const auto& q : roster.qualifications)
-            held = held || (q.社員コード == member.社員コード && q.資格コード == c.コード);
-        tick->setCheckState(held ? Qt::Checked : Qt::Unchecked);
-        classes_->setItem(r, 0, tick);
-        classes_->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(c.コード)));
-        classes_->setItem(r, 2, new QTableWidgetItem(QString::fromStdString(c.資格区分)));
-    }
-    classes_->resizeColumnsToContents();
-    connect(classes_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (item->column() == 0)
-            OnTick(item->row());
-    });
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("close"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(classes_);
-    layout->addWidget(close, 0, Qt::AlignRight);
-    resize(700, 600);
-}
-
-void QualificationWindow::OnTick(int row) {
-    const auto& c = roster_.classes[static_cast<std::size_t>(row)];
-    auto& list = roster_.qualifications;
-    if (classes_->item(row, 0)->checkState() == Qt::Checked) {
-        StaffQualification q{member_.key, member_.氏名, member_.社員コード, c.コード, "0", "0"};
-        list.push_back(q);
-        return;
-    }
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->社員コード == member_.社員コード && it->資格コード == c.コード) {
-            list.erase(it);
-            return;
-        }
-    }
 }
 
 }  // namespace dorvo::app

@@ -32,6 +32,7 @@ constexpr std::size_t kCodesPerRow = 5;
 
 StaffRoster ReadStaffRoster(Database& db, int seqNo) {
     StaffRoster roster;
+    roster.seqNo = seqNo;
     for (const auto& row : ReadRows(db, "技術職員名簿")) {
         if (!OfPeriod(row, seqNo)) continue;
         StaffMember m;
@@ -62,10 +63,13 @@ StaffRoster ReadStaffRoster(Database& db, int seqNo) {
         for (const char* column : kQualificationWorkTypeColumns) c.workTypes.push_back(static_cast<std::int32_t>(Number(row, column)));
         roster.classes.push_back(std::move(c));
     }
+    if (db.HasTable("工種コード")) {
+        for (const auto& row : ReadRows(db, "工種コード")) roster.workTypes.push_back({Text(row, "コード"), Text(row, "工種")});
+    }
     return roster;
 }
 
-std::string BirthDateText(const std::string& stored) {
+std::vector<std::string> BirthDateParts(const std::string& stored) {
     std::vector<std::string> parts(1);
     for (char c : stored) {
         if (c == '/') {
@@ -74,7 +78,12 @@ std::string BirthDateText(const std::string& stored) {
             parts.back() += c;
         }
     }
-    if (parts.size() != 4) return stored;
+    return parts.size() == 4 ? parts : std::vector<std::string>{};
+}
+
+std::string BirthDateText(const std::string& stored) {
+    const auto parts = BirthDateParts(stored);
+    if (parts.empty()) return stored;
     return parts[0] + parts[1] + "年" + parts[2] + "月" + parts[3] + "日";
 }
 

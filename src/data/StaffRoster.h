@@ -28,10 +28,17 @@ struct QualificationClass {
     std::vector<std::int32_t> workTypes;  // 31 values in work-type order
 };
 
+// A work type a practical-experience qualification can name (table 工種コード).
+struct WorkTypeCode {
+    std::string コード, 工種;
+};
+
 struct StaffRoster {
+    int seqNo = 0;  // the period read
     std::vector<StaffMember> members;
     std::vector<StaffQualification> qualifications;
     std::vector<QualificationClass> classes;
+    std::vector<WorkTypeCode> workTypes;
 };
 
 // The members and qualifications of the period with `seqNo`, in table order, and the classes.
@@ -39,6 +46,8 @@ StaffRoster ReadStaffRoster(Database& db, int seqNo);
 
 // "昭和/45/3/9" -> "昭和45年3月9日"; a text without the four parts is shown as it is.
 std::string BirthDateText(const std::string& stored);
+// "昭和/45/3/9" -> {"昭和", "45", "3", "9"}; nothing unless the text has the four parts.
+std::vector<std::string> BirthDateParts(const std::string& stored);
 
 // The practical-experience codes that carry up to two work-type codes.
 bool CarriesWorkTypes(const std::string& qualificationCode);

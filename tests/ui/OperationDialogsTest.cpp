@@ -1,9 +1,11 @@
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QtTest>
 
 #include "app/MessageBoxPrompter.h"
+#include "app/QualificationWindow.h"
 #include "app/RosterWindow.h"
 #include "app/SimulationTitleDialog.h"
 #include "support/FakePrompter.h"
@@ -65,14 +67,47 @@ class OperationDialogsTest : public QObject {
         QCOMPARE(window.Grid()->item(1, 4)->text(), QStringLiteral("127"));
         QVERIFY(window.MemberAt(1) != nullptr);  // the second row belongs to the same member
 
-        StaffRoster& live = roster;
-        app::QualificationWindow q(live, m);
-        QCOMPARE(q.Classes()->item(0, 0)->checkState(), Qt::Checked);
-        QCOMPARE(q.Classes()->item(1, 0)->checkState(), Qt::Unchecked);
+        // The qualification window of 山田: his fields, his seven codes, his classes ticked.
+        roster.classes.push_back({3, "001", "", "", "指定学科卒業＋実務経験", 0, std::vector<std::int32_t>(31)});
+        StaffMember other;
+        other.社員コード = "0002";
+        other.氏名 = "鈴木花子";
+        roster.members.push_back(other);
+        roster.workTypes = {{"01", "土木一式工事"}, {"05", "とび・土工・コンクリート工事"}, {"08", "電気工事"}};
+        std::vector<std::string> offered;
+        app::QualificationWindow q(roster, &roster.members[0], [&](const std::vector<WorkTypeCode>& types) {
+            for (const auto& t : types) offered.push_back(t.コード);
+            return std::vector<std::string>{"05", "08", "01"};
+        });
+        QCOMPARE(q.windowTitle(), QStringLiteral("技術者資格一覧"));
+        QCOMPARE(q.Era()->currentText(), QStringLiteral("昭和"));
+        QCOMPARE(q.Names()->currentText(), QStringLiteral("山田太郎"));
+        QCOMPARE(q.MemberCodes()->rowCount(), 7);
+        QCOMPARE(q.Classes()->item(0, 0)->checkState(), Qt::Checked);    // 111
+        QCOMPARE(q.Classes()->item(1, 0)->checkState(), Qt::Unchecked);  // 999
+        QCOMPARE(q.Classes()->item(2, 0)->checkState(), Qt::Checked);    // 001
+
         q.Classes()->item(1, 0)->setCheckState(Qt::Checked);
-        QCOMPARE(live.qualifications.size(), size_t(8));
+        QCOMPARE(roster.qualifications.size(), size_t(8));
+        QVERIFY(offered.empty());  // only the practical-experience codes ask for work types
+        QCOMPARE(q.MemberCodes()->item(7, 0)->text(), QStringLiteral("999"));
         q.Classes()->item(0, 0)->setCheckState(Qt::Unchecked);
-        QCOMPARE(live.qualifications.size(), size_t(7));
+        QCOMPARE(roster.qualifications.size(), size_t(7));
+        QCOMPARE(q.MemberCodes()->rowCount(), 7);
+
+        // 鈴木 has none; ticking 001 for her takes the first two work types chosen.
+        q.Names()->activated(1);
+        QCOMPARE(q.StaffCodes()->currentText(), QStringLiteral("0002"));
+        QCOMPARE(q.MemberCodes()->rowCount(), 0);
+        QCOMPARE(q.Classes()->item(2, 0)->checkState(), Qt::Unchecked);
+        q.Classes()->item(2, 0)->setCheckState(Qt::Checked);
+        QCOMPARE(offered, (std::vector<std::string>{"01", "05", "08"}));
+        const StaffQualification& added = roster.qualifications.back();
+        QCOMPARE(added.社員コード, std::string("0002"));
+        QCOMPARE(added.資格コード, std::string("001"));
+        QCOMPARE(added.工種コード1, std::string("05"));
+        QCOMPARE(added.工種コード2, std::string("08"));
+        QCOMPARE(q.MemberCodes()->item(0, 2)->text(), QStringLiteral("08"));
     }
 };
 
