@@ -185,7 +185,7 @@ void FrameController::Open(const ExplorerNode& node) {
     ApplyRules();
 }
 
-void FrameController::Opened() {
+void FrameController::ShowSessionDataset() {
     ops_->CloseRoster();
     if (sheets_) {
         sheets_->ShowDataset();
@@ -193,6 +193,10 @@ void FrameController::Opened() {
     } else {
         OpenSheets();
     }
+}
+
+void FrameController::Opened() {
+    ShowSessionDataset();
     ShowDatasetTexts();
     RebuildExplorer();
 }
@@ -257,13 +261,7 @@ void FrameController::Refresh(const std::optional<DatasetPlace>& reopen) {
 void FrameController::ShowNewFile() {
     state_.newFile = true;
     abandonNewFile_ = false;
-    ops_->CloseRoster();
-    if (sheets_) {
-        sheets_->ShowDataset();
-        frame_.Documents()->setActiveSubWindow(window_);
-    } else {
-        OpenSheets();
-    }
+    ShowSessionDataset();
     frame_.setWindowTitle(QStringLiteral("新規作成"));
     frame_.Status()->SetDataset(QString(), QString(), QString());
     state_.showsSimulation = false;

@@ -96,6 +96,8 @@ class FrameController : public QObject {
     void OnSaved();
     bool AskAboutNewFile();
     void Opened();
+    // The data sheets show the session's dataset (opened when they are not).
+    void ShowSessionDataset();
     void ShowDatasetTexts();
     void RebuildExplorer();
     void ApplyRules();
