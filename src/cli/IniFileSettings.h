@@ -1,8 +1,8 @@
 #pragma once
 // The user's settings file as the command line reads it: the same INI file the desktop program
 // keeps, read only, so that a command works with the user's review options without changing
-// anything. Sections and keys are matched as written (the settings the command line reads
-// have plain ASCII names); a value in double quotes is taken without them.
+// anything. Section and key names are read back from the file's escapes (the desktop writes
+// 決算月数 as %U6C7A%U7B97%U6708%U6570); a value in double quotes is taken without them.
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -23,6 +23,10 @@ class IniFileSettings : public SettingsStore {
   private:
     std::map<std::pair<std::string, std::string>, std::string> values_;
 };
+
+// A section or key name as the desktop's settings file writes it, decoded: %UXXXX (UTF-16),
+// %XX (one character up to U+00FF) and a backslash for "/".
+std::string DecodeIniName(const std::string& written);
 
 // The settings file of the desktop program for this home: <home>/settings.ini when a home was
 // chosen (--home or DORVO_HOME), else Dorvo/Dorvo.ini in the user's configuration folder.

@@ -1,6 +1,7 @@
 // End-to-end tests of the file, simulation and period commands of dorvo-cli.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -50,6 +51,20 @@ TEST_F(OperationCommandsTest, SimulationsAreAddedRenamedAndDeleted) {
     EXPECT_EQ(parent.err, "増資案から作られたｼﾐｭﾚｰｼｮﾝがあるため削除できません。\n");
     EXPECT_EQ(Cli({"sim", "delete", "山河建設", "--year", "48", "--sim", "3", "--yes"}).exitCode, 0);
     EXPECT_EQ(Periods()[48], (std::vector<std::string>{"借入金圧縮案", "増資案"}));
+}
+
+TEST_F(OperationCommandsTest, TheCarryForwardTakesThePeriodLengthFromTheDesktopsSettingsFile) {
+    // [決算月数] 基準決算=6 as the desktop writes it, names escaped.
+    std::ofstream(home_.Path() / "settings.ini") << "[%U6C7A%U7B97%U6708%U6570]\n%U57FA%U6E96%U6C7A%U7B97=6\n";
+    ASSERT_EQ(Cli({"carry-forward", "山河建設"}).exitCode, 0);
+    // 48期 ends 平成18年9月30日: six months from 平成18年10月1日 end 平成19年3月31日.
+    const Json company = Json::parse(Cli({"show", "山河建設", "--year", "49"}).out)["company"];
+    EXPECT_EQ(company["決算月数"], 6);
+    EXPECT_EQ(company["期初年"], 18);
+    EXPECT_EQ(company["期初月"], 10);
+    EXPECT_EQ(company["期末年"], 19);
+    EXPECT_EQ(company["期末月"], 3);
+    EXPECT_EQ(company["更新日"], 31);
 }
 
 TEST_F(OperationCommandsTest, PeriodsAreCarriedForwardRenumberedAndDeleted) {
