@@ -149,8 +149,9 @@ void FrameController::Open(const ExplorerNode& node) {
     if (opening_ || node.period < 0 || node.file < 0)
         return;
     opening_ = true;
-    // A dataset whose edits could not be saved stays open: switching would lose them.
-    if (sheets_ && sheets_->HasChanges() && !sheets_->Save()) {
+    // A new file is kept (saved) or dropped before another dataset replaces it; a dataset whose
+    // edits could not be saved stays open: switching would lose them.
+    if (!SettleNewFile() || (sheets_ && sheets_->HasChanges() && !sheets_->Save())) {
         opening_ = false;
         return;
     }

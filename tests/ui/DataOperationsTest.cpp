@@ -149,6 +149,15 @@ class DataOperationsTest : public QObject {
         // Nothing was asked about the edits of the dropped file, and the sample opens as before.
         QCOMPARE(h.questions.size(), std::size_t{2});
         Open48(h);
+
+        // Opening another dataset while a new file is open asks the same question first.
+        Trigger(h, FrameItem::FileNew);
+        h.answers.push_back(QMessageBox::No);
+        h.DoubleClick(h.Node(QStringLiteral("47期 実データ")));
+        QCOMPARE(h.questions.back().text, std::string("新規データベースの作成中です、データを保存しますか？"));
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第47期]  実データ"));
+        QVERIFY(!fs::exists(userDb / dorvo::kNoNameFile));
+        QVERIFY(!h.Node(QStringLiteral("新規作成")));
     }
 
     void aSimulationIsAddedAndDeletedFromTheExplorerMenu() {
