@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
+#include <algorithm>
 
 #include "app/ExplorerPane.h"
 #include "app/FrameController.h"
@@ -18,6 +20,7 @@
 #include "data/DatasetTitle.h"
 #include "data/FileOps.h"
 #include "data/Home.h"
+#include "data/NewFileSave.h"
 #include "data/OperationTexts.h"
 #include "data/PeriodOps.h"
 #include "data/Refusal.h"
@@ -37,15 +40,23 @@ QString Q(const std::string& s) {
 const QString kDataFilter = QStringLiteral("Dorvoデータファイル(*.qzd)");
 
 // Runs an operation on the data files; a refusal or a failure is shown and gives false. The core
-// operations run in one transaction, so a failure has changed nothing.
+// operations run in one transaction, so a failure has changed nothing. The busy pointer is shown
+// unless the operation asks the user something on the way.
 template <class F>
-bool Guarded(Prompter& prompter, const std::string& operation, F&& run) {
+bool Guarded(Prompter& prompter, const std::string& operation, F&& run, bool busy = true) {
     struct BusyCursor {
-        BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-        ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+        explicit BusyCursor(bool on) : on_(on) {
+            if (on_)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        ~BusyCursor() {
+            if (on_)
+                QApplication::restoreOverrideCursor();
+        }
+        bool on_;
     };
     try {
-        BusyCursor busy;
+        BusyCursor cursor(busy);
         run();
         return true;
     } catch (const Refusal& r) {
@@ -56,11 +67,12 @@ bool Guarded(Prompter& prompter, const std::string& operation, F&& run) {
     return false;
 }
 
-// The status-line progress of a multi-table operation: its name and the step reached.
-StepHook Progress(StatusPanels* status, const QString& operation, int steps) {
-    return [status, operation, steps, step = 0](std::string_view) mutable {
-        status->ShowMessage(QStringLiteral("%1 %2/%3").arg(operation).arg(++step).arg(steps));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+// The status-line progress of a multi-table operation: `shown` steps over about `calls` calls of
+// the hook. Only the status bar is repainted: no event may run inside the operation's transaction.
+StepHook Progress(StatusPanels* status, int shown, int calls) {
+    return [status, shown, calls, call = 0](std::string_view) mutable {
+        ++call;
+        status->ShowProgress(std::min(shown, (call * shown + calls - 1) / calls), shown);
     };
 }
 
@@ -101,10 +113,10 @@ std::optional<DataOperations::Chosen> DataOperations::TakeChosen() const {
 }
 
 std::filesystem::path DataOperations::OpenFile() const {
-    const auto& files = s_.session.Catalogue().files;
-    const int file = s_.session.HasDataset() ? s_.session.File() : -1;
-    return file >= 0 && file < static_cast<int>(files.size()) ? files[static_cast<std::size_t>(file)].path
-                                                               : std::filesystem::path();
+    if (!s_.session.HasDataset() || s_.session.IsNewFile())
+        return {};
+    const DatasetSelection& sel = s_.session.Current().selection;
+    return sel.DBpath / (sel.DB + kDataFileExtension);
 }
 
 void DataOperations::Status(const QString& text) {
@@ -118,7 +130,7 @@ void DataOperations::NewFile() {
     const bool started = Guarded(s_.prompter, kTitleNewData, [&] {
         start = StartNewDataFile(s_.userDb, s_.referenceDb, static_cast<int>(s_.session.Catalogue().files.size()),
                                  ReadPeriodMonths(s_.settings), s_.prompter);
-    });
+    }, false);
     if (!started)
         return;
     if (start.refused) {
@@ -150,7 +162,8 @@ void DataOperations::ImportFile() {
             return;
         FileOutcome out;
         if (!Guarded(s_.prompter, kTitleImport,
-                     [&] { out = ImportDataFile(s_.userDb, s_.referenceDb, source, openFile, s_.prompter); }))
+                     [&] { out = ImportDataFile(s_.userDb, s_.referenceDb, source, openFile, s_.prompter); },
+                     false))
             return;
         if (out.reopenDialog) {
             if (out.notice)
@@ -203,10 +216,14 @@ void DataOperations::DeleteFile() {
     if (chosen.empty())
         return;
     std::error_code ec;
+    if (chosen.filename() == kNoNameFile || std::filesystem::equivalent(chosen, s_.referenceDb, ec)) {
+        s_.prompter.Show({chosen.filename().string() + "は削除できません。", kTitleDeleteFile, NoticeIcon::Exclamation});
+        return;
+    }
     const bool wasOpen = !openFile.empty() && std::filesystem::equivalent(chosen, openFile, ec);
     const bool sheetsOpen = controller_.Sheets() != nullptr;
     FileOutcome out;
-    if (!Guarded(s_.prompter, "データファイルの削除", [&] { out = DeleteDataFile(chosen, s_.prompter); }))
+    if (!Guarded(s_.prompter, "データファイルの削除", [&] { out = DeleteDataFile(chosen, s_.prompter); }, false))
         return;
     if (out.notice)
         s_.prompter.Show(*out.notice);
@@ -228,7 +245,7 @@ void DataOperations::AddSimulation() {
     if (!chosen)
         return;
     const auto& [file, node] = *chosen;
-    if (!controller_.SavePending())
+    if (!controller_.SettleNewFile() || !controller_.SavePending())
         return;
     const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
     SimulationTitleDialog dialog(period, node.simulation, s_.prompter, &frame_);
@@ -302,7 +319,7 @@ void DataOperations::DeleteSimulation() {
     std::optional<Notice> refused;
     if (!Guarded(s_.prompter, kTitleDataDeleted, [&] {
             refused = dorvo::DeleteSimulation(file, node.period, node.simulation,
-                                              Progress(frame_.Status(), QStringLiteral("ﾃﾞｰﾀ削除中"), 15));
+                                              Progress(frame_.Status(), 8, 15));
         }))
         return;
     if (refused) {
@@ -329,7 +346,7 @@ void DataOperations::DeletePeriod() {
         s_.session.HasDataset() && s_.session.File() == node.file && s_.session.Period() == node.period;
     std::optional<Notice> refused;
     if (!Guarded(s_.prompter, "年度ﾃﾞｰﾀ削除", [&] {
-            refused = DeleteLastPeriod(file, node.period, Progress(frame_.Status(), QStringLiteral("ﾃﾞｰﾀ削除中"), 14));
+            refused = DeleteLastPeriod(file, node.period, Progress(frame_.Status(), 12, 12));
         }))
         return;
     Status(QString());
@@ -351,7 +368,7 @@ void DataOperations::CarryForward(bool fromSimulation) {
     const auto& [file, node] = *chosen;
     if (node.period + 1 != static_cast<int>(file.periods.size()) || (fromSimulation && node.simulation == 0))
         return;
-    if (!controller_.SavePending())
+    if (!controller_.SettleNewFile() || !controller_.SavePending())
         return;
     CarryForwardOutcome out;
     const int source = fromSimulation ? node.simulation : 0;
@@ -394,13 +411,27 @@ void DataOperations::CloseRoster() {
 void DataOperations::RenumberYear(int year) {
     if (!s_.session.HasDataset() || s_.session.IsNewFile() || s_.session.File() < 0)
         return;
-    const DatasetSelection sel = s_.session.Current().selection;
+    const DatasetSelection& sel = s_.session.Current().selection;
     if (year == sel.NenDo)
         return;
+    // Carried out once the focus change that reported it has ended, and only if the sheets still
+    // show that dataset.
+    const DatasetPlace place{sel.DB, sel.SeqNo, sel.SymNo};
+    const int oldYear = sel.NenDo;
+    QTimer::singleShot(0, this, [this, place, oldYear, year] { Renumber(place, oldYear, year); });
+}
+
+void DataOperations::Renumber(const DatasetPlace& place, int oldYear, int year) {
+    ui::DataEntryWindow* sheets = controller_.Sheets();
+    if (!sheets || !s_.session.HasDataset() || s_.session.IsNewFile())
+        return;
+    const DatasetSelection& sel = s_.session.Current().selection;
+    if (sel.DB != place.file || sel.SeqNo != place.seqNo || sel.SymNo != place.simulation || sel.NenDo != oldYear)
+        return;
     const CatalogueFile file = s_.session.Catalogue().files[static_cast<std::size_t>(s_.session.File())];
-    auto showStoredYear = [&] {
-        if (ui::DataEntryWindow* sheets = controller_.Sheets())
-            sheets->CompanyPage()->ShowFiscalYear(sel.NenDo);
+    const auto showStoredYear = [&] {
+        if (ui::DataEntryWindow* shown = controller_.Sheets())
+            shown->CompanyPage()->ShowFiscalYear(oldYear);
     };
     if (!controller_.SavePending()) {
         showStoredYear();
@@ -408,7 +439,7 @@ void DataOperations::RenumberYear(int year) {
     }
     std::optional<Notice> refused;
     const bool ran = Guarded(s_.prompter, kTitleRenumber, [&] {
-        refused = RenumberFiscalYear(file, sel.NenDo, year, Progress(frame_.Status(), QStringLiteral("事業年度の変更"), 21));
+        refused = RenumberFiscalYear(file, oldYear, year, Progress(frame_.Status(), 21, 21));
     });
     Status(QString());
     if (!ran || refused) {
@@ -418,7 +449,7 @@ void DataOperations::RenumberYear(int year) {
         showStoredYear();
         return;
     }
-    controller_.Refresh(DatasetPlace{file.name, sel.SeqNo, sel.SymNo});
+    controller_.Refresh(place);
 }
 
 }  // namespace dorvo::app

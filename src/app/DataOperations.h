@@ -16,6 +16,7 @@
 namespace dorvo::app {
 
 struct AppServices;
+struct DatasetPlace;
 class FrameController;
 class MainWindow;
 
@@ -45,6 +46,7 @@ class DataOperations : public QObject {
   private:
     void ConnectCommands();
     void Rename(const ExplorerNode& node, const QString& label);
+    void Renumber(const DatasetPlace& place, int oldYear, int year);
     // The dataset node chosen in the explorer with a copy of its file's entry (the operations
     // rebuild the catalogue); nothing when no period or simulation is chosen.
     struct Chosen {
@@ -52,7 +54,7 @@ class DataOperations : public QObject {
         ExplorerNode node;
     };
     std::optional<Chosen> TakeChosen() const;
-    // The open data file, or an empty path.
+    // The open data file, or an empty path (none, or a new file not yet saved).
     std::filesystem::path OpenFile() const;
     void Status(const QString& text);
 

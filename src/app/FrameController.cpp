@@ -250,6 +250,7 @@ void FrameController::Refresh(const std::optional<DatasetPlace>& reopen) {
         sheets_->DiscardChanges();
         CloseSheets();
     }
+    state_.newFile = s_.session.IsNewFile();
     if (!s_.session.HasDataset()) {
         frame_.Status()->SetDataset(QString(), QString(), QString());
         if (!state_.dataFiles)
@@ -262,6 +263,9 @@ void FrameController::Refresh(const std::optional<DatasetPlace>& reopen) {
 void FrameController::ShowNewFile() {
     state_.newFile = true;
     abandonNewFile_ = false;
+    // What the explorer offered was for the dataset the new file replaced.
+    chosen_.reset();
+    state_.choice = ExplorerChoice::None;
     ShowSessionDataset();
     frame_.setWindowTitle(QStringLiteral("新規作成"));
     frame_.Status()->SetDataset(QString(), QString(), QString());
@@ -300,7 +304,8 @@ void FrameController::OnSaved() {
         return;
     state_.newFile = false;
     std::optional<DatasetPlace> place;
-    if (s_.session.HasDataset()) {
+    // Read back only onto sheets still open (a close that saved the file has ended them).
+    if (sheets_ && s_.session.HasDataset()) {
         const DatasetSelection& sel = s_.session.Current().selection;
         place = DatasetPlace{sel.DB, sel.SeqNo, sel.SymNo};
     }
@@ -324,8 +329,7 @@ void FrameController::OpenSheets() {
     connect(sheets, &ui::DataEntryWindow::Closing, this, &FrameController::OnSheetsClosing);
     // Queued: what follows a save may replace the dataset the saving code is still holding.
     connect(sheets, &ui::DataEntryWindow::Saved, this, &FrameController::OnSaved, Qt::QueuedConnection);
-    connect(sheets, &ui::DataEntryWindow::FiscalYearChangeRequested, ops_.get(), &DataOperations::RenumberYear,
-            Qt::QueuedConnection);
+    connect(sheets, &ui::DataEntryWindow::FiscalYearChangeRequested, ops_.get(), &DataOperations::RenumberYear);
     sheets->SetBeforeClose([this] { return AskAboutNewFile(); });
     sheets_ = sheets;
     sheets->ShowDataset();

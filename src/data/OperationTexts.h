@@ -30,6 +30,8 @@ inline constexpr const char* kCannotWriteReference = "Dorvo.qzdへの書込み�
 inline constexpr const char* kTitleDeleteFile = "Dorvo データファイルの削除";
 inline constexpr const char* kPeriodExists = "期は既に存在します。別の事業年度を入力して下さい。";
 inline constexpr const char* kTitleRenumber = "事業年度の変更";
+inline constexpr const char* kFiscalYearRange = "事業年度は0から1000までの数で入力して下さい。";
+inline constexpr int kHighestFiscalYear = 1000;
 inline constexpr const char* kTitleCarryForward = "年度繰越";
 inline constexpr const char* kCarryForwardKeyExists = "新しい年度のデータが既に存在するため、年度繰越ができません。";
 

@@ -50,11 +50,30 @@ std::optional<Notice> DeleteLastPeriod(const CatalogueFile& file, int periodInde
 }
 
 std::optional<Notice> RenumberFiscalYear(const CatalogueFile& file, int oldYear, int newYear, const StepHook& hook) {
-    if (newYear > 1000 || newYear < 0) return Refused("事業年度は0から1000までの数で入力して下さい。", kTitleRenumber);
+    if (newYear > kHighestFiscalYear || newYear < 0) return Refused(kFiscalYearRange, kTitleRenumber);
     if (newYear == oldYear) return std::nullopt;
     for (const auto& p : file.periods) {
         // The journal is matched on the year: two periods of one year would share their slips.
         if (p.fiscalYear == newYear) return Refused("第" + std::to_string(newYear) + kPeriodExists, kTitleRenumber);
+    }
+    // The periods are listed by year and the last one is the newest by SeqNo: the new year must
+    // stay between the years of the periods before and after it.
+    const CataloguePeriod* self = nullptr;
+    for (const auto& p : file.periods) {
+        if (p.fiscalYear == oldYear) self = &p;
+    }
+    const CataloguePeriod* before = nullptr;
+    const CataloguePeriod* after = nullptr;
+    for (const auto& p : file.periods) {
+        if (!self) break;
+        if (p.seqNo < self->seqNo && (!before || p.seqNo > before->seqNo)) before = &p;
+        if (p.seqNo > self->seqNo && (!after || p.seqNo < after->seqNo)) after = &p;
+    }
+    if ((before && newYear <= before->fiscalYear) || (after && newYear >= after->fiscalYear)) {
+        const std::string above = before ? "第" + std::to_string(before->fiscalYear) + "期より大き" : "";
+        const std::string below = after ? "第" + std::to_string(after->fiscalYear) + "期より小さい" : "";
+        const std::string range = before && after ? above + "く" + below : before ? above + "い" : below;
+        return Refused("事業年度は" + range + "数で入力して下さい。", kTitleRenumber);
     }
     auto db = Database::Open(file.path, OpenMode::ReadWrite);
     Transaction tx(db);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/BalanceCheck.h"
+#include "data/OperationTexts.h"
 #include "ui/BalanceDifferenceDialog.h"
 #include "ui/BalanceSheetPage.h"
 #include "ui/BalanceSheetSheet.h"
@@ -145,6 +146,12 @@ void DataEntryWindow::ConnectSheets() {
         // A new file takes the year with its first save; a named file's period is renumbered in
         // the file, which is not this window's to do.
         if (s_.session.IsNewFile()) {
+            if (year < 0 || year > kHighestFiscalYear) {
+                QApplication::beep();
+                Warn({kFiscalYearRange, FailureTitle("事業年度の入力"), NoticeIcon::Exclamation});
+                companyPage_->ShowFiscalYear(Record().company.key.事業年度);
+                return;
+            }
             Record().company.key.事業年度 = static_cast<std::int16_t>(year);
             companyPage_->ShowFiscalYear(year);
             MarkChanged();

@@ -54,6 +54,13 @@ TEST_F(PeriodOpsTest, RenumberingMovesEveryRowOfTheYearAndRefusesATakenYear) {
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->text, "第47期は既に存在します。別の事業年度を入力して下さい。");
     EXPECT_TRUE(RenumberFiscalYear(File(), 48, 1001));
+    // A year must keep the periods in their order: 46期 lies between 45期 and 47期.
+    const auto past = RenumberFiscalYear(File(), 46, 50);
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->text, "事業年度は第45期より大きく第47期より小さい数で入力して下さい。");
+    EXPECT_EQ(RenumberFiscalYear(File(), 45, 46)->text, "第46期は既に存在します。別の事業年度を入力して下さい。");
+    EXPECT_EQ(RenumberFiscalYear(File(), 45, 49)->text, "事業年度は第46期より小さい数で入力して下さい。");
+    EXPECT_EQ(RenumberFiscalYear(File(), 48, 40)->text, "事業年度は第47期より大きい数で入力して下さい。");
     EXPECT_FALSE(RenumberFiscalYear(File(), 48, 48));
     const std::size_t rows48 = Count("\"事業年度\" = 48");
     EXPECT_FALSE(RenumberFiscalYear(File(), 48, 60));

@@ -108,6 +108,15 @@ class DataOperationsTest : public QObject {
         Trigger(h, FrameItem::FileSave);
         QVERIFY(fs::exists(userDb / "新星工業.qzd"));
         QVERIFY(!fs::exists(userDb / dorvo::kNoNameFile));
+        // At once, before the frame has taken the saved file in: importing a file of that name is
+        // importing onto the open file, and is refused.
+        dorvo::test::TempFolder outside;
+        fs::copy_file(userDb / "新星工業.qzd", outside.Path() / fs::path("新星工業.qzd"));
+        h.Desktop().Services().chooseFile = [&](const dorvo::app::FileQuestion&) {
+            return outside.Path() / fs::path("新星工業.qzd");
+        };
+        Trigger(h, FrameItem::FileLoad);
+        QCOMPARE(h.prompter.shown.back().text, std::string("開いているデータファイルにそのファイル自身は読み込めません。"));
         // The saved file joins the explorer and is read back as its real data.
         QTRY_COMPARE(h.Frame().windowTitle(), QStringLiteral(" 新星工業 [第12期]  実データ"));
         QVERIFY(h.Node(QStringLiteral("新星工業")));
@@ -154,10 +163,40 @@ class DataOperationsTest : public QObject {
         Trigger(h, FrameItem::FileNew);
         h.answers.push_back(QMessageBox::No);
         h.DoubleClick(h.Node(QStringLiteral("47期 実データ")));
+        QCOMPARE(h.questions.size(), std::size_t{3});
         QCOMPARE(h.questions.back().text, std::string("新規データベースの作成中です、データを保存しますか？"));
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第47期]  実データ"));
         QVERIFY(!fs::exists(userDb / dorvo::kNoNameFile));
         QVERIFY(!h.Node(QStringLiteral("新規作成")));
+    }
+
+    void aNewFileIsSettledBeforeACarryForwardAndStaysClosedWhenSavedOnClosing() {
+        auto& h = *harness_;
+        const fs::path userDb = dorvo::UserDbFolder(h.Home());
+        Choose(h, QStringLiteral("48期 実データ"));
+        Trigger(h, FrameItem::FileNew);
+        // The node chosen before belonged to the replaced dataset: choosing it again is needed.
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::CarryFromReal)->isEnabled());
+        Choose(h, QStringLiteral("48期 実データ"));
+        h.answers.push_back(QMessageBox::Cancel);
+        Trigger(h, FrameItem::CarryFromReal);
+        QVERIFY(!h.Node(QStringLiteral("49期 実データ")));
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral("新規作成"));
+        h.answers.push_back(QMessageBox::No);
+        Trigger(h, FrameItem::CarryFromReal);
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第49期]  実データ"));
+        QVERIFY(!fs::exists(userDb / dorvo::kNoNameFile));
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::FileNew)->isEnabled());
+
+        // Closing a new file with Yes saves it and the sheets stay closed.
+        Trigger(h, FrameItem::FileNew);
+        TypeAndLeave(CompanyBox(h, "companyName"), QStringLiteral("閉じる会社"));
+        TypeAndLeave(CompanyBox(h, "fiscalYear"), QStringLiteral("3"));
+        h.answers.push_back(QMessageBox::Yes);
+        Trigger(h, FrameItem::FileClose);
+        QTRY_VERIFY(h.Node(QStringLiteral("閉じる会社")));
+        QVERIFY(!h.Sheets());
+        QVERIFY(fs::exists(userDb / fs::path("閉じる会社.qzd")));
     }
 
     void aSimulationIsAddedAndDeletedFromTheExplorerMenu() {
