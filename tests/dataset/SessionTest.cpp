@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/FileOps.h"
+#include "data/NewFileSave.h"
+#include "support/FakePrompter.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 
@@ -89,6 +92,50 @@ TEST_F(SessionTest, DeletingAnotherFileKeepsTheOpenDatasetAndItsEdits) {
     Notice problem;
     EXPECT_TRUE(session_->Save(problem)) << "nothing is saved into a deleted file";
     EXPECT_FALSE(std::filesystem::exists(file_));
+}
+
+TEST_F(SessionTest, ANewFileStaysThroughARebuildAndItsFirstSaveNamesIt) {
+    test::FakePrompter prompter;
+    NewFileStart start = StartNewDataFile(userDb_, tmp_ / "Dorvo.qzd", 1, {12, 12, 12, 12, 12, 12}, prompter);
+    ASSERT_FALSE(start.cancelled);
+    LoadedDataset fresh;
+    fresh.selection = start.selection;
+    fresh.record = start.record;
+    session_->StartNew(std::move(fresh));
+    ASSERT_TRUE(session_->IsNewFile());
+    session_->UpdateCatalogue(BuildCatalogue(userDb_, tmp_ / "Dorvo.qzd"));
+    ASSERT_TRUE(session_->HasDataset()) << "a rebuild does not drop the unsaved new file";
+
+    // Without a company name nothing is written and the file stays new.
+    Notice problem;
+    EXPECT_FALSE(session_->Save(problem));
+    EXPECT_EQ(problem.text, "企業名を入力して下さい。");
+    EXPECT_TRUE(session_->IsNewFile());
+
+    session_->Current().record.company.会社名 = "新星";
+    session_->Current().record.company.key.事業年度 = 7;
+    ASSERT_TRUE(session_->Save(problem)) << problem.text;
+    EXPECT_FALSE(session_->IsNewFile());
+    EXPECT_EQ(session_->Current().selection.DB, "新星");
+    EXPECT_EQ(session_->Current().selection.NenDo, 7);
+    EXPECT_TRUE(std::filesystem::exists(userDb_ / "新星.qzd"));
+    EXPECT_FALSE(std::filesystem::exists(userDb_ / kNoNameFile));
+    session_->UpdateCatalogue(BuildCatalogue(userDb_, tmp_ / "Dorvo.qzd"));
+    EXPECT_EQ(session_->File(), 1);  // 新星 sorts after 山河建設
+    EXPECT_EQ(session_->Period(), 0);
+}
+
+TEST_F(SessionTest, AReopenThatCannotLoadKeepsTheOpenDataset) {
+    session_->Current().record.balance[0].現貯金 = 55;
+    test::Execute(file_, "DELETE FROM \"社会性等\" WHERE \"SeqNo\" = 1");
+    Notice problem;
+    EXPECT_EQ(session_->Reopen(0, 1, 0, problem), OpenOutcome::LoadFailed);
+    ASSERT_TRUE(session_->HasDataset());
+    EXPECT_EQ(session_->Period(), 3);
+    EXPECT_DOUBLE_EQ(session_->Current().record.balance[0].現貯金, 55);
+    // Reading the open dataset again drops its unsaved edit: nothing was saved first.
+    EXPECT_EQ(session_->Reopen(0, 3, 0, problem), OpenOutcome::Opened);
+    EXPECT_NE(session_->Current().record.balance[0].現貯金, 55);
 }
 
 }  // namespace
