@@ -209,16 +209,24 @@ bool FrameController::SavePending() {
 }
 
 void FrameController::Refresh(const std::optional<DatasetPlace>& reopen) {
-    if (sheets_)
+    // Whatever the sheets do on leaving a tab or a field happens now, while their dataset is
+    // still held: below, the session may let it go.
+    if (sheets_) {
         sheets_->ReleaseFocus();
+        if (reopen)
+            sheets_->SelectTab(ui::DataEntryWindow::Company);
+    }
     DataCatalogue catalogue;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto problem = RebuildCatalogue(s_.userDb, s_.referenceDb, catalogue);
     QApplication::restoreOverrideCursor();
     if (problem)
         s_.prompter.Show(*problem);
-    // Sheets whose dataset is gone close while the session still holds it.
-    if (sheets_ && !reopen && s_.session.HasDataset() && !s_.session.IsNewFile()) {
+    const CataloguePlace target =
+        reopen ? FindInCatalogue(catalogue, reopen->file, reopen->seqNo, reopen->simulation) : CataloguePlace{};
+    // Sheets whose dataset is gone close while the session still holds it, unless another
+    // dataset takes its place.
+    if (sheets_ && target.file < 0 && s_.session.HasDataset() && !s_.session.IsNewFile()) {
         const DatasetSelection& sel = s_.session.Current().selection;
         if (FindInCatalogue(catalogue, sel.DB, sel.SeqNo, sel.SymNo).file < 0) {
             sheets_->DiscardChanges();
@@ -229,21 +237,28 @@ void FrameController::Refresh(const std::optional<DatasetPlace>& reopen) {
     state_.dataFiles = !s_.session.Catalogue().files.empty();
     chosen_.reset();
     state_.choice = ExplorerChoice::None;
-    if (reopen) {
-        const CataloguePlace at = FindInCatalogue(s_.session.Catalogue(), reopen->file, reopen->seqNo,
-                                                  reopen->simulation);
-        Notice failure;
-        if (at.file >= 0) {
-            if (sheets_)
-                sheets_->SelectTab(ui::DataEntryWindow::Company);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            const OpenOutcome outcome = s_.session.Reopen(at.file, at.period, reopen->simulation, failure);
-            QApplication::restoreOverrideCursor();
-            if (outcome == OpenOutcome::Opened) {
-                Opened();
-            } else if (outcome == OpenOutcome::LoadFailed) {
-                s_.prompter.Show(failure);
+    std::optional<Notice> failure;
+    if (target.file >= 0) {
+        Notice why;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const OpenOutcome outcome = s_.session.Reopen(target.file, target.period, reopen->simulation, why);
+        QApplication::restoreOverrideCursor();
+        if (outcome == OpenOutcome::Opened) {
+            Opened();
+        } else if (outcome == OpenOutcome::LoadFailed) {
+            failure = why;
+        }
+    }
+    // A dataset that is no longer listed (its data are gone) is not kept, nor are sheets without
+    // a dataset; the failure is shown once nothing can read a dataset that is gone.
+    if (s_.session.HasDataset() && !s_.session.IsNewFile()) {
+        const DatasetSelection& sel = s_.session.Current().selection;
+        if (FindInCatalogue(s_.session.Catalogue(), sel.DB, sel.SeqNo, sel.SymNo).file < 0) {
+            if (sheets_) {
+                sheets_->DiscardChanges();
+                CloseSheets();
             }
+            s_.session.Forget();
         }
     }
     if (sheets_ && !s_.session.HasDataset()) {
@@ -258,6 +273,8 @@ void FrameController::Refresh(const std::optional<DatasetPlace>& reopen) {
     }
     RebuildExplorer();
     ApplyRules();
+    if (failure)
+        s_.prompter.Show(*failure);
 }
 
 void FrameController::ShowNewFile() {

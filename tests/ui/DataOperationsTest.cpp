@@ -20,6 +20,7 @@
 #include "app/SimulationTitleDialog.h"
 #include "data/Home.h"
 #include "data/NewFileSave.h"
+#include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 #include "ui/BalanceDifferenceDialog.h"
 #include "ui/BalanceSheetPage.h"
@@ -226,6 +227,9 @@ class DataOperationsTest : public QObject {
         QCOMPARE(period.simulations.back().parent, 0);
         QVERIFY(h.Node(QStringLiteral("設備投資案")));
 
+        // Deleted while its balance sheet is shown: leaving that tab reads the dataset, which
+        // must still be there when it happens.
+        h.Controller().ShowTab(dorvo::ui::DataEntryWindow::Balance);
         Choose(h, QStringLiteral("設備投資案"));
         Trigger(h, FrameItem::SimulationDelete);
         QVERIFY(Shown(h, "設備投資案を削除しますか？"));
@@ -235,6 +239,25 @@ class DataOperationsTest : public QObject {
         QCOMPARE(h.Frame().windowTitle(), Sample48());
         QVERIFY(!h.Node(QStringLiteral("設備投資案")));
         QCOMPARE(h.Desktop().Session().Catalogue().files[0].periods[3].simulations.size(), std::size_t{2});
+    }
+
+    void whenThePeriodCannotBeReadAfterADeleteTheSheetsCloseAndSaySo() {
+        auto& h = *harness_;
+        h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+        QTreeWidgetItem* child = h.Node(QStringLiteral("増資案"));
+        QVERIFY(child);
+        h.DoubleClick(child);
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  シミュレーション(増資案)"));
+        // 48期 loses the rows it cannot be read without.
+        dorvo::test::Execute(dorvo::UserDbFolder(h.Home()) / fs::path("山河建設.qzd"),
+                             "DELETE FROM \"社会性等\" WHERE \"SeqNo\" = 3");
+        Choose(h, QStringLiteral("増資案"));
+        Trigger(h, FrameItem::SimulationDelete);
+        QVERIFY(Shown(h, "増資案を削除しました。"));
+        QVERIFY(!h.Sheets());
+        QVERIFY(!h.Desktop().Session().HasDataset());
+        QVERIFY(h.prompter.shown.back().text.find("社会性等") != std::string::npos);
+        QVERIFY(!h.Node(QStringLiteral("増資案")));
     }
 
     void aSimulationIsRenamedInTheExplorerAndADuplicateIsRefused() {
