@@ -187,8 +187,11 @@ void DataOperations::ImportFile() {
 
 void DataOperations::BackupFile() {
     const std::filesystem::path file = OpenFile();
-    if (file.empty())
+    if (file.empty()) {
+        // Nothing open, or a new file that has no file of its own before its first save.
+        s_.prompter.Show({"待避するデータファイルが開かれていません。", kTitleBackup, NoticeIcon::Exclamation});
         return;
+    }
     for (;;) {
         auto target =
             s_.chooseFile({QStringLiteral("データファイルの待避"), kDataFilter, DocumentsFolder() / file.filename(), true});

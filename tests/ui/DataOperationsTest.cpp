@@ -104,6 +104,9 @@ class DataOperationsTest : public QObject {
         QVERIFY(!h.Frame().Menus()->Action(FrameItem::ButtonADDS)->isEnabled());
         QVERIFY(h.Node(QStringLiteral("新規作成")));
 
+        // A new file has no file of its own to back up before its first save.
+        Trigger(h, FrameItem::FileBackup);
+        QCOMPARE(h.prompter.shown.back().text, std::string("待避するデータファイルが開かれていません。"));
         TypeAndLeave(CompanyBox(h, "companyName"), QStringLiteral("新星工業"));
         TypeAndLeave(CompanyBox(h, "fiscalYear"), QStringLiteral("12"));
         Trigger(h, FrameItem::FileSave);
