@@ -119,12 +119,22 @@ std::filesystem::path DataOperations::OpenFile() const {
     return sel.DBpath / (sel.DB + kDataFileExtension);
 }
 
+void DataOperations::ReadBack(const std::optional<DatasetPlace>& place) {
+    if (place && !controller_.Sheets()) {
+        // Held without sheets, its image is stale now, and a later switch would save it.
+        s_.session.Forget();
+        controller_.Refresh();
+        return;
+    }
+    controller_.Refresh(place);
+}
+
 void DataOperations::Status(const QString& text) {
     frame_.Status()->ShowMessage(text);
 }
 
 void DataOperations::NewFile() {
-    if (!controller_.SavePending())
+    if (!controller_.SettleNewFile() || !controller_.SavePending())
         return;
     NewFileStart start;
     const bool started = Guarded(s_.prompter, kTitleNewData, [&] {
@@ -295,8 +305,7 @@ void DataOperations::Rename(const ExplorerNode& node, const QString& label) {
     }
     Guarded(s_.prompter, kTitleSimulationRename,
             [&] { RenameSimulation(file, node.period, node.simulation, title); });
-    controller_.Refresh(isOpen ? std::optional(DatasetPlace{file.name, period.seqNo, node.simulation})
-                               : std::nullopt);
+    ReadBack(isOpen ? std::optional(DatasetPlace{file.name, period.seqNo, node.simulation}) : std::nullopt);
 }
 
 void DataOperations::DeleteSimulation() {
@@ -320,18 +329,18 @@ void DataOperations::DeleteSimulation() {
     if (samePeriod && s_.session.Simulation() != node.simulation && !controller_.SavePending())
         return;
     std::optional<Notice> refused;
-    if (!Guarded(s_.prompter, kTitleDataDeleted, [&] {
-            refused = dorvo::DeleteSimulation(file, node.period, node.simulation,
-                                              Progress(frame_.Status(), 8, 15));
-        }))
+    const bool ran = Guarded(s_.prompter, kTitleDataDeleted, [&] {
+        refused = dorvo::DeleteSimulation(file, node.period, node.simulation, Progress(frame_.Status(), 8, 15));
+    });
+    Status(QString());
+    if (!ran)
         return;
     if (refused) {
         s_.prompter.Show(*refused);
         return;
     }
     s_.prompter.Show({label + kDeleted, kTitleDataDeleted, NoticeIcon::Information});
-    Status(QString());
-    controller_.Refresh(samePeriod ? std::optional(DatasetPlace{file.name, period.seqNo, 0}) : std::nullopt);
+    ReadBack(samePeriod ? std::optional(DatasetPlace{file.name, period.seqNo, 0}) : std::nullopt);
 }
 
 void DataOperations::DeletePeriod() {
@@ -348,20 +357,21 @@ void DataOperations::DeletePeriod() {
     const bool isOpen =
         s_.session.HasDataset() && s_.session.File() == node.file && s_.session.Period() == node.period;
     std::optional<Notice> refused;
-    if (!Guarded(s_.prompter, "年度ﾃﾞｰﾀ削除", [&] {
-            refused = DeleteLastPeriod(file, node.period, Progress(frame_.Status(), 12, 12));
-        }))
-        return;
+    const bool ran = Guarded(s_.prompter, "年度ﾃﾞｰﾀ削除", [&] {
+        refused = DeleteLastPeriod(file, node.period, Progress(frame_.Status(), 12, 12));
+    });
     Status(QString());
+    if (!ran)
+        return;
     if (refused) {
         s_.prompter.Show(*refused);
         return;
     }
     // The deleted period's dataset is dropped without a save; the new last period is shown.
     const int last = node.period - 1;
-    controller_.Refresh(isOpen && last >= 0
-                            ? std::optional(DatasetPlace{file.name, file.periods[static_cast<std::size_t>(last)].seqNo, 0})
-                            : std::nullopt);
+    ReadBack(isOpen && last >= 0
+                 ? std::optional(DatasetPlace{file.name, file.periods[static_cast<std::size_t>(last)].seqNo, 0})
+                 : std::nullopt);
 }
 
 void DataOperations::CarryForward(bool fromSimulation) {
@@ -428,6 +438,11 @@ void DataOperations::Renumber(const DatasetPlace& place, int oldYear, int year) 
     ui::DataEntryWindow* sheets = controller_.Sheets();
     if (!sheets || !s_.session.HasDataset() || s_.session.IsNewFile())
         return;
+    // Not behind a question the user is answering (it may be about saving these very sheets).
+    if (QApplication::activeModalWidget()) {
+        sheets->CompanyPage()->ShowFiscalYear(oldYear);
+        return;
+    }
     const DatasetSelection& sel = s_.session.Current().selection;
     if (sel.DB != place.file || sel.SeqNo != place.seqNo || sel.SymNo != place.simulation || sel.NenDo != oldYear)
         return;
@@ -436,14 +451,18 @@ void DataOperations::Renumber(const DatasetPlace& place, int oldYear, int year) 
         if (ui::DataEntryWindow* shown = controller_.Sheets())
             shown->CompanyPage()->ShowFiscalYear(oldYear);
     };
-    if (!controller_.SavePending()) {
-        showStoredYear();
-        return;
-    }
+    // A year that cannot be taken is refused before anything is saved.
     std::optional<Notice> refused;
-    const bool ran = Guarded(s_.prompter, kTitleRenumber, [&] {
-        refused = RenumberFiscalYear(file, oldYear, year, Progress(frame_.Status(), 21, 21));
-    });
+    bool ran = Guarded(s_.prompter, kTitleRenumber, [&] { refused = CheckFiscalYearRenumber(file, oldYear, year); });
+    if (ran && !refused) {
+        if (!controller_.SavePending()) {
+            showStoredYear();
+            return;
+        }
+        ran = Guarded(s_.prompter, kTitleRenumber, [&] {
+            refused = RenumberFiscalYear(file, oldYear, year, Progress(frame_.Status(), 21, 21));
+        });
+    }
     Status(QString());
     if (!ran || refused) {
         QApplication::beep();

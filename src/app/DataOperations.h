@@ -47,6 +47,9 @@ class DataOperations : public QObject {
     void ConnectCommands();
     void Rename(const ExplorerNode& node, const QString& label);
     void Renumber(const DatasetPlace& place, int oldYear, int year);
+    // After the rows of the open dataset were rewritten: the sheets read `place` back; without
+    // sheets the session lets its stale dataset go. Nothing given: the catalogue only.
+    void ReadBack(const std::optional<DatasetPlace>& place);
     // The dataset node chosen in the explorer with a copy of its file's entry (the operations
     // rebuild the catalogue); nothing when no period or simulation is chosen.
     struct Chosen {

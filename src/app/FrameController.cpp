@@ -220,8 +220,11 @@ void FrameController::Refresh(const std::optional<DatasetPlace>& reopen) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto problem = RebuildCatalogue(s_.userDb, s_.referenceDb, catalogue);
     QApplication::restoreOverrideCursor();
-    if (problem)
+    if (problem) {
+        // Without a catalogue nothing is known about the files: the one held stays as it is.
         s_.prompter.Show(*problem);
+        return;
+    }
     const CataloguePlace target =
         reopen ? FindInCatalogue(catalogue, reopen->file, reopen->seqNo, reopen->simulation) : CataloguePlace{};
     // Sheets whose dataset is gone close while the session still holds it, unless another
@@ -297,7 +300,11 @@ bool FrameController::SettleNewFile() {
         return true;
     if (!AskAboutNewFile())
         return false;
-    return !abandonNewFile_ || CloseSheets();
+    if (abandonNewFile_ && !CloseSheets()) {
+        abandonNewFile_ = false;
+        return false;
+    }
+    return true;
 }
 
 bool FrameController::AskAboutNewFile() {

@@ -139,8 +139,7 @@ DataCatalogue BuildCatalogue(const std::filesystem::path& userDb, const std::fil
             continue;
         }
         CatalogueFile file;
-        const std::string filename = path.filename().string();
-        file.name = filename.substr(0, filename.find('.'));
+        file.name = path.stem().string();  // "A.B.qzd" is the file of company "A.B"
         file.path = path;
         file.updated = validation.updated;
         Notice problem;

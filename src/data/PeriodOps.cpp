@@ -49,32 +49,51 @@ std::optional<Notice> DeleteLastPeriod(const CatalogueFile& file, int periodInde
     return std::nullopt;
 }
 
-std::optional<Notice> RenumberFiscalYear(const CatalogueFile& file, int oldYear, int newYear, const StepHook& hook) {
+std::optional<Notice> CheckFiscalYearRenumber(const CatalogueFile& file, int oldYear, int newYear) {
     if (newYear > kHighestFiscalYear || newYear < 0) return Refused(kFiscalYearRange, kTitleRenumber);
     if (newYear == oldYear) return std::nullopt;
-    for (const auto& p : file.periods) {
-        // The journal is matched on the year: two periods of one year would share their slips.
-        if (p.fiscalYear == newYear) return Refused("第" + std::to_string(newYear) + kPeriodExists, kTitleRenumber);
-    }
-    // The periods are listed by year and the last one is the newest by SeqNo: the new year must
-    // stay between the years of the periods before and after it.
     const CataloguePeriod* self = nullptr;
     for (const auto& p : file.periods) {
         if (p.fiscalYear == oldYear) self = &p;
     }
-    const CataloguePeriod* before = nullptr;
-    const CataloguePeriod* after = nullptr;
-    for (const auto& p : file.periods) {
-        if (!self) break;
-        if (p.seqNo < self->seqNo && (!before || p.seqNo > before->seqNo)) before = &p;
-        if (p.seqNo > self->seqNo && (!after || p.seqNo < after->seqNo)) after = &p;
+    if (!self) return std::nullopt;
+    // The years of the other SeqNos as the file's rows hold them, the earlier-period rows of the
+    // first period included: the journal is matched on the year, so two periods of one year would
+    // share their slips, and the periods are listed by year, so the order must not change.
+    auto db = Database::Open(file.path, OpenMode::ReadOnly);
+    std::optional<int> before, after;
+    bool taken = false;
+    for (const char* table : {"企業情報", "完工高", "損益計算書", "貸借対照表"}) {
+        if (!db.HasTable(table)) continue;
+        auto st = db.Prepare("SELECT MAX(CASE WHEN \"SeqNo\" < ?1 THEN \"事業年度\" END), "
+                             "MIN(CASE WHEN \"SeqNo\" > ?1 THEN \"事業年度\" END), "
+                             "MAX(CASE WHEN \"SeqNo\" <> ?1 AND \"事業年度\" = ?2 THEN 1 ELSE 0 END) FROM " +
+                             QuoteIdent(table));
+        st.Bind(1, std::int64_t{self->seqNo}).Bind(2, std::int64_t{newYear});
+        if (!st.Step()) continue;
+        if (!IsNull(st.Column(0))) {
+            const int y = static_cast<int>(ValueAsInteger(st.Column(0)));
+            before = before ? std::max(*before, y) : y;
+        }
+        if (!IsNull(st.Column(1))) {
+            const int y = static_cast<int>(ValueAsInteger(st.Column(1)));
+            after = after ? std::min(*after, y) : y;
+        }
+        taken = taken || (!IsNull(st.Column(2)) && ValueAsInteger(st.Column(2)) == 1);
     }
-    if ((before && newYear <= before->fiscalYear) || (after && newYear >= after->fiscalYear)) {
-        const std::string above = before ? "第" + std::to_string(before->fiscalYear) + "期より大き" : "";
-        const std::string below = after ? "第" + std::to_string(after->fiscalYear) + "期より小さい" : "";
+    if (taken) return Refused("第" + std::to_string(newYear) + kPeriodExists, kTitleRenumber);
+    if ((before && newYear <= *before) || (after && newYear >= *after)) {
+        const std::string above = before ? "第" + std::to_string(*before) + "期より大き" : "";
+        const std::string below = after ? "第" + std::to_string(*after) + "期より小さい" : "";
         const std::string range = before && after ? above + "く" + below : before ? above + "い" : below;
         return Refused("事業年度は" + range + "数で入力して下さい。", kTitleRenumber);
     }
+    return std::nullopt;
+}
+
+std::optional<Notice> RenumberFiscalYear(const CatalogueFile& file, int oldYear, int newYear, const StepHook& hook) {
+    if (auto refused = CheckFiscalYearRenumber(file, oldYear, newYear)) return refused;
+    if (newYear == oldYear) return std::nullopt;
     auto db = Database::Open(file.path, OpenMode::ReadWrite);
     Transaction tx(db);
     for (const auto& table : YearTables()) {

@@ -52,7 +52,7 @@ bool ConvertOlderFiles(const std::filesystem::path& userDb, const std::filesyste
     }
     std::sort(older.begin(), older.end());
     for (const auto& mdb : older) {
-        const std::string name = mdb.filename().string().substr(0, mdb.filename().string().find('.'));
+        const std::string name = mdb.stem().string();
         const auto qzd = userDb / (name + kDataFileExtension);
         if (std::filesystem::exists(qzd)) continue;
         // Validate a private copy first: a ".qzd" that cannot be opened is never created.

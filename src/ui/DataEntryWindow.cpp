@@ -155,7 +155,7 @@ void DataEntryWindow::ConnectSheets() {
             Record().company.key.事業年度 = static_cast<std::int16_t>(year);
             companyPage_->ShowFiscalYear(year);
             MarkChanged();
-        } else {
+        } else if (!closing_) {
             emit FiscalYearChangeRequested(year);
         }
     });
@@ -431,7 +431,10 @@ bool DataEntryWindow::ConfirmClose() {
 }
 
 void DataEntryWindow::closeEvent(QCloseEvent* event) {
+    // A fiscal year typed but not yet left is not renumbered by closing the window.
+    closing_ = true;
     CommitPendingEntry();
+    closing_ = false;
     if ((beforeClose_ && !beforeClose_()) || !ConfirmClose()) {
         event->ignore();
         return;

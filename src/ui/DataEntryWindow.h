@@ -136,6 +136,7 @@ class DataEntryWindow : public QWidget {
     PeriodRecord pristine_;  // the dataset as loaded or last saved, for discarding edits
     bool changed_ = false;
     bool filling_ = false;
+    bool closing_ = false;
     int shownTab_ = Company;
 };
 

@@ -71,6 +71,14 @@ TEST_F(CatalogueTest, OnlyExactTitlesMakePeriodsAndSimulations) {
     EXPECT_TRUE(cat.files[0].periods[2].simulations.empty());
 }
 
+TEST_F(CatalogueTest, AFileIsNamedByItsWholeNameBeforeTheExtension) {
+    test::MakeSampleCompany(userDb_, "A.B建設");
+    const auto cat = Build();
+    ASSERT_EQ(cat.files.size(), 1u);
+    EXPECT_EQ(cat.files[0].name, "A.B建設");
+    EXPECT_EQ(SelectionFor(cat.files[0], 0, 0).DB, "A.B建設");
+}
+
 TEST_F(CatalogueTest, AFileWithoutRealDataIsNamedAndLeftOutWhileTheOthersStay) {
     test::MakeSampleCompany(userDb_, "A社");
     const auto broken = test::MakeSampleCompany(userDb_, "B社");

@@ -59,7 +59,10 @@ TEST_F(PeriodOpsTest, RenumberingMovesEveryRowOfTheYearAndRefusesATakenYear) {
     ASSERT_TRUE(past);
     EXPECT_EQ(past->text, "事業年度は第45期より大きく第47期より小さい数で入力して下さい。");
     EXPECT_EQ(RenumberFiscalYear(File(), 45, 46)->text, "第46期は既に存在します。別の事業年度を入力して下さい。");
-    EXPECT_EQ(RenumberFiscalYear(File(), 45, 49)->text, "事業年度は第46期より小さい数で入力して下さい。");
+    // 45期 is the first period, but its earlier-period rows hold 44 (and the works 43).
+    EXPECT_EQ(RenumberFiscalYear(File(), 45, 49)->text, "事業年度は第44期より大きく第46期より小さい数で入力して下さい。");
+    EXPECT_EQ(RenumberFiscalYear(File(), 45, 44)->text, "第44期は既に存在します。別の事業年度を入力して下さい。");
+    EXPECT_EQ(RenumberFiscalYear(File(), 45, 43)->text, "第43期は既に存在します。別の事業年度を入力して下さい。");
     EXPECT_EQ(RenumberFiscalYear(File(), 48, 40)->text, "事業年度は第47期より大きい数で入力して下さい。");
     EXPECT_FALSE(RenumberFiscalYear(File(), 48, 48));
     const std::size_t rows48 = Count("\"事業年度\" = 48");

@@ -77,6 +77,18 @@ void TypeAndLeave(QLineEdit* box, const QString& text) {
     emit box->editingFinished();
 }
 
+// シミュレーションの追加 on the node `from`, the dialog answered with `title`.
+void AddSimulation(DesktopHarness& h, const QString& from, const QString& title) {
+    Choose(h, from);
+    QTimer::singleShot(0, [title] {
+        auto* dialog = qobject_cast<dorvo::app::SimulationTitleDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->TitleBox()->setText(title);
+        dialog->accept();
+    });
+    Trigger(h, FrameItem::SimulationAdd);
+}
+
 QLineEdit* CompanyBox(DesktopHarness& h, const char* name) {
     return h.Sheets()->CompanyPage()->findChild<QLineEdit*>(QString::fromLatin1(name));
 }
@@ -263,6 +275,28 @@ class DataOperationsTest : public QObject {
         QVERIFY(!h.Node(QStringLiteral("増資案")));
     }
 
+    void aSimulationHeldWithoutSheetsIsLetGoWhenItsPeriodIsRenumbered() {
+        auto& h = *harness_;
+        h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+        AddSimulation(h, QStringLiteral("48期 実データ"), QStringLiteral("C案"));  // number 3
+        AddSimulation(h, QStringLiteral("48期 実データ"), QStringLiteral("D案"));  // number 4
+        h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+        h.DoubleClick(h.Node(QStringLiteral("C案")));
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  シミュレーション(C案)"));
+        Trigger(h, FrameItem::FileClose);
+        QVERIFY(!h.Sheets());
+        // 増資案 (number 2) goes: C案 becomes 2 and D案 3, the number C案 was held under.
+        h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+        h.Node(QStringLiteral("借入金圧縮案"))->setExpanded(true);
+        Choose(h, QStringLiteral("増資案"));
+        Trigger(h, FrameItem::SimulationDelete);
+        QVERIFY(!h.Sheets());  // closed sheets are not reopened
+        h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+        h.DoubleClick(h.Node(QStringLiteral("D案")));
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  シミュレーション(D案)"));
+        QCOMPARE(QString::fromStdString(h.Desktop().Session().Current().selection.displayTitle), QStringLiteral("D案"));
+    }
+
     void aSimulationIsRenamedInTheExplorerAndADuplicateIsRefused() {
         auto& h = *harness_;
         QTreeWidgetItem* period = h.Node(QStringLiteral("48期 実データ"));
@@ -308,10 +342,12 @@ class DataOperationsTest : public QObject {
     void typingAnotherFiscalYearRenumbersThePeriodUnlessTheYearIsTaken() {
         auto& h = *harness_;
         Open48(h);
+        TypeAndLeave(CompanyBox(h, "companyReading"), QStringLiteral("ﾔﾏｶﾜ"));
         QLineEdit* year = CompanyBox(h, "fiscalYear");
         TypeAndLeave(year, QStringLiteral("47"));
         QTRY_VERIFY(Shown(h, "第47期は既に存在します。別の事業年度を入力して下さい。"));
         QCOMPARE(year->text(), QStringLiteral("48"));
+        QVERIFY(h.Sheets()->HasChanges());  // a refused year saves nothing
         TypeAndLeave(year, QStringLiteral("50"));
         QTRY_COMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第50期]  実データ"));
         QVERIFY(h.Node(QStringLiteral("50期 実データ")));
