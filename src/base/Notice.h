@@ -2,6 +2,7 @@
 // A message for the user, returned by the core as data; the GUI shows it in a message box and
 // the command line prints it.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dorvo {
@@ -12,6 +13,11 @@ enum class NoticeIcon { Information, Exclamation, Critical };
 enum class NoticeButtons { YesNo, OkCancel };
 
 struct Notice {
+    Notice() = default;
+    Notice(std::string text, std::string title, NoticeIcon icon = NoticeIcon::Exclamation,
+           NoticeButtons buttons = NoticeButtons::YesNo)
+        : text(std::move(text)), title(std::move(title)), icon(icon), buttons(buttons) {}
+
     std::string text;
     std::string title;
     NoticeIcon icon = NoticeIcon::Exclamation;
