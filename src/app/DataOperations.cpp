@@ -20,7 +20,6 @@
 #include "data/DatasetTitle.h"
 #include "data/FileOps.h"
 #include "data/Home.h"
-#include "data/NewFileSave.h"
 #include "data/OperationTexts.h"
 #include "data/PeriodOps.h"
 #include "data/Refusal.h"
@@ -229,14 +228,10 @@ void DataOperations::DeleteFile() {
     if (chosen.empty())
         return;
     std::error_code ec;
-    if (chosen.filename() == kNoNameFile || std::filesystem::equivalent(chosen, s_.referenceDb, ec)) {
-        s_.prompter.Show({chosen.filename().string() + "は削除できません。", kTitleDeleteFile, NoticeIcon::Exclamation});
-        return;
-    }
     const bool wasOpen = !openFile.empty() && std::filesystem::equivalent(chosen, openFile, ec);
     const bool sheetsOpen = controller_.Sheets() != nullptr;
     FileOutcome out;
-    if (!Guarded(s_.prompter, "データファイルの削除", [&] { out = DeleteDataFile(chosen, s_.prompter); }, false))
+    if (!Guarded(s_.prompter, "データファイルの削除", [&] { out = DeleteDataFile(chosen, s_.referenceDb, s_.prompter); }, false))
         return;
     if (out.notice)
         s_.prompter.Show(*out.notice);

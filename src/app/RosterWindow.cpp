@@ -56,10 +56,8 @@ RosterWindow::RosterWindow(StaffRoster roster, const QString& reviewDate, QWidge
     }
     grid_->resizeColumnsToContents();
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (const StaffMember* m = MemberAt(row)) {
-            emit MemberChosen(QString::fromStdString(m->社員コード));
+        if (const StaffMember* m = MemberAt(row))
             ShowQualifications(m);
-        }
     });
     auto* fresh = new QPushButton(QStringLiteral("新規"), this);
     fresh->setObjectName(QStringLiteral("newMember"));

@@ -25,9 +25,6 @@ class RosterWindow : public QWidget {
     // The qualification window of the member double-clicked last (nullptr when closed).
     QualificationWindow* Qualifications() const { return qualifications_; }
 
-  signals:
-    void MemberChosen(const QString& staffCode);
-
   private:
     // `member` nullptr: a new member.
     void ShowQualifications(const StaffMember* member);

@@ -21,7 +21,6 @@ class WorkTypePickerDialog : public QDialog {
     explicit WorkTypePickerDialog(const std::vector<WorkTypeCode>& types, QWidget* parent = nullptr);
     // The codes ticked, in list order.
     std::vector<std::string> Chosen() const;
-    QListWidget* List() const { return list_; }
 
   private:
     const std::vector<WorkTypeCode>& types_;

@@ -76,8 +76,8 @@ int DeleteCommand(CliContext& ctx) {
     CatalogueFile file;
     if (!ParseOptions(ctx, ctx.args, {}, {"--yes"}, 1, args) || !FindDataFile(ctx, args.positional[0], file)) return kBadInput;
     AnswerPrompter answer(args.Has("--yes"));
-    const auto out = DeleteDataFile(file.path, answer);
-    if (!out.done) return Refuse(ctx, *answer.last);
+    const auto out = DeleteDataFile(file.path, PrepareHome(ctx.home), answer);
+    if (!out.done) return Refuse(ctx, out.notice ? *out.notice : *answer.last);
     ctx.out << nlohmann::json{{"deleted", file.name}}.dump() << "\n";
     return kOk;
 }

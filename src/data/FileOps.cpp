@@ -168,9 +168,14 @@ FileOutcome BackupDataFile(const std::filesystem::path& openFile, const std::fil
     return out;
 }
 
-FileOutcome DeleteDataFile(const std::filesystem::path& file, Prompter& prompter) {
+FileOutcome DeleteDataFile(const std::filesystem::path& file, const std::filesystem::path& referenceDb,
+                           Prompter& prompter) {
     FileOutcome out;
     out.name = file.stem().string();
+    if (file.filename() == kNoNameFile || SameFile(file, referenceDb)) {
+        out.notice = Warn(file.filename().string() + "は削除できません。", kTitleDeleteFile);
+        return out;
+    }
     const std::string subject = "データファイル" + out.name;
     if (!prompter.Confirm(Warn(subject + "を削除しますか？", kTitleDeleteFile))) return out;
     if (!prompter.Confirm(Info(subject + "が削除されます。", kTitleDeleteFile))) return out;

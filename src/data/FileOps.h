@@ -49,7 +49,9 @@ FileOutcome ImportDataFile(const std::filesystem::path& userDb, const std::files
 FileOutcome BackupDataFile(const std::filesystem::path& openFile, const std::filesystem::path& target,
                            const std::filesystem::path& referenceDb);
 
-// Deletes a data file after two confirmations.
-FileOutcome DeleteDataFile(const std::filesystem::path& file, Prompter& prompter);
+// Deletes a data file after two confirmations. The unsaved new file (NoName.qzd) and the
+// reference database are refused.
+FileOutcome DeleteDataFile(const std::filesystem::path& file, const std::filesystem::path& referenceDb,
+                           Prompter& prompter);
 
 }  // namespace dorvo

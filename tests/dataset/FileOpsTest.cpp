@@ -115,10 +115,10 @@ TEST_F(FileOpsTest, BackupCopiesTheOpenFileButNeverOntoItselfOrTheReference) {
 TEST_F(FileOpsTest, DeletingAsksTwiceAndStopsAtAnyNo) {
     const auto file = test::MakeSampleCompany(userDb_, "山河建設");
     prompter_.answer = false;
-    EXPECT_FALSE(DeleteDataFile(file, prompter_).done);
+    EXPECT_FALSE(DeleteDataFile(file, reference_, prompter_).done);
     EXPECT_TRUE(std::filesystem::exists(file));
     prompter_.answer = true;
-    const auto r = DeleteDataFile(file, prompter_);
+    const auto r = DeleteDataFile(file, reference_, prompter_);
     EXPECT_TRUE(r.done);
     EXPECT_FALSE(std::filesystem::exists(file));
     ASSERT_GE(prompter_.asked.size(), 3u);
@@ -126,6 +126,17 @@ TEST_F(FileOpsTest, DeletingAsksTwiceAndStopsAtAnyNo) {
     EXPECT_EQ(prompter_.asked[2].text, "データファイル山河建設が削除されます。");
     EXPECT_EQ(r.notice->text, "データファイル山河建設を削除しました。");
     EXPECT_EQ(r.notice->title, "Dorvo データファイルの削除");
+
+    // Neither the unsaved new file nor the reference database goes, and nothing is asked.
+    std::filesystem::copy_file(reference_, userDb_ / kNoNameFile);
+    const std::size_t asked = prompter_.asked.size();
+    for (const auto& kept : {userDb_ / kNoNameFile, reference_}) {
+        const auto refused = DeleteDataFile(kept, reference_, prompter_);
+        EXPECT_FALSE(refused.done);
+        EXPECT_EQ(refused.notice->text, kept.filename().string() + "は削除できません。");
+        EXPECT_TRUE(std::filesystem::exists(kept));
+    }
+    EXPECT_EQ(prompter_.asked.size(), asked);
 }
 
 }  // namespace
