@@ -48,11 +48,17 @@ int OpenSaveCommand(CliContext& ctx) {
         return kBadInput;
     }
     const std::string before = Snapshot(selection.FilePath());
+    std::optional<Notice> locked;
     for (int i = 0; i < args.times; ++i) {
         LoadedDataset loaded = LoadDataset(selection, LoadCause::Switch);
-        SaveDataset(loaded.selection, loaded.record, loaded.images);
+        locked = LockedSectionsNotice(SaveDataset(loaded.selection, loaded.record, loaded.images));
     }
     ctx.out << DiffCompanyTables(before, Snapshot(selection.FilePath()));
+    // A save that could not write every section is no success.
+    if (locked) {
+        ctx.err << locked->text << "\n";
+        return kFailure;
+    }
     return kOk;
 }
 

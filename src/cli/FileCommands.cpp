@@ -10,6 +10,7 @@
 #include "data/FileOps.h"
 #include "data/Home.h"
 #include "data/NewFileSave.h"
+#include "data/OperationTexts.h"
 
 namespace dorvo::cli {
 
@@ -24,6 +25,7 @@ int NewCommand(CliContext& ctx) {
         ctx.err << "--company needs the company's name\n";
         return kBadInput;
     }
+    if (!IsNewFiscalYear(year)) return Refuse(ctx, {kFiscalYearRange, "新規データの保存"});
     const auto reference = PrepareHome(ctx.home);
     const auto userDb = UserDbFolder(ctx.home);
     const auto catalogue = BuildCatalogue(userDb, reference);

@@ -10,6 +10,7 @@
 #include "cli/OptionArgs.h"
 #include "data/CarryForward.h"
 #include "data/PeriodOps.h"
+#include "data/Refusal.h"
 #include "data/StaffRoster.h"
 
 namespace dorvo::cli {
@@ -76,7 +77,12 @@ int CarryForwardCommand(CliContext& ctx) {
     }
     const IniFileSettings settings(SettingsFileFor(ctx.home));
     const auto months = ReadPeriodMonths(settings);
-    const auto out = CarryForward(file, source, ReadCarryForwardModes(settings), months[0]);
+    CarryForwardOutcome out;
+    try {
+        out = CarryForward(file, source, ReadCarryForwardModes(settings), months[0]);
+    } catch (const Refusal& r) {
+        return Refuse(ctx, r.notice);
+    }
     ctx.out << nlohmann::json{{"fiscalYear", out.fiscalYear}, {"seqNo", out.seqNo}}.dump() << "\n";
     return kOk;
 }

@@ -1,9 +1,12 @@
 #include "data/CarryForward.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include "data/DatasetLoader.h"
 #include "data/DatasetTitle.h"
+#include "data/OperationTexts.h"
+#include "data/Refusal.h"
 #include "data/RowWriter.h"
 #include "data/SectionRows.h"
 #include "data/WorkTypeRows.h"
@@ -23,8 +26,10 @@ EraDate FromCalendar(const std::chrono::year_month_day& d) {
             static_cast<int>(static_cast<unsigned>(d.day()))};
 }
 
+// The rows of the new period are new and start unlocked, whatever the lock of their source.
 void NewKey(DatasetKey& key, int year, int seq, int source) {
     key.ﾀｲﾄﾙ = kRealDataTitle;
+    key.LockFlag = 0;
     key.事業年度 = static_cast<std::int16_t>(year);
     key.SeqNo = seq;
     key.データラベル = kRealDataTitle;
@@ -39,6 +44,14 @@ void Add(Database& db, const char* table, const RowValues& row, const StepHook& 
 
 // The company row of the new period: dates moved on, the closed year's figures moved to the
 // previous-period fields.
+// The new period's 事業年度, 営業年度 and SeqNo are one more than the last period's; each is kept
+// in 16 bits, so a last period at the limit cannot be carried forward.
+void CheckCounter(const char* name, int value) {
+    if (value >= INT16_MAX) {
+        throw Refusal({std::string(name) + kCarryForwardLimit, kTitleCarryForward, NoticeIcon::Exclamation});
+    }
+}
+
 CompanyInfoRow NewCompanyRow(const CompanyInfoRow& from, int months) {
     CompanyInfoRow c = from;
     const EraDate start = DayAfter({from.期末年, from.期末月, from.更新日});
@@ -77,7 +90,10 @@ EraDate PeriodEnd(const EraDate& start, int months) {
 CarryForwardOutcome CarryForward(const CatalogueFile& file, int source, const CarryForwardModes& modes, int months,
                                  const StepHook& hook) {
     const int last = static_cast<int>(file.periods.size()) - 1;
+    CheckCounter("事業年度", file.periods.back().fiscalYear);
+    CheckCounter("SeqNo", file.periods.back().seqNo);
     const LoadedDataset from = LoadDataset(SelectionFor(file, last, source), LoadCause::Other);
+    CheckCounter("営業年度", from.record.company.営業年度);
     const int year = from.selection.NenDo + 1;
     const int seq = from.selection.SeqNo + 1;
     const PeriodRecord& r = from.record;
@@ -92,6 +108,7 @@ CarryForwardOutcome CarryForward(const CatalogueFile& file, int source, const Ca
         if (!modes.technicalStaff) b.grade1 = b.grade2 = b.other = 0;
     }
     NewKey(works.key, year, seq, source);
+    works.appliedLock = works.staffLock = 0;
     works.months = static_cast<std::int16_t>(months);
     IncomeStatementRow income = modes.incomeStatement ? r.income.at(0) : IncomeStatementRow{};
     NewKey(income.key, year, seq, source);

@@ -26,7 +26,8 @@ struct CarryForwardOutcome {
 // From the last period of `file`, real data (source 0) or simulation `source`. The new period
 // lasts `months` months (the settings' base-period length). Each section is copied or starts
 // empty by its mode; the income statement's default mode starts it empty. A row of the new key
-// that exists already makes the whole carry-forward fail (DbError) and nothing is added.
+// that exists already makes the whole carry-forward fail (DbError) and nothing is added; a last
+// period whose 事業年度, 営業年度 or SeqNo is at the 16-bit limit is refused (Refusal).
 CarryForwardOutcome CarryForward(const CatalogueFile& file, int source, const CarryForwardModes& modes, int months,
                                  const StepHook& hook = {});
 

@@ -1,5 +1,8 @@
 #include "data/DatasetSaver.h"
 
+#include <algorithm>
+
+#include "base/Prompter.h"
 #include "data/JournalRows.h"
 #include "data/RowWriter.h"
 #include "data/Schema.h"
@@ -25,6 +28,8 @@ public:
         if (WriteRow(db_, *FindTableDef(table), mode_, row) == WriteOutcome::Locked) {
             report_.lockedRows.push_back(table + " " + ValueAsText(*FindValue(row, "ﾀｲﾄﾙ")) + "/" +
                                          ValueAsText(*FindValue(row, "SeqNo")));
+            auto& tables = report_.lockedTables;
+            if (std::find(tables.begin(), tables.end(), table) == tables.end()) tables.push_back(table);
         }
     }
 
@@ -47,6 +52,13 @@ void Upsert(std::vector<Row>& rows, const Row& row) {
 }
 
 }  // namespace
+
+std::optional<Notice> LockedSectionsNotice(const SaveReport& report) {
+    if (report.lockedTables.empty()) return std::nullopt;
+    std::string text = "次の項目はロックされているため保存されませんでした。";
+    for (const auto& table : report.lockedTables) text += "\n　" + table;
+    return Notice{text, FailureTitle("データの保存"), NoticeIcon::Exclamation};
+}
 
 PeriodRecord PrepareForSave(const PeriodRecord& shown, const DatasetSelection& sel, const SaveOptions& options) {
     PeriodRecord rec = shown;

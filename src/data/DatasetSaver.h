@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
+#include "base/Notice.h"
 #include "data/Database.h"
 #include "data/PeriodRecord.h"
 #include "data/Selection.h"
@@ -22,7 +25,12 @@ struct SaveOptions {
 
 struct SaveReport {
     std::vector<std::string> lockedRows;  // "table ﾀｲﾄﾙ/SeqNo" of every row left untouched
+    std::vector<std::string> lockedTables;  // the sections of those rows, each once, in save order
 };
+
+// What the user is told after a save that left locked rows unwritten: the sections that were
+// not saved. Nothing when every row was written.
+std::optional<Notice> LockedSectionsNotice(const SaveReport& report);
 
 // The record as a save writes it: the dataset key on the slot-1 rows and the company row, the
 // base-period months equal to 決算月数, the link amounts copied into the slot-1 rows.

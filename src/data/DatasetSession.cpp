@@ -14,10 +14,11 @@ DatasetSession::DatasetSession(DataCatalogue catalogue, std::optional<LoadedData
     : catalogue_(std::move(catalogue)), current_(std::move(loaded)), file_(file), period_(period) {}
 
 bool DatasetSession::Save(Notice& problem) {
+    lastSave_ = {};
     if (!current_) return true;
     if (newFile_) return SaveNew(problem);
     try {
-        SaveDataset(current_->selection, current_->record, current_->images, options_);
+        lastSave_ = SaveDataset(current_->selection, current_->record, current_->images, options_);
         return true;
     } catch (const DbError& e) {
         problem = {e.what(), FailureTitle(kSaveOperation), NoticeIcon::Exclamation};

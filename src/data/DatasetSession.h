@@ -24,7 +24,9 @@ public:
     int Simulation() const { return current_ ? current_->selection.SymNo : 0; }
 
     // Saves the open dataset; on failure `problem` says why and nothing changed in the file.
+    // A save that left locked rows unwritten succeeds; LastSave() tells which sections.
     bool Save(Notice& problem);
+    const SaveReport& LastSave() const { return lastSave_; }
     // Opens real data (simulation 0) or a simulation of a period of a file of the catalogue.
     OpenOutcome Open(int file, int period, int simulation, Notice& problem);
     // Opens a dataset without saving the open one first (its rows were just deleted or rewritten
@@ -54,6 +56,7 @@ private:
     int period_ = -1;
     bool newFile_ = false;
     SaveOptions options_;
+    SaveReport lastSave_;
 };
 
 }  // namespace dorvo

@@ -9,6 +9,7 @@
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/FileSafety.h"
+#include "data/JournalMigration.h"
 #include "data/Schema.h"
 #include "data/TableCopy.h"
 
@@ -159,25 +160,20 @@ ValidationResult ValidateDataFile(const std::filesystem::path& dataFile, const s
         std::optional<Attachment> ref;
         if (!missingNavigation.empty() || olderThanMinimum) ref.emplace(db, referenceDb, "reference");
         Transaction tx(db);
-        for (const auto& name : missingNavigation) {
-            CopyTableFromAttached(db, ref->Alias(), name);
-            result.updated = true;
-        }
+        for (const auto& name : missingNavigation) CopyTableFromAttached(db, ref->Alias(), name);
+        // Only a file older than 1.2 (or without a version) counts as updated in this run: its
+        // journal table is replaced, and its older journal lines are converted in the same
+        // transaction, so no later run converts them again over the current journal.
         if (olderThanMinimum) {
             if (db.HasTable("version")) SetVersion(db, "1.2");
             if (result.version == 0) CopyTableFromAttached(db, ref->Alias(), "version");
             for (const auto& name : ReplacedTables()) CopyTableFromAttached(db, ref->Alias(), name);
+            MigrateJournal(db);
             result.updated = true;
         }
-        result.updated = UpgradeColumns(db) || result.updated;
-        if (VersionText(db).value_or("") != kFormatVersion) {
-            SetVersion(db, kFormatVersion);
-            result.updated = true;
-        }
-        if (appId != kApplicationId) {
-            db.SetApplicationId(kApplicationId);
-            result.updated = true;
-        }
+        UpgradeColumns(db);
+        if (VersionText(db).value_or("") != kFormatVersion) SetVersion(db, kFormatVersion);
+        if (appId != kApplicationId) db.SetApplicationId(kApplicationId);
         tx.Commit();
         result.valid = true;
     } catch (const DbError& e) {

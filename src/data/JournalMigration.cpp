@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Catalogue.h"
 #include "data/DatasetTitle.h"
 #include "data/JournalRows.h"
 #include "data/TableRows.h"
@@ -12,6 +13,11 @@ namespace {
 std::string Text(const RowValues& row, const char* column) {
     const Value* v = FindValue(row, column);
     return v ? ValueAsText(*v) : "";
+}
+
+int Integer(const RowValues& row, const char* column) {
+    const Value* v = FindValue(row, column);
+    return v ? static_cast<int>(ValueAsInteger(*v)) : 0;
 }
 
 std::vector<JournalVoucher> Vouchers(const std::vector<RowValues>& rows, const std::string& title, int fiscalYear) {
@@ -41,19 +47,45 @@ std::vector<JournalVoucher> Vouchers(const std::vector<RowValues>& rows, const s
     return vouchers;
 }
 
+bool HasJournal(Database& db, const std::string& title, int seqNo) {
+    auto st = db.Prepare("SELECT 1 FROM \"仕訳_2\" WHERE \"SeqNo\" = ?1 AND \"ﾀｲﾄﾙ\" = ?2 LIMIT 1");
+    st.Bind(1, std::int64_t{seqNo}).Bind(2, title);
+    return st.Step();
+}
+
+struct Dataset {
+    std::string title;
+    int fiscalYear = 0;
+    int seqNo = 0;
+};
+
+// The simulations of the real-data periods, each with the fiscal year of its period.
+std::vector<Dataset> Simulations(const std::vector<RowValues>& company) {
+    std::vector<Dataset> out;
+    for (const auto& period : company) {
+        if (Text(period, "ﾀｲﾄﾙ") != kRealDataTitle) continue;
+        const int seqNo = Integer(period, "SeqNo");
+        for (const auto& row : company) {
+            const std::string title = Text(row, "ﾀｲﾄﾙ");
+            if (IsSimulationTitle(title) && Integer(row, "SeqNo") == seqNo) {
+                out.push_back({title, Integer(period, "事業年度"), seqNo});
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-void MigrateJournal(Database& db, const CatalogueFile& file) {
+void MigrateJournal(Database& db) {
     if (!db.HasTable("仕訳入力")) return;
     const auto rows = ReadRows(db, "仕訳入力");
     if (rows.empty()) return;
     Transaction tx(db);
-    for (const auto& period : file.periods) {
-        for (const auto& sim : period.simulations) {
-            const std::string title = SimulationTitle(sim.number);
-            const auto vouchers = Vouchers(rows, title, period.fiscalYear);
-            if (!vouchers.empty()) WriteJournal(db, title, period.fiscalYear, period.seqNo, vouchers);
-        }
+    for (const auto& sim : Simulations(ReadRows(db, "企業情報"))) {
+        if (HasJournal(db, sim.title, sim.seqNo)) continue;
+        const auto vouchers = Vouchers(rows, sim.title, sim.fiscalYear);
+        if (!vouchers.empty()) WriteJournal(db, sim.title, sim.fiscalYear, sim.seqNo, vouchers);
     }
     tx.Commit();
 }

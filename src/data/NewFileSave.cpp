@@ -4,6 +4,7 @@
 #include "data/DatasetTitle.h"
 #include "data/FileSafety.h"
 #include "data/Home.h"
+#include "data/OperationTexts.h"
 
 namespace dorvo {
 namespace {
@@ -35,6 +36,8 @@ void KeySlots(std::vector<Row>& rows, int year) {
 
 }  // namespace
 
+bool IsNewFiscalYear(double year) { return year >= 0 && year <= kHighestFiscalYear; }
+
 NewFileOutcome SaveNewFile(const std::filesystem::path& userDb, PeriodRecord& record, const std::string& fiscalYearText,
                            const SaveOptions& options, const std::string& fileName) {
     if (record.company.会社名.empty()) return Refuse("企業名を入力して下さい。", "企業名の入力がありません。");
@@ -51,6 +54,7 @@ NewFileOutcome SaveNewFile(const std::filesystem::path& userDb, PeriodRecord& re
     }
     const std::string year = Trim(fiscalYearText);
     if (year.empty()) return Refuse("事業年度を入力して下さい。", "事業年度の入力がありません。");
+    if (!IsNewFiscalYear(ParseLenient(year))) return Refuse(kFiscalYearRange, kFiscalYearRange);
 
     DatasetSelection sel;
     sel.DB = name;

@@ -33,6 +33,7 @@ inline constexpr const char* kTitleRenumber = "事業年度の変更";
 inline constexpr const char* kFiscalYearRange = "事業年度は0から1000までの数で入力して下さい。";
 inline constexpr int kHighestFiscalYear = 1000;
 inline constexpr const char* kTitleCarryForward = "年度繰越";
+inline constexpr const char* kCarryForwardLimit = "が上限（32767）に達しているため、年度繰越ができません。";
 inline constexpr const char* kCarryForwardKeyExists = "新しい年度のデータが既に存在するため、年度繰越ができません。";
 
 }  // namespace dorvo

@@ -45,9 +45,11 @@ void Write(Database& db, const char* table, WriteMode mode, const RowValues& row
     }
 }
 
+// The rows of a new simulation are its own and start unlocked, whatever their source's lock was.
 void Rekey(DatasetKey& key, const std::string& title, const DatasetSelection& sel, const std::string& label,
            const std::string& comment) {
     key.ﾀｲﾄﾙ = title;
+    key.LockFlag = 0;
     key.事業年度 = sel.NenDo;
     key.SeqNo = sel.SeqNo;
     key.データラベル = label;
@@ -60,6 +62,7 @@ void RekeyPlan(TaxPlan& plan, const std::string& title, const DatasetSelection& 
         key->ﾀｲﾄﾙ = title;
         key->事業年度 = sel.NenDo;
         key->SeqNo = sel.SeqNo;
+        key->LockFlag = 0;
     }
 }
 
@@ -72,16 +75,20 @@ void WriteEarlierRows(Database& db, const LoadedDataset& real, const std::string
         IncomeStatementRow row = r.income[k - 1];
         row.key.ﾀｲﾄﾙ = earlier;
         row.key.データラベル = label;
+        row.key.LockFlag = 0;
         Write(db, "損益計算書", WriteMode::Add, IncomeStatementToValues(row));
     }
     BalanceSheetRow bs = r.balance.at(1);
     bs.key.ﾀｲﾄﾙ = earlier;
     bs.key.データラベル = label;
+    bs.key.LockFlag = 0;
     Write(db, "貸借対照表", WriteMode::Add, BalanceSheetToValues(bs));
     for (std::size_t k = r.works.size(); k >= 2; --k) {
         WorkTypeRow w = r.works[k - 1];
         w.key.ﾀｲﾄﾙ = earlier;
         w.key.データラベル = label;
+        w.staffLock = 0;
+        // In 完工高 the column holds the period's months, which the copy keeps.
         Write(db, "完工高", WriteMode::Add, WorksToValues(w, w.key.LockFlag));
         // The staff of the earlier slots go with them, as a load of the simulation expects.
         if (k <= static_cast<std::size_t>(real.selection.staffSlots)) {
@@ -117,6 +124,7 @@ void WriteTaxPlans(Database& db, const LoadedDataset& real, const LoadedDataset&
             copy.key.ﾀｲﾄﾙ = toTitle;
             copy.key.事業年度 = sel.NenDo;
             copy.key.SeqNo = sel.SeqNo;
+            copy.key.LockFlag = 0;
             WriteTaxChecklist(db, copy);
         }
     }
@@ -133,6 +141,7 @@ void WriteSlotOne(Database& db, const LoadedDataset& source, const std::string& 
     Rekey(r.income.at(0).key, title, sel, label, comment);
     Rekey(r.balance.at(0).key, title, sel, label, comment);
     Rekey(r.works.at(0).key, title, sel, label, comment);
+    r.works[0].appliedLock = r.works[0].staffLock = 0;
     // A simulation records the tax payable it was opened with; its first save would set it, so
     // the new rows start in that state.
     r.balance[0].連動_未払法人税 = r.balance[0].未払法人税等;
@@ -142,7 +151,7 @@ void WriteSlotOne(Database& db, const LoadedDataset& source, const std::string& 
     Write(db, "社会性等", WriteMode::Add, SocialToValues(r.social));
     Write(db, "貸借対照表", WriteMode::Add, BalanceSheetToValues(r.balance[0]));
     Write(db, "損益計算書", WriteMode::Add, IncomeStatementToValues(r.income[0]));
-    Write(db, "完工高", WriteMode::Add, WorksToValues(r.works[0], r.works[0].key.LockFlag));
+    Write(db, "完工高", WriteMode::Add, WorksToValues(r.works[0], r.works[0].months));
 }
 
 Notice TitleNotice(const char* text, const char* dialogTitle) { return {text, dialogTitle, NoticeIcon::Exclamation}; }
@@ -156,12 +165,45 @@ int HighestNumber(const CataloguePeriod& period) {
 }  // namespace
 
 std::string TrimTitle(const std::string& title) {
+    static const std::string kFullWidthSpace = "\u3000";
     const auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::size_t b = 0, e = title.size();
-    while (b < e && blank(static_cast<unsigned char>(title[b]))) ++b;
-    while (e > b && blank(static_cast<unsigned char>(title[e - 1]))) --e;
+    for (bool trimmed = true; trimmed && b < e;) {
+        trimmed = false;
+        if (blank(static_cast<unsigned char>(title[b]))) {
+            ++b;
+            trimmed = true;
+        } else if (title.compare(b, kFullWidthSpace.size(), kFullWidthSpace) == 0) {
+            b += kFullWidthSpace.size();
+            trimmed = true;
+        }
+    }
+    for (bool trimmed = true; trimmed && e > b;) {
+        trimmed = false;
+        if (blank(static_cast<unsigned char>(title[e - 1]))) {
+            --e;
+            trimmed = true;
+        } else if (e - b >= kFullWidthSpace.size() &&
+                   title.compare(e - kFullWidthSpace.size(), kFullWidthSpace.size(), kFullWidthSpace) == 0) {
+            e -= kFullWidthSpace.size();
+            trimmed = true;
+        }
+    }
     return title.substr(b, e - b);
 }
+
+namespace {
+
+// A control character (C0 or DEL) inside a title: a line break or tab cannot stand in the
+// explorer's one-line label.
+bool HasControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
+}  // namespace
 
 std::size_t CharacterCount(const std::string& text) {
     return static_cast<std::size_t>(
@@ -171,7 +213,9 @@ std::size_t CharacterCount(const std::string& text) {
 std::optional<Notice> CheckSimulationTitle(const CataloguePeriod& period, const std::string& title,
                                            const char* dialogTitle, int except) {
     const std::string t = TrimTitle(title);
-    if (t.empty() || CharacterCount(t) > kMaxTitleCharacters) return TitleNotice(kEnterSimulationTitle, dialogTitle);
+    if (t.empty() || CharacterCount(t) > kMaxTitleCharacters || HasControlCharacter(t)) {
+        return TitleNotice(kEnterSimulationTitle, dialogTitle);
+    }
     if (t == kRealDataTitle) return TitleNotice(kRealDataIsNoSimulationTitle, dialogTitle);
     for (const auto& s : period.simulations) {
         if (s.number != except && s.label == t) return TitleNotice(kSimulationTitleExists, dialogTitle);

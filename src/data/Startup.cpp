@@ -7,7 +7,6 @@
 #include "data/FileSafety.h"
 #include "data/FileUpgrade.h"
 #include "data/Home.h"
-#include "data/JournalMigration.h"
 #include "data/TableRows.h"
 
 namespace dorvo {
@@ -109,13 +108,13 @@ std::optional<Notice> RebuildCatalogue(const std::filesystem::path& userDb, cons
                                        DataCatalogue& catalogue, const std::function<void(int)>& progress) {
     try {
         catalogue = BuildCatalogue(userDb, referenceDb);
+        // The upgrade, the journal conversion included, ran while the files were validated;
+        // the splash shows the files brought up to date, in list order.
         const std::size_t n = catalogue.files.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const CatalogueFile& file = catalogue.files[i];
-            if (!file.updated) continue;
-            if (progress) progress(static_cast<int>(static_cast<double>(i + 1) / static_cast<double>(n) * 100 + 0.5));
-            auto db = Database::Open(file.path, OpenMode::ReadWrite);
-            MigrateJournal(db, file);
+        for (std::size_t i = 0; i < n && progress; ++i) {
+            if (catalogue.files[i].updated) {
+                progress(static_cast<int>(static_cast<double>(i + 1) / static_cast<double>(n) * 100 + 0.5));
+            }
         }
         return std::nullopt;
     } catch (const DbError&) {

@@ -58,9 +58,8 @@ struct StartupResult {
 
 StartupResult RunStartup(StartupEnvironment& env);
 
-// Lists and validates the data files again, builds the catalogue and converts the older journal
-// lines of every file upgraded in this run (after files or periods were added, deleted or
-// restored). On failure the catalogue is left empty and the Notice says so.
+// Lists and validates the data files again (upgrading older files, their journal lines
+// included) and builds the catalogue (after files or periods were added, deleted or restored). On failure the catalogue is left empty and the Notice says so.
 std::optional<Notice> RebuildCatalogue(const std::filesystem::path& userDb, const std::filesystem::path& referenceDb,
                                        DataCatalogue& catalogue, const std::function<void(int)>& progress = {});
 

@@ -127,13 +127,63 @@ std::string ExportCompanyData(Database& db) {
     return doc.dump(2, ' ', false, Json::error_handler_t::strict) + "\n";
 }
 
-void ImportCompanyData(Database& db, std::string_view json) {
-    Json doc;
+namespace {
+
+// Where the parser is in the document {"tables": {T: [{C: ...}, ...]}}: the key of each open
+// object and the element count of each open array, so that a number the parser cannot hold is
+// named by its table, row and column.
+class DocumentPlace {
+public:
+    bool Track(Json::parse_event_t event, const Json& parsed) {
+        using E = Json::parse_event_t;
+        if (event == E::object_start || event == E::array_start || event == E::value) CountElement();
+        if (event == E::object_start) levels_.push_back({false, 0, {}});
+        if (event == E::array_start) levels_.push_back({true, 0, {}});
+        if ((event == E::object_end || event == E::array_end) && !levels_.empty()) levels_.pop_back();
+        if (event == E::key && !levels_.empty()) levels_.back().key = parsed.get<std::string>();
+        return true;
+    }
+
+    std::string Describe() const {
+        const bool cell = levels_.size() == 4 && !levels_[0].array && !levels_[1].array && levels_[2].array &&
+                          !levels_[3].array && levels_[0].key == "tables";
+        if (cell) return Where(levels_[1].key, levels_[2].count, levels_[3].key);
+        std::string path = "document";
+        for (const auto& l : levels_) path += l.array ? "[" + std::to_string(l.count) + "]" : "." + l.key;
+        return path;
+    }
+
+private:
+    struct Level {
+        bool array;
+        std::size_t count;  // elements begun so far (arrays)
+        std::string key;    // the last key read (objects)
+    };
+
+    // An element starts inside an array: arrays count their elements from 1.
+    void CountElement() {
+        if (!levels_.empty() && levels_.back().array) ++levels_.back().count;
+    }
+
+    std::vector<Level> levels_;
+};
+
+Json ParseDocument(std::string_view json) {
+    DocumentPlace place;
     try {
-        doc = Json::parse(json.begin(), json.end());
+        return Json::parse(json.begin(), json.end(),
+                           [&place](int, Json::parse_event_t event, Json& parsed) { return place.Track(event, parsed); });
+    } catch (const Json::out_of_range& e) {
+        throw InputError(place.Describe() + ": the number is out of range (" + e.what() + ")");
     } catch (const Json::parse_error& e) {
         throw InputError(std::string("malformed JSON: ") + e.what());
     }
+}
+
+}  // namespace
+
+void ImportCompanyData(Database& db, std::string_view json) {
+    const Json doc = ParseDocument(json);
     if (!doc.is_object() || !doc.contains("tables") || !doc["tables"].is_object()) {
         throw InputError("the document must be an object with an object \"tables\"");
     }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/RunProcess.h"
+#include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 
 namespace dorvo {
@@ -57,6 +58,15 @@ TEST_F(DatasetCommandsTest, OpenSaveFindsNothingChangedOnTheSample) {
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.out, "[]\n") << args[2];
     }
+}
+
+TEST_F(DatasetCommandsTest, OpenSaveOfLockedRowsSaysWhichSectionsWereNotSaved) {
+    test::Execute(home_ / "DataBase" / "userDb" / "山河建設.qzd",
+                  "UPDATE \"損益計算書\" SET \"LockFlag\" = 1 WHERE \"ﾀｲﾄﾙ\" = '実データ' AND \"SeqNo\" = 3");
+    const auto r = Cli({"open-save", "山河建設"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "[]\n");
+    EXPECT_EQ(r.err, "次の項目はロックされているため保存されませんでした。\n　損益計算書\n");
 }
 
 TEST_F(DatasetCommandsTest, UnknownDatasetsAndBadArgumentsAreBadInput) {

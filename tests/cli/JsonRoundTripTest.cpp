@@ -83,6 +83,8 @@ TEST(CliJson, BadInputIsRefusedWithItsPlaceAndLeavesNoFile) {
          {"企業情報", "row 1", "事業年度", "16-bit"}},
         {"32-bit overflow", R"({"tables": {"企業情報": [{)" + key + R"(, "基準決算の自己資本額": 2147483648}]}})",
          {"企業情報", "row 1", "基準決算の自己資本額", "32-bit"}},
+        {"number beyond a double", R"({"tables": {"損益計算書": [{)" + key + R"(}, {)" + key + R"(, "完成工事高": 1e400}]}})",
+         {"損益計算書", "row 2", "完成工事高", "out of range"}},
         {"fraction in an integer", R"({"tables": {"技術職員": [{)" + key + R"(, "土木一式工事1級": 1.5}]}})",
          {"技術職員", "row 1", "土木一式工事1級"}},
         {"second row of one identity",

@@ -87,6 +87,13 @@ TEST_F(OperationCommandsTest, FilesAreCreatedCopiedImportedAndDeleted) {
     ASSERT_EQ(created.exitCode, 0) << created.err;
     EXPECT_EQ(Cli({"new", "新星", "--company", "別会社", "--year", "1"}).exitCode, 2);
     EXPECT_EQ(Cli({"new", "無年度", "--company", "X", "--year", "x"}).exitCode, 2);
+    for (const char* year : {"40000", "1001", "-1"}) {
+        const auto refused = Cli({"new", "範囲外", "--company", "X", "--year", year});
+        EXPECT_EQ(refused.exitCode, 2) << year;
+        EXPECT_EQ(refused.err, "事業年度は0から1000までの数で入力して下さい。\n") << year;
+    }
+    EXPECT_EQ(Cli({"new", "千年", "--company", "X", "--year", "1000"}).exitCode, 0);
+    EXPECT_EQ(Cli({"delete", "千年", "--yes"}).exitCode, 0);
     const std::string copy = (home_ / "控え.qzd").string();
     ASSERT_EQ(Cli({"backup", "山河建設", copy}).exitCode, 0);
     const auto again = Cli({"import", copy});

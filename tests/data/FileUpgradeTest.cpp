@@ -111,7 +111,7 @@ TEST_F(FileUpgradeTest, Version12OnlyGainsColumnsAndTheVersionKeepingItsRows) {
     { Open().Exec("ALTER TABLE \"損益計算書\" DROP COLUMN \"保険金収入\""); }
     const auto r = ValidateDataFile(file_, reference_);
     ASSERT_TRUE(r.valid) << r.message;
-    EXPECT_TRUE(r.updated);
+    EXPECT_FALSE(r.updated) << "only a file older than 1.2 counts as updated";
     EXPECT_EQ(StoredVersion(), "1.3");
     EXPECT_EQ(RowCount("技術職員名簿"), 1u);
     EXPECT_EQ(RowCount("仕訳_2"), 1u);
@@ -124,7 +124,7 @@ TEST_F(FileUpgradeTest, EachApplicationDateColumnIsAddedOnItsOwn) {
         { Open().Exec(std::string("ALTER TABLE \"企業情報\" DROP COLUMN \"") + dropped + "\""); }
         const auto r = ValidateDataFile(file_, reference_);
         ASSERT_TRUE(r.valid) << r.message;
-        EXPECT_TRUE(r.updated) << dropped;
+        EXPECT_FALSE(r.updated) << dropped << ": a missing column alone does not mark the file";
         EXPECT_TRUE(HasColumn("企業情報", dropped)) << dropped << " is added although 申請日 is present";
     }
     auto db = Open();

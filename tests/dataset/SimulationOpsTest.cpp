@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(SimulationOpsTest, AddedFromRealDataItLoadsWithItsOwnRowsAndSavesUnchanged) {
-    const auto added = AddSimulation(File(), 2, "  受注拡大案 ", 0);
+    const auto added = AddSimulation(File(), 2, "\u3000 受注拡大案\u3000 ", 0);
     EXPECT_EQ(added.number, 1);
     EXPECT_EQ(added.title, "受注拡大案");
     EXPECT_EQ(Simulations(2), std::vector<std::string>{"1:受注拡大案:0"});
@@ -88,6 +88,10 @@ TEST_F(SimulationOpsTest, TitleRulesForAddingAndRenaming) {
     const Case cases[] = {
         {"", "ｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙを入力して下さい。"},
         {"   ", "ｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙを入力して下さい。"},
+        {"\u3000\u3000", "ｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙを入力して下さい。"},
+        {"増資\n案", "ｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙを入力して下さい。"},
+        {"増資\t案", "ｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙを入力して下さい。"},
+        {"\u3000増資案 \u3000", "入力されたｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙは既に存在します。"},
         {kana31, "ｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙを入力して下さい。"},
         {"増資案", "入力されたｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙは既に存在します。"},
         {"実データ", "「実データ」はｼﾐｭﾚｰｼｮﾝﾀｲﾄﾙにできません。"},

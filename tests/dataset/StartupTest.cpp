@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "base/AppSettings.h"
 #include "base/MemorySettings.h"
+#include "data/FileOps.h"
 #include "data/Home.h"
+#include "data/JournalMigration.h"
 #include "data/TableRows.h"
 #include "support/FakePrompter.h"
 #include "support/SampleCompany.h"
@@ -181,6 +184,115 @@ TEST_F(StartupTest, AnUpgradedFileGetsItsOlderJournalLinesConverted) {
     EXPECT_EQ(ValueAsInteger(*FindValue(lines[1], "伝票番号")), 1);
     EXPECT_EQ(ValueAsInteger(*FindValue(lines[1], "行番号")), 2);
     EXPECT_EQ(ValueAsInteger(*FindValue(lines[1], "SeqNo")), 3);
+}
+
+
+// Old-format journal lines (仕訳入力) of simulation 1 of 48期: two vouchers, the first of two lines.
+void AddOldJournal(const std::filesystem::path& file) {
+    test::Execute(file, "INSERT INTO \"仕訳入力\" (\"事業年度\", \"ﾀｲﾄﾙ\", \"SeqNo\", \"伝票番号\", \"行番号\", \"借方科目\", "
+                        "\"借方金額\", \"貸方科目\", \"貸方金額\") VALUES "
+                        "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '7', '1', '経費', '12', '現金預金', '12'), "
+                        "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '7', '2', '未払金', '5', '現金預金', '5'), "
+                        "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '9', '1', '現金預金', '40', '資本金', '40')");
+}
+
+// 仕訳_2 in stored order: title, SeqNo, voucher, line, debit account and amount.
+std::vector<std::string> JournalLines(const std::filesystem::path& file) {
+    auto db = Database::Open(file, OpenMode::ReadOnly);
+    std::vector<std::string> out;
+    for (const auto& row : ReadRows(db, "仕訳_2")) {
+        std::string line;
+        for (const char* c : {"ﾀｲﾄﾙ", "SeqNo", "伝票番号", "行番号", "借方科目", "借方金額"}) {
+            line += (line.empty() ? "" : " ") + ValueAsText(*FindValue(row, c));
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+const std::vector<std::string> kConverted = {"ｼﾐｭﾚｰｼｮﾝ-001 3 1 1 経費 12", "ｼﾐｭﾚｰｼｮﾝ-001 3 1 2 未払金 5",
+                                             "ｼﾐｭﾚｰｼｮﾝ-001 3 2 1 現金預金 40"};
+
+TEST_F(StartupTest, AFileFrom12OnKeepsItsJournalWhateverOldLinesItHolds) {
+    struct Case {
+        const char* what;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"version 1.2", "UPDATE \"version\" SET \"Version\" = '1.2'"},
+        {"1.3 lacking a column", "ALTER TABLE \"貸借対照表\" DROP COLUMN \"評価差額金\""},
+        {"1.3 lacking a tax-navigation table", "DROP TABLE \"税務Navi_欠損金\""},
+        {"no application id", "PRAGMA application_id = 0"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(home_.Path());
+        const auto file = test::MakeSampleCompany(UserDb(), "A社");
+        test::Execute(file, c.sql);
+        AddOldJournal(file);
+        const auto before = JournalLines(file);
+        ASSERT_EQ(before.size(), 3u) << c.what;  // the sample's slips of simulations 1 and 2
+        for (int start = 1; start <= 2; ++start) {
+            const auto r = Run();
+            ASSERT_FALSE(r.stop) << c.what;
+            EXPECT_FALSE(r.catalogue.files.at(0).updated) << c.what;
+            EXPECT_EQ(JournalLines(file), before) << c.what << ", start " << start;
+        }
+    }
+}
+
+TEST_F(StartupTest, AnOlderFileHasItsJournalConvertedOnEveryPathThatUpgradesIt) {
+    const auto userDb = UserDb();
+    const auto reference = ReferenceDbPath(home_.Path());
+    const auto outside = home_ / "elsewhere";
+    std::filesystem::create_directories(outside);
+    const auto old = test::MakeSampleCompany(outside, "A社");
+    test::Execute(old, "UPDATE \"version\" SET \"Version\" = '1.1'");
+    AddOldJournal(old);
+
+    struct Path {
+        const char* what;
+        std::function<std::filesystem::path()> bringIn;
+    };
+    const Path paths[] = {
+        {"import", [&] {
+             EXPECT_TRUE(ImportDataFile(userDb, reference, old, {}, prompter_).done);
+             return userDb / "A社.qzd";
+         }},
+        {"catalogue", [&] {
+             std::filesystem::copy_file(old, userDb / "A社.qzd");
+             EXPECT_EQ(BuildCatalogue(userDb, reference).files.size(), 1u);
+             return userDb / "A社.qzd";
+         }},
+        {"older-format file at start", [&] {
+             std::filesystem::copy_file(old, userDb / "A社.mdb");
+             EXPECT_FALSE(Run().stop);
+             return userDb / "A社.qzd";
+         }},
+    };
+    for (const auto& p : paths) {
+        for (const auto& e : std::filesystem::directory_iterator(userDb)) std::filesystem::remove(e.path());
+        const auto file = p.bringIn();
+        EXPECT_EQ(JournalLines(file), kConverted) << p.what;
+        const auto again = Run();  // the next start neither marks nor converts it again
+        ASSERT_FALSE(again.stop) << p.what;
+        EXPECT_FALSE(again.catalogue.files.at(0).updated) << p.what;
+        EXPECT_EQ(JournalLines(file), kConverted) << p.what;
+    }
+}
+
+TEST_F(StartupTest, TheConversionNeverWritesOverAJournalThatIsThere) {
+    const auto file = test::MakeSampleCompany(UserDb(), "A社");
+    test::Execute(file, "DELETE FROM \"仕訳_2\" WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-002'");
+    test::Execute(file, "INSERT INTO \"仕訳入力\" (\"事業年度\", \"ﾀｲﾄﾙ\", \"SeqNo\", \"伝票番号\", \"行番号\", \"借方科目\", "
+                        "\"借方金額\", \"貸方科目\", \"貸方金額\") VALUES "
+                        "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '1', '1', '経費', '999', '現金預金', '999'), "
+                        "('48', 'ｼﾐｭﾚｰｼｮﾝ-002', '3', '4', '1', '現金預金', '70', '資本金', '70')");
+    {
+        auto db = Database::Open(file, OpenMode::ReadWrite);
+        MigrateJournal(db);
+    }
+    EXPECT_EQ(JournalLines(file), (std::vector<std::string>{"ｼﾐｭﾚｰｼｮﾝ-001 3 1 1 短期借入金 50000",
+                                                           "ｼﾐｭﾚｰｼｮﾝ-002 3 1 1 現金預金 70"}));
 }
 
 }  // namespace
