@@ -49,14 +49,9 @@ void WarnIfProvisional(CliContext& ctx, const std::vector<std::string>& tables) 
             << "): this result is not an official review score\n";
 }
 
-struct Prepared {
-    DatasetSelection selection;
-    LoadedDataset loaded;
-    ReviewOptions options;
-};
+}  // namespace
 
-// Arguments, dataset and store: 0 when ready, else the exit code.
-int Prepare(CliContext& ctx, bool allowOptions, Class経審Tables_Serach& store, Prepared& p) {
+int PrepareReview(CliContext& ctx, bool allowOptions, Class経審Tables_Serach& store, PreparedReview& p) {
     DatasetArgs args;
     if (!ParseDatasetArgs(ctx, {.reviewOptions = allowOptions}, args) ||
         !ResolveDataset(ctx, args, p.selection)) {
@@ -76,7 +71,9 @@ int Prepare(CliContext& ctx, bool allowOptions, Class経審Tables_Serach& store,
     return kOk;
 }
 
-ResultContext ContextOf(const Prepared& p, const Class経審Tables_Serach& store) {
+namespace {
+
+ResultContext ContextOf(const PreparedReview& p, const Class経審Tables_Serach& store) {
     return {p.selection.Title(), p.selection.SeqNo, store.ProvisionalTables()};
 }
 
@@ -84,8 +81,8 @@ ResultContext ContextOf(const Prepared& p, const Class経審Tables_Serach& store
 
 int ReviewCommand(CliContext& ctx) {
     Class経審Tables_Serach store;
-    Prepared p;
-    if (const int code = Prepare(ctx, true, store, p); code != kOk)
+    PreparedReview p;
+    if (const int code = PrepareReview(ctx, true, store, p); code != kOk)
         return code;
     const ReviewResult result = ComputeReviewResult(store, p.options, ReviewInputsOf(p.loaded.record));
     ctx.out << ReviewJson(result, ContextOf(p, store));
@@ -94,8 +91,8 @@ int ReviewCommand(CliContext& ctx) {
 
 int MitigationCommand(CliContext& ctx) {
     Class経審Tables_Serach store;
-    Prepared p;
-    if (const int code = Prepare(ctx, false, store, p); code != kOk)
+    PreparedReview p;
+    if (const int code = PrepareReview(ctx, false, store, p); code != kOk)
         return code;
     ctx.out << MitigationJson(MitigationList(store, ReviewInputsOf(p.loaded.record)), ContextOf(p, store));
     return kOk;

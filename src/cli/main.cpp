@@ -10,6 +10,7 @@
 #include "cli/FileCommands.h"
 #include "cli/JsonCommands.h"
 #include "cli/PeriodCommands.h"
+#include "cli/ReportCommands.h"
 #include "cli/ReviewCommands.h"
 #include "cli/SimulationCommands.h"
 #include "cli/TablesCommands.h"
@@ -37,6 +38,7 @@ const std::map<std::string, Command>& Commands() {
         {"period", dorvo::cli::PeriodCommand},
         {"carry-forward", dorvo::cli::CarryForwardCommand},
         {"roster", dorvo::cli::RosterCommand},
+        {"report", dorvo::cli::ReportCommand},
     };
     return commands;
 }
@@ -69,7 +71,9 @@ void Usage(std::ostream& out) {
            "  period delete NAME --year N --yes     delete the last period\n"
            "  period renumber NAME --year N --to M  change a period's 事業年度\n"
            "  carry-forward NAME [--from-sim M]     open the next period from the last one\n"
-           "  roster NAME --year N                  the technical-staff roster of a period\n";
+           "  roster NAME --year N                  the technical-staff roster of a period\n"
+           "  report NAME (--code C | --all) [--year N] [--sim N] [--options C,E,S] [--paper b4|a4|a3]\n"
+           "         (--pdf OUT | --page-json)       a report as printed: 13 notice, 17 mitigation list\n";
 }
 
 }  // namespace

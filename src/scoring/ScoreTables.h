@@ -7,6 +7,7 @@
 // (AtLeast), an upper bound is exclusive and exact; a value above the first row's threshold
 // takes the first row, a value below the last row's upper bound takes the last row, anything
 // else the first middle row that holds it.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -82,7 +83,12 @@ class Class経審Tables_Serach {
     // ---- W ----
     // W points of the sum of the four item points: 0 when found, else -1 with `points` unchanged.
     std::int16_t Calc_W0(double sum, double& points) const;
-    // Labour-welfare points of the seven answers ① to ⑦ (③ the number of unpaid-wage cases).
+    // The points of each of the seven labour-welfare answers ① to ⑦, and their sum as W1 (③ the
+    // number of unpaid-wage cases).
+    std::array<double, 7> W1ItemPoints(const std::string& employment, const std::string& healthPension,
+                                       const std::string& unpaidWages, const std::string& retirementMutualAid,
+                                       const std::string& retirementLumpSum, const std::string& corporatePension,
+                                       const std::string& accidentCompensation) const;
     double Calc_W1(const std::string& employment, const std::string& healthPension,
                    const std::string& unpaidWages, const std::string& retirementMutualAid,
                    const std::string& retirementLumpSum, const std::string& corporatePension,

@@ -92,4 +92,14 @@ double AverageCompletedWorks(const std::vector<WorkTypeRow>& works, std::int16_t
     return average;
 }
 
+double YearsAverage(std::int16_t averageMode, double year1, double year2, double year3) {
+    if (averageMode == 1) return ((year3 + year2) / 2 * 2 + year1) / 3;
+    if (averageMode == 0) return (year2 + year1) / 2;
+    return 0;
+}
+
+double EarlierYearsAmount(std::int16_t averageMode, double year2, double year3) {
+    return averageMode == 1 ? (year2 + year3) / 2 : year2;
+}
+
 }  // namespace dorvo

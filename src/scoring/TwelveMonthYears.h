@@ -24,6 +24,14 @@ struct TwelveMonthBlock {
 TwelveMonthBlock TwelveMonthYears(std::int16_t averageMode, std::span<const double> amounts,
                                   std::span<const std::int16_t> months);
 
+// The average of a work type's twelve-month years by the average mode (0 two-year, 1
+// three-year), unrounded: what its X1 is looked up with, in thousands of yen.
+double YearsAverage(std::int16_t averageMode, double year1, double year2, double year3);
+
+// What the notification shows before the base period: the previous year, or with the
+// three-year average the sum of the two earlier years divided by 2.
+double EarlierYearsAmount(std::int16_t averageMode, double year2, double year3);
+
 // The completed-works average (thousands of yen) over every work type but the three sub-types,
 // each year and each average rounded to whole thousands of yen as the amount mask shows them.
 double AverageCompletedWorks(const std::vector<WorkTypeRow>& works, std::int16_t averageMode,

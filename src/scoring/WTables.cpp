@@ -1,5 +1,6 @@
 // The W lookups of the score-table store: labour welfare (W1), safety record (W2), years in
 // business (W3), accounting clerks (W4) and the W score of their sum.
+#include <array>
 #include <string_view>
 
 #include "base/LenientNumber.h"
@@ -70,16 +71,26 @@ std::int16_t Class経審Tables_Serach::Calc_W0(double sum, double& points) const
     return 0;
 }
 
+std::array<double, 7> Class経審Tables_Serach::W1ItemPoints(
+    const std::string& employment, const std::string& healthPension, const std::string& unpaidWages,
+    const std::string& retirementMutualAid, const std::string& retirementLumpSum, const std::string& corporatePension,
+    const std::string& accidentCompensation) const {
+    const auto& s = t_.W1;
+    return {UnlessNo(s[0], employment),         UnlessNo(s[1], healthPension),
+            s[2].yes * ParseLenient(Trimmed(unpaidWages)), OnlyIfYes(s[3], retirementMutualAid),
+            OnlyIfYes(s[4], retirementLumpSum), OnlyIfYes(s[5], corporatePension),
+            OnlyIfYes(s[6], accidentCompensation)};
+}
+
 double Class経審Tables_Serach::Calc_W1(const std::string& employment, const std::string& healthPension,
                                        const std::string& unpaidWages, const std::string& retirementMutualAid,
                                        const std::string& retirementLumpSum,
                                        const std::string& corporatePension,
                                        const std::string& accidentCompensation) const {
-    const auto& s = t_.W1;
-    const double sum = UnlessNo(s[0], employment) + UnlessNo(s[1], healthPension) +
-                       s[2].yes * ParseLenient(Trimmed(unpaidWages)) + OnlyIfYes(s[3], retirementMutualAid) +
-                       OnlyIfYes(s[4], retirementLumpSum) + OnlyIfYes(s[5], corporatePension) +
-                       OnlyIfYes(s[6], accidentCompensation);
+    double sum = 0;
+    for (const double points : W1ItemPoints(employment, healthPension, unpaidWages, retirementMutualAid,
+                                            retirementLumpSum, corporatePension, accidentCompensation))
+        sum += points;
     if (sum < 0)
         return 0;
     return static_cast<double>(RoundHalfUp(sum));

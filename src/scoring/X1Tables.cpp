@@ -7,6 +7,7 @@
 #include "base/Tolerance.h"
 #include "scoring/BracketSearch.h"
 #include "scoring/ScoreTables.h"
+#include "scoring/TwelveMonthYears.h"
 #include "scoring/X1BuiltIn.h"
 
 namespace dorvo {
@@ -17,14 +18,9 @@ constexpr double kX1Top = 2000;
 // Thousands of yen to 億円.
 constexpr double kToOku = 0.00001;
 
-// The average of the twelve-month years by the average mode; nothing is rounded.
+// The average of the twelve-month years in 億円; nothing is rounded.
 double AverageOfYears(std::int16_t averageMode, double year1, double year2, double year3) {
-    double v = 0;
-    if (averageMode == 1)
-        v = ((year3 + year2) / 2 * 2 + year1) / 3;
-    if (averageMode == 0)
-        v = (year2 + year1) / 2;
-    return v * kToOku;
+    return YearsAverage(averageMode, year1, year2, year3) * kToOku;
 }
 
 // An X1 is a 16-bit number: a result outside that range is a failed step, which leaves 0.

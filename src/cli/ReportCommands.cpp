@@ -1,0 +1,110 @@
+#include "cli/ReportCommands.h"
+
+#include <ostream>
+
+#include "cli/DatasetArgs.h"
+#include "cli/PageJson.h"
+#include "cli/ReviewCommands.h"
+#include "data/Database.h"
+#include "reports/ReportBuilder.h"
+#ifdef DORVO_HAS_RENDER
+#include "render/PdfExport.h"
+#endif
+
+namespace dorvo::cli {
+namespace {
+
+struct ReportArgs {
+    std::optional<int> code;
+    bool all = false;
+    bool pageJson = false;
+    std::string pdf;
+    std::string paper = "b4";
+};
+
+// Takes the report's own options out of the arguments; the rest name the dataset.
+bool TakeReportArgs(CliContext& ctx, ReportArgs& out) {
+    std::vector<std::string> rest;
+    const auto& a = ctx.args;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const bool valued = a[i] == "--code" || a[i] == "--pdf" || a[i] == "--paper";
+        if (valued && i + 1 >= a.size()) {
+            ctx.err << a[i] << " needs a value\n";
+            return false;
+        }
+        if (a[i] == "--code") {
+            out.code = WholeNumber(a[++i]);
+            if (!out.code) {
+                ctx.err << "--code needs a report code\n";
+                return false;
+            }
+        } else if (a[i] == "--pdf") {
+            out.pdf = a[++i];
+        } else if (a[i] == "--paper") {
+            out.paper = a[++i];
+        } else if (a[i] == "--all") {
+            out.all = true;
+        } else if (a[i] == "--page-json") {
+            out.pageJson = true;
+        } else {
+            rest.push_back(a[i]);
+        }
+    }
+    if (out.code.has_value() == out.all) {
+        ctx.err << "give either --code C or --all\n";
+        return false;
+    }
+    if (out.pdf.empty() == !out.pageJson) {
+        ctx.err << "give either --pdf OUT or --page-json\n";
+        return false;
+    }
+    if (out.paper != "b4" && out.paper != "a4" && out.paper != "a3") {
+        ctx.err << "--paper takes b4, a4 or a3: " << out.paper << "\n";
+        return false;
+    }
+    ctx.args = rest;
+    return true;
+}
+
+int WritePdf(CliContext& ctx, const reports::Document& document, const ReportArgs& args) {
+#ifdef DORVO_HAS_RENDER
+    std::string error;
+    const auto paper = args.paper == "a4" ? render::Paper::A4 : args.paper == "a3" ? render::Paper::A3 : render::Paper::B4;
+    if (!render::WritePdf(document, paper, args.pdf, error)) {
+        ctx.err << args.pdf << ": " << error << "\n";
+        return kFailure;
+    }
+    return kOk;
+#else
+    ctx.err << "this build of dorvo-cli writes no PDF (built without the desktop libraries); use --page-json\n";
+    return kFailure;
+#endif
+}
+
+}  // namespace
+
+int ReportCommand(CliContext& ctx) {
+    ReportArgs args;
+    if (!TakeReportArgs(ctx, args))
+        return kBadInput;
+    Class経審Tables_Serach store;
+    PreparedReview p;
+    if (const int code = PrepareReview(ctx, true, store, p); code != kOk)
+        return code;
+    auto db = Database::Open(p.selection.FilePath(), OpenMode::ReadOnly);
+    const reports::AuthorityNames authorities = reports::ReadAuthorityNames(db);
+    const reports::ReportSource source{p.loaded.record, store, p.options, authorities};
+    const reports::ReportOutcome out =
+        args.all ? reports::BuildPrintAll(source) : reports::BuildReport(*args.code, source);
+    if (out.refused) {
+        ctx.err << out.refused->text << "\n";
+        return kBadInput;
+    }
+    if (args.pageJson) {
+        ctx.out << PageJson(out.document);
+        return kOk;
+    }
+    return WritePdf(ctx, out.document, args);
+}
+
+}  // namespace dorvo::cli

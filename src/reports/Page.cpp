@@ -1,0 +1,57 @@
+#include "reports/Page.h"
+
+namespace dorvo::reports {
+
+void PageWriter::Add(TextItem item) {
+    // An empty text draws nothing: the item is left out.
+    if (!item.text.empty()) page_.items.emplace_back(std::move(item));
+}
+
+void PageWriter::Text(const std::string& text, double x, double y, double size, Face face, bool bold) {
+    Add({text, x, y, size, face, bold, Anchor::TopLeft});
+}
+
+void PageWriter::Centred(const std::string& text, double x, double y, double size, Face face, int box) {
+    TextItem item{text, x, y, size, face, false, Anchor::Centre};
+    item.box = box;
+    Add(std::move(item));
+}
+
+void PageWriter::Right(const std::string& text, double x, double y, double size, Face face) {
+    Add({text, x, y, size, face, false, Anchor::Right});
+}
+
+void PageWriter::Left(const std::string& text, double x, double y, double size, Face face) {
+    Add({text, x, y, size, face, false, Anchor::Left});
+}
+
+void PageWriter::Vertical(const std::string& text, double x, double y, double size, Face face) {
+    Add({text, x, y, size, face, false, Anchor::Vertical});
+}
+
+void PageWriter::Fitted(const std::string& text, double x, double y, double size, double width, Anchor anchor,
+                        Face face) {
+    TextItem item{text, x, y, size, face, false, anchor};
+    item.fitWidth = width;
+    Add(std::move(item));
+}
+
+void PageWriter::Line(double x1, double y1, double x2, double y2, double width) {
+    page_.items.emplace_back(LineItem{x1, y1, x2, y2, width});
+}
+
+void PageWriter::Box(double x, double y, double width, double height, double penWidth) {
+    RectItem r{x, y, width, height};
+    r.penWidth = penWidth;
+    page_.items.emplace_back(r);
+}
+
+void PageWriter::Fill(double x, double y, double width, double height, Colour colour) {
+    RectItem r{x, y, width, height};
+    r.outline = false;
+    r.filled = true;
+    r.fill = colour;
+    page_.items.emplace_back(r);
+}
+
+}  // namespace dorvo::reports

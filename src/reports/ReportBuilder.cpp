@@ -1,0 +1,67 @@
+#include "reports/ReportBuilder.h"
+
+#include "reports/MitigationReport.h"
+#include "reports/PeriodCheck.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/ReportTexts.h"
+#include "reports/ReviewNotice.h"
+#include "scoring/MitigationList.h"
+#include "scoring/ReviewResult.h"
+
+namespace dorvo::reports {
+namespace {
+
+constexpr const char* kUnknownCode = "帳票コードが不正です。";
+
+Page Notice13(const ReportSource& s, PeriodRecord& record) {
+    const ReviewResult result = ComputeReviewResult(s.tables, s.options, ReviewInputsOf(record));
+    const NoticeInput in{result, record.company, record.social, record.income.at(0), record.balance.at(0),
+                         s.authorities};
+    return BuildReviewNotice(in);
+}
+
+Page Mitigation17(const ReportSource& s, PeriodRecord& record) {
+    const auto results = MitigationList(s.tables, ReviewInputsOf(record));
+    return BuildMitigationList({results, record.company, record.social, s.tables});
+}
+
+}  // namespace
+
+ReportOutcome BuildReport(int code, const ReportSource& source) {
+    ReportOutcome out;
+    const ReportInfo* info = FindReport(code);
+    if (!info) {
+        out.refused = Notice{kUnknownCode, kTitlePrintError, NoticeIcon::Information};
+        return out;
+    }
+    if (!info->built) {
+        out.refused = Notice{std::string(info->name) + ": " + kNotBuiltYet, kTitlePrintError, NoticeIcon::Information};
+        return out;
+    }
+    if (auto bad = CheckPeriodDates(source.record.company)) {
+        out.refused = bad;
+        return out;
+    }
+    // The review normalises the period lengths of its copy of the work-type rows.
+    PeriodRecord record = source.record;
+    out.document.title = info->name;
+    out.document.pages.push_back(code == kNoticeCode ? Notice13(source, record) : Mitigation17(source, record));
+    return out;
+}
+
+ReportOutcome BuildPrintAll(const ReportSource& source) {
+    ReportOutcome out;
+    if (auto bad = CheckPeriodDates(source.record.company)) {
+        out.refused = bad;
+        return out;
+    }
+    out.document.title = "全表印刷";
+    for (const int code : kPrintAllCodes) {
+        if (!FindReport(code)->built) continue;
+        ReportOutcome one = BuildReport(code, source);
+        for (auto& page : one.document.pages) out.document.pages.push_back(std::move(page));
+    }
+    return out;
+}
+
+}  // namespace dorvo::reports

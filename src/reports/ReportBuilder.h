@@ -1,0 +1,35 @@
+#pragma once
+// Builds the pages of a report from a dataset: the one place that decides, per report code,
+// what is computed and which page builder draws it. Everything is computed here, before any
+// page is painted.
+#include <optional>
+
+#include "base/Notice.h"
+#include "base/ReviewOptions.h"
+#include "data/PeriodRecord.h"
+#include "reports/LicenceLine.h"
+#include "reports/Page.h"
+#include "scoring/ScoreTables.h"
+
+namespace dorvo::reports {
+
+struct ReportSource {
+    const PeriodRecord& record;
+    Class経審Tables_Serach& tables;
+    ReviewOptions options;  // the review options in force (the notice)
+    const AuthorityNames& authorities;
+};
+
+struct ReportOutcome {
+    std::optional<Notice> refused;  // why nothing was built; the document is then empty
+    Document document;
+};
+
+// One report. Refused: an unknown code, a report not built yet, or a company whose fiscal period
+// lacks a start or end date.
+ReportOutcome BuildReport(int code, const ReportSource& source);
+
+// 全表印刷: the built reports of the print-all set in their order, one page each.
+ReportOutcome BuildPrintAll(const ReportSource& source);
+
+}  // namespace dorvo::reports

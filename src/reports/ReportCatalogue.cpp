@@ -1,0 +1,29 @@
+#include "reports/ReportCatalogue.h"
+
+namespace dorvo::reports {
+
+const std::vector<ReportInfo>& ReportCatalogue() {
+    static const std::vector<ReportInfo> list = {
+        {7, "税額表", "ZEIMU", false},
+        {8, "仕訳伝票", "SIWAKE", false},
+        {9, "分析決算書", "BSPL", false},
+        {10, "楓式診断(B/S)", "", false},
+        {11, "楓式診断(P/L)", "", false},
+        {12, "キャッシュ・フロー", "CFLOW", false},
+        {kNoticeCode, "経審結果", "KESIN", true},
+        {kMitigationCode, "激変緩和措置", "GEKI", true},
+        {19, "財務分析", "", false},
+        {20, "経審結果(JV)", "", false},
+        {21, "経審結果(JV)", "", false},
+    };
+    return list;
+}
+
+const ReportInfo* FindReport(int code) {
+    for (const auto& r : ReportCatalogue()) {
+        if (r.code == code) return &r;
+    }
+    return nullptr;
+}
+
+}  // namespace dorvo::reports

@@ -1,0 +1,28 @@
+#pragma once
+// The reports the program prints and previews, each known by its report code, with the name its
+// commands show and the key of its preview toolbar button.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace dorvo::reports {
+
+struct ReportInfo {
+    int code;
+    const char* name;
+    const char* toolbarKey;  // the preview's button, or "" when it has none
+    bool built;              // false: its data is not built yet, so its commands stay disabled
+};
+
+// Every report code in code order.
+const std::vector<ReportInfo>& ReportCatalogue();
+// Nothing for an unknown code.
+const ReportInfo* FindReport(int code);
+
+// 全表印刷: these codes in this order, one page each.
+inline constexpr std::array<int, 4> kPrintAllCodes = {9, 12, 7, 13};
+
+inline constexpr int kNoticeCode = 13;
+inline constexpr int kMitigationCode = 17;
+
+}  // namespace dorvo::reports

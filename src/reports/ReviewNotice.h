@@ -1,0 +1,22 @@
+#pragma once
+// The review-result notice (経営事項審査結果通知書): one page laid out like the official notice,
+// every figure taken from the review result of the dataset.
+#include "data/Records.h"
+#include "reports/LicenceLine.h"
+#include "reports/Page.h"
+#include "scoring/ReviewResult.h"
+
+namespace dorvo::reports {
+
+struct NoticeInput {
+    const ReviewResult& result;  // computed with the review options in force
+    const CompanyInfoRow& company;
+    const SocialRow& social;
+    const IncomeStatementRow& income;  // base period
+    const BalanceSheetRow& balance;    // base period
+    const AuthorityNames& authorities;
+};
+
+Page BuildReviewNotice(const NoticeInput& in);
+
+}  // namespace dorvo::reports

@@ -1,0 +1,90 @@
+// End-to-end tests of dorvo-cli report on the sample company.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/RunProcess.h"
+#include "support/SampleCompany.h"
+#include "support/TempFolder.h"
+
+namespace dorvo {
+namespace {
+
+using Json = nlohmann::json;
+
+class ReportCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(Cli({"import-json", "山河建設", DORVO_TEST_SAMPLE}).exitCode, 0); }
+    test::ProcessResult Cli(const std::vector<std::string>& args) { return test::RunCli(home_.Path(), args); }
+    // The text at (x, y) of page `page`, or "".
+    static std::string TextAt(const Json& doc, std::size_t page, double x, double y) {
+        for (const auto& item : doc["pages"][page]["items"]) {
+            if (item["type"] == "text" && item["x"] == x && item["y"] == y) return item["text"];
+        }
+        return "";
+    }
+    test::TempFolder home_;
+};
+
+TEST_F(ReportCommandsTest, TheNoticePrintsTheFiguresOfTheReview) {
+    for (const std::string options : {"0,0,0", "1,1,1"}) {
+        const auto review = Cli({"review", "山河建設", "--options", options});
+        ASSERT_EQ(review.exitCode, 0) << review.err;
+        const auto report = Cli({"report", "山河建設", "--code", "13", "--options", options, "--page-json"});
+        ASSERT_EQ(report.exitCode, 0) << report.err;
+        const Json r = Json::parse(review.out), page = Json::parse(report.out);
+        ASSERT_EQ(page["pages"].size(), 1u);
+        for (const auto& w : r["workTypes"]) {
+            const double y = 172.0 - 4.0 * w["index"].get<int>() - 2.0;
+            // The review prints P unrounded; the notice shows it whole, halves away from zero.
+            const double P = w["P"].get<double>();
+            EXPECT_EQ(TextAt(page, 0, 76.0, y), std::to_string(static_cast<long>(P + 0.5))) << w["name"];
+            EXPECT_EQ(TextAt(page, 0, 166.0, y), std::to_string(w["X1"].get<long>())) << w["name"];
+        }
+        EXPECT_EQ(TextAt(page, 0, 141.5, 177.0), options[0] == '1' ? "3 年平均" : "2 年平均");
+    }
+}
+
+TEST_F(ReportCommandsTest, RefusalsWriteNothing) {
+    const std::string pdf = (home_ / "out.pdf").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"report", "山河建設", "--code", "99", "--pdf", pdf}, "帳票コードが不正です。\n"},
+        {{"report", "山河建設", "--code", "9", "--pdf", pdf}, "分析決算書: この帳票はまだ作成できません。\n"},
+        {{"report", "山河建設", "--code", "13", "--year", "47", "--pdf", pdf}, "事業年度の期首またわ期末データが異常です。\n"},
+        {{"report", "山河建設", "--code", "13"}, "give either --pdf OUT or --page-json\n"},
+        {{"report", "山河建設", "--pdf", pdf}, "give either --code C or --all\n"},
+        {{"report", "山河建設", "--code", "13", "--paper", "letter", "--pdf", pdf}, "--paper takes b4, a4 or a3: letter\n"},
+    };
+    test::Execute(home_ / "DataBase" / "userDb" / "山河建設.qzd",
+                  "UPDATE \"企業情報\" SET \"期末月\" = 0 WHERE \"事業年度\" = 47");
+    for (const auto& c : cases) {
+        const auto r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args[3];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+    }
+}
+
+#ifdef DORVO_HAS_RENDER
+TEST_F(ReportCommandsTest, EveryPaperGetsAPdfOfThePrintedPages) {
+    for (const std::string paper : {"b4", "a4", "a3"}) {
+        const std::string pdf = (home_ / ("notice-" + paper + ".pdf")).string();
+        const auto r = Cli({"report", "山河建設", "--all", "--paper", paper, "--pdf", pdf});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        std::ifstream in(pdf, std::ios::binary);
+        std::string head(5, '\0');
+        in.read(head.data(), 5);
+        EXPECT_EQ(head, "%PDF-") << paper;
+    }
+    const auto list = Cli({"report", "山河建設", "--code", "17", "--pdf", (home_ / "list.pdf").string()});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+}
+#endif
+
+}  // namespace
+}  // namespace dorvo

@@ -1,0 +1,201 @@
+// The report pages as built, item by item: positions in millimetres from the left and bottom
+// edges of the design page, the figures against the review result computed on its own.
+#include <gtest/gtest.h>
+
+#include "base/NumberMask.h"
+#include "data/DatasetLoader.h"
+#include "reports/LicenceLine.h"
+#include "reports/ReportBuilder.h"
+#include "scoring/MitigationList.h"
+#include "scoring/ReviewResult.h"
+#include "support/SampleCompany.h"
+#include "support/TempFolder.h"
+
+namespace dorvo::reports {
+namespace {
+
+// Every text item, its anchor point and size.
+struct Found {
+    double x, y, size;
+    Anchor anchor;
+};
+
+std::vector<Found> Texts(const Page& page, const std::string& text) {
+    std::vector<Found> out;
+    for (const auto& item : page.items) {
+        if (const auto* t = std::get_if<TextItem>(&item); t && t->text == text) out.push_back({t->x, t->y, t->size, t->anchor});
+    }
+    return out;
+}
+
+// The text standing at (x, y), or "" when none.
+std::string TextAt(const Page& page, double x, double y) {
+    for (const auto& item : page.items) {
+        if (const auto* t = std::get_if<TextItem>(&item); t && std::abs(t->x - x) < 1e-9 && std::abs(t->y - y) < 1e-9) return t->text;
+    }
+    return "";
+}
+
+class ReportPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store_.DataBaseName(test::BuiltReferenceDb());
+        ASSERT_EQ(store_.ClsInitalize(), 0);
+        loaded_ = LoadDataset(test::SampleSelection(file_, 3), LoadCause::Switch);
+        auto db = Database::Open(file_, OpenMode::ReadOnly);
+        authorities_ = ReadAuthorityNames(db);
+    }
+    ReportOutcome Build(int code, ReviewOptions options = {}) {
+        return BuildReport(code, {loaded_.record, store_, options, authorities_});
+    }
+    ReviewResult Review(ReviewOptions options) {
+        PeriodRecord copy = loaded_.record;
+        return ComputeReviewResult(store_, options, ReviewInputsOf(copy));
+    }
+
+    test::TempFolder tmp_;
+    std::filesystem::path file_ = test::MakeSampleCompany(tmp_.Path());
+    Class経審Tables_Serach store_;
+    LoadedDataset loaded_;
+    AuthorityNames authorities_;
+};
+
+TEST_F(ReportPagesTest, TheNoticeHasItsFixedTextsWhereTheLayoutPutsThem) {
+    const auto out = Build(13);
+    ASSERT_FALSE(out.refused) << out.refused->text;
+    ASSERT_EQ(out.document.pages.size(), 1u);
+    const Page& page = out.document.pages[0];
+    struct Case {
+        const char* text;
+        double x, y, size;
+        Anchor anchor;
+    };
+    const Case cases[] = {
+        {"経営事項審査結果通知書", 116.0, 251.0, 12, Anchor::Centre},
+        {"総合評点　P=0.35X1+0.1X2+0.2Y+0.2Z+0.15W", 104.0, 194.0, 9, Anchor::Centre},
+        {"〔金額単位：千円〕", 219.0, 194.0, 7, Anchor::Centre},
+        {"経営に関する客観的事項の審査結果を通知します。", 281.0, 55.0, 8, Anchor::Centre},
+        {"長野県知事    許可  第012345号", 115.0, 242.5, 7, Anchor::TopLeft},
+        {"〒 380-0836", 43.0, 236.0, 8, Anchor::TopLeft},
+        {"株式会社 山河建設", 43.0, 221.0, 8, Anchor::TopLeft},
+        {"026-234-5678", 175.0, 226.5, 7, Anchor::Right},
+        {"基準決算以前の決算", 91.0, 177.0, 5, Anchor::Centre},
+        {"2 年平均", 141.5, 177.0, 7, Anchor::Centre},
+        {"実データ", 343.0, 25.0, 10, Anchor::Right},
+    };
+    for (const auto& c : cases) {
+        const auto found = Texts(page, c.text);
+        ASSERT_EQ(found.size(), 1u) << c.text;
+        EXPECT_DOUBLE_EQ(found[0].x, c.x) << c.text;
+        EXPECT_DOUBLE_EQ(found[0].y, c.y) << c.text;
+        EXPECT_DOUBLE_EQ(found[0].size, c.size) << c.text;
+        EXPECT_EQ(found[0].anchor, c.anchor) << c.text;
+    }
+    // The three footnotes from 27 mm down, 4 mm apart, at 18 mm.
+    EXPECT_EQ(TextAt(page, 18.0, 27.0).rfind("●「基準決算」以前の欄に「＊１」", 0), 0u);
+    EXPECT_EQ(TextAt(page, 18.0, 23.0).rfind("●「評点（Ｚ）」及び「建設業従事職員数」", 0), 0u);
+    EXPECT_EQ(TextAt(page, 18.0, 19.0).rfind("●「自己資本」の欄に「＊３」", 0), 0u);
+    // 完成工事高 1,004,000 of 売上高計 1,016,000 (the sample's 48期): 98.818… shows 98.8.
+    EXPECT_EQ(TextAt(page, 170.0, 214.5), "98.8");
+    // Without the two-period staff basis there is no *2 beside 評点(Ｚ).
+    EXPECT_TRUE(Texts(page, "*2").empty());
+}
+
+TEST_F(ReportPagesTest, TheNoticeWorkTypeRowsCarryTheReviewFigures) {
+    for (const std::int16_t average : {0, 1}) {
+        const ReviewOptions options{average, 0, 1};
+        const Page page = Build(13, options).document.pages.at(0);
+        const ReviewResult r = Review(options);
+        for (const auto& s : r.workTypes) {
+            const double y = 172.0 - 4.0 * s.index - 2.0;  // the middle of the work type's row
+            EXPECT_EQ(TextAt(page, 76.0, y), FormatMask(s.P, "###0")) << s.workType;
+            EXPECT_EQ(TextAt(page, 166.0, y), FormatMask(s.X1, "###0")) << s.workType;
+            EXPECT_EQ(TextAt(page, 229.0, y), FormatMask(s.Z, "###0")) << s.workType;
+        }
+        // 土木一式 (row 1, y 170): twelve-month years 468,000, 445,000 and, three years back,
+        // 415,000 (the six-month 46期 of 205,000 with half of 45期's 420,000).
+        const std::string earlier = average == 1 ? "430,000" : "445,000";  // (445,000 + 415,000) / 2
+        const std::string mean = average == 1 ? "442,667" : "456,500";     // (430,000 × 2 + 468,000) / 3
+        EXPECT_EQ(TextAt(page, 101.0, 170.0), earlier);
+        EXPECT_EQ(TextAt(page, 126.0, 170.0), "468,000");
+        EXPECT_EQ(TextAt(page, 151.0, 170.0), mean);
+        EXPECT_EQ(TextAt(page, 91.0, 177.0), average == 1 ? "*1基準決算以前の決算" : "基準決算以前の決算");
+        EXPECT_EQ(TextAt(page, 141.5, 177.0), average == 1 ? "3 年平均" : "2 年平均");
+        EXPECT_EQ(TextAt(page, 223.0, 176.0), "*2");
+    }
+}
+
+TEST(LicenceLines, TheAuthorityFollowsTheCodeAndHokkaidoHasItsBranch) {
+    const AuthorityNames names = {{"00", "国土交通大臣"}, {"13", "東京都知事"}, {"01", "北海道知事"}};
+    struct Case {
+        const char* address;
+        const char* code;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"東京都千代田区", "00", "国土交通大臣    許可  第012345号"},
+        {"長野県長野市", "13", "東京都知事    許可  第012345号"},
+        {"北海道札幌市", "01  5", "北海道知事    許可    第012345号"},  // the third character is a blank
+        {"北海道旭川市", "015", "北海道知事    許可   5第012345号"},
+        {"長野県長野市", "", "    許可  第012345号"},
+        {"長野県長野市", "99", "    許可  第012345号"},
+    };
+    for (const auto& c : cases) {
+        CompanyInfoRow company;
+        company.住所1 = c.address;
+        company.大臣知事コードA = c.code;
+        company.許可番号A = "012345";
+        EXPECT_EQ(LicenceLine(company, names), c.line) << c.address << " " << c.code;
+    }
+}
+
+TEST_F(ReportPagesTest, TheMitigationListMarksEveryTiedBestP) {
+    const auto out = Build(17);
+    ASSERT_FALSE(out.refused);
+    const Page& page = out.document.pages.at(0);
+    EXPECT_EQ(Texts(page, "激変緩和措置による総合評点一覧表").at(0).y, 250.0);
+    const auto results = [&] {
+        PeriodRecord copy = loaded_.record;
+        return MitigationList(store_, ReviewInputsOf(copy));
+    }();
+    // Per listed work type and combination: the P texts of its column, ◎ exactly where the
+    // combination's P is the highest of the eight (ties all marked).
+    int marked = 0;
+    for (std::size_t k = 0; k < results[0].workTypes.size(); ++k) {
+        const WorkTypeScore& first = results[0].workTypes[k];
+        if (first.index == 31) continue;  // その他 is not listed
+        float best = 0;
+        for (const auto& r : results) best = std::max(best, static_cast<float>(r.workTypes[k].P));
+        for (std::size_t g = 0; g < results.size(); ++g) {
+            const double P = results[g].workTypes[k].P;
+            const bool top = static_cast<float>(P) == best;
+            marked += top ? 1 : 0;
+            EXPECT_EQ(TextAt(page, 52.5 + 36.0 * g + 6.0, 209.0 - 4.0 * first.index),
+                      (top ? "◎" : "") + FormatMask(P, "##0"))
+                << first.workType << " combination " << g + 1;
+        }
+    }
+    EXPECT_GT(marked, 6) << "the sample has ties for the best P";
+    EXPECT_TRUE(Texts(page, "その他").empty());
+}
+
+TEST_F(ReportPagesTest, ReportsAreRefusedBeforeAnythingIsBuilt) {
+    EXPECT_EQ(Build(99).refused->text, "帳票コードが不正です。");
+    EXPECT_EQ(Build(9).refused->text, "分析決算書: この帳票はまだ作成できません。");
+    for (auto* field : {&loaded_.record.company.期末月, &loaded_.record.company.更新月}) {
+        const std::int16_t kept = *field;
+        *field = 0;
+        for (const int code : {13, 17}) {
+            const auto out = Build(code);
+            ASSERT_TRUE(out.refused) << code;
+            EXPECT_EQ(out.refused->text, "事業年度の期首またわ期末データが異常です。");
+            EXPECT_EQ(out.refused->title, "DORVO 印刷エラー");
+            EXPECT_TRUE(out.document.pages.empty());
+        }
+        EXPECT_TRUE(BuildPrintAll({loaded_.record, store_, {}, authorities_}).refused);
+        *field = kept;
+    }
+}
+
+}  // namespace
+}  // namespace dorvo::reports
