@@ -39,6 +39,12 @@ Json ItemJson(const PageItem& item) {
     if (const auto* l = std::get_if<LineItem>(&item)) {
         return {{"type", "line"}, {"x1", l->x1}, {"y1", l->y1}, {"x2", l->x2}, {"y2", l->y2}, {"width", l->width}};
     }
+    if (const auto* pl = std::get_if<PolylineItem>(&item)) {
+        Json points = Json::array();
+        for (const auto& [x, y] : pl->points)
+            points.push_back({x, y});
+        return {{"type", "polyline"}, {"points", points}, {"closed", pl->closed}, {"width", pl->width}};
+    }
     const auto& r = std::get<RectItem>(item);
     Json j = {{"type", "rect"}, {"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
     if (r.filled)

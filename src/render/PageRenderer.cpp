@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QStringList>
 #include <algorithm>
 
@@ -98,7 +99,7 @@ void DrawText(QPainter& painter, const TextItem& t, const Mapper& m, double mini
 QPen PenOf(double widthMm, const Colour& c, bool dotted, const Mapper& m) {
     QPen pen(QColor(c.r, c.g, c.b));
     pen.setWidthF(std::max(m.Length(widthMm), 0.5));
-    pen.setStyle(dotted ? Qt::DotLine : Qt::SolidLine);
+    pen.setStyle(dotted ? Qt::DashLine : Qt::SolidLine);
     return pen;
 }
 
@@ -129,6 +130,16 @@ void DrawPage(QPainter& painter, const Page& page, const QRectF& target, double 
         if (const auto* t = std::get_if<TextItem>(&item)) {
             painter.setPen(Qt::black);
             DrawText(painter, *t, m, minimumFontPixels);
+        } else if (const auto* pl = std::get_if<PolylineItem>(&item)) {
+            QPolygonF polygon;
+            for (const auto& [x, y] : pl->points) polygon << m.Point(x, y);
+            painter.setPen(PenOf(pl->width, Colour{}, pl->dashed, m));
+            painter.setBrush(Qt::NoBrush);
+            if (pl->closed) {
+                painter.drawPolygon(polygon);
+            } else {
+                painter.drawPolyline(polygon);
+            }
         } else if (const auto* l = std::get_if<LineItem>(&item)) {
             painter.setPen(PenOf(l->width, l->colour, l->dotted, m));
             painter.drawLine(m.Point(l->x1, l->y1), m.Point(l->x2, l->y2));

@@ -1,5 +1,7 @@
 #include "reports/Page.h"
 
+#include <cmath>
+
 namespace dorvo::reports {
 
 void PageWriter::Add(TextItem item) {
@@ -52,6 +54,20 @@ void PageWriter::Fill(double x, double y, double width, double height, Colour co
     r.filled = true;
     r.fill = colour;
     page_.items.emplace_back(r);
+}
+
+void PageWriter::Polyline(std::vector<std::pair<double, double>> points, bool closed, double width, bool dashed) {
+    page_.items.emplace_back(PolylineItem{std::move(points), closed, width, dashed});
+}
+
+void PageWriter::Circle(double cx, double cy, double radius, double width) {
+    constexpr int kSegments = 144;
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < kSegments; ++i) {
+        const double a = 2 * M_PI * i / kSegments;
+        points.emplace_back(cx + radius * std::cos(a), cy + radius * std::sin(a));
+    }
+    Polyline(std::move(points), true, width);
 }
 
 }  // namespace dorvo::reports

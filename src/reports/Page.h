@@ -4,6 +4,7 @@
 // pages with items; a renderer only draws them (it measures text but computes no figures).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,7 +60,15 @@ struct RectItem {
     double radius = 0;  // rounded corners, millimetres
 };
 
-using PageItem = std::variant<TextItem, LineItem, RectItem>;
+// A line through several points (a chart's polygon or a circle drawn as one).
+struct PolylineItem {
+    std::vector<std::pair<double, double>> points;
+    bool closed = false;
+    double width = 0.2;
+    bool dashed = false;
+};
+
+using PageItem = std::variant<TextItem, LineItem, RectItem, PolylineItem>;
 
 struct Page {
     std::vector<PageItem> items;
@@ -86,6 +95,8 @@ public:
     void Line(double x1, double y1, double x2, double y2, double width = 0.2);
     void Box(double x, double y, double width, double height, double penWidth = 0.2);
     void Fill(double x, double y, double width, double height, Colour colour);
+    void Polyline(std::vector<std::pair<double, double>> points, bool closed, double width = 0.2, bool dashed = false);
+    void Circle(double cx, double cy, double radius, double width = 0.2);
 
 private:
     void Add(TextItem item);
