@@ -1,5 +1,7 @@
 #include "base/Rounding.h"
 
+#include "base/NumberMask.h"
+
 #include <cmath>
 
 namespace dorvo {
@@ -17,5 +19,10 @@ std::int64_t CInt(double x) {
 std::int64_t RoundHalfUp(double x) { return static_cast<std::int64_t>(std::floor(x + 0.5)); }
 
 std::int64_t Floor(double x) { return static_cast<std::int64_t>(std::floor(x)); }
+
+double TruncThousand(double x) {
+    // "###,###,##0.00" shows the amount; its last three characters (".dd") are dropped.
+    return std::trunc(RoundHalfAwayFromZero(x, 2));
+}
 
 }  // namespace dorvo

@@ -14,4 +14,8 @@ std::int64_t RoundHalfUp(double x);
 // Int(x): the greatest integer not above x (-1.5 -> -2).
 std::int64_t Floor(double x);
 
+// A tax amount cut to whole thousand yen: formatted with two decimals (halves away from zero)
+// and the decimals dropped (123.456 -> 123, 123.996 -> 124, -5.5 -> -5).
+double TruncThousand(double x);
+
 }  // namespace dorvo

@@ -27,6 +27,16 @@ TEST(Rounding, EachRuleOnTiesAndNegatives) {
     }
 }
 
+TEST(Rounding, TruncThousandCutsATaxAmountAfterItsTwoDecimals) {
+    struct Case {
+        double x, cut;
+    };
+    // 123.996 shows as 124.00 before the decimals are dropped; 123.994 as 123.99.
+    const Case cases[] = {{123.456, 123}, {123.996, 124}, {123.994, 123}, {-5.5, -5}, {-123.996, -124},
+                          {2734.2, 2734}, {0.004, 0}, {1557.0, 1557}, {999.995, 1000}};
+    for (const auto& c : cases) EXPECT_EQ(TruncThousand(c.x), c.cut) << c.x;
+}
+
 TEST(Tolerance, BoundsAreReachedWithinLessThanOneThousandth) {
     EXPECT_TRUE(AtLeast(9.9995, 10));
     EXPECT_TRUE(AtLeast(10.5, 10));
