@@ -13,6 +13,7 @@
 #include "cli/ReportCommands.h"
 #include "cli/ReviewCommands.h"
 #include "cli/SimulationCommands.h"
+#include "cli/TaxCommands.h"
 #include "cli/TablesCommands.h"
 #include "data/Home.h"
 
@@ -39,6 +40,7 @@ const std::map<std::string, Command>& Commands() {
         {"carry-forward", dorvo::cli::CarryForwardCommand},
         {"roster", dorvo::cli::RosterCommand},
         {"report", dorvo::cli::ReportCommand},
+        {"tax", dorvo::cli::TaxCommand},
     };
     return commands;
 }
@@ -73,7 +75,10 @@ void Usage(std::ostream& out) {
            "  carry-forward NAME [--from-sim M]     open the next period from the last one\n"
            "  roster NAME --year N                  the technical-staff roster of a period\n"
            "  report NAME (--code C | --all) [--year N] [--sim N] [--options C,E,S] [--paper b4|a4|a3]\n"
-           "         (--pdf OUT | --page-json)       a report as printed: 13 notice, 17 mitigation list\n";
+           "         (--pdf OUT | --page-json)       a report as printed: 13 notice, 17 mitigation list\n"
+           "  tax NAME [--year N] [--sim N]         the tax plan in force, computed, not written\n"
+           "  tax set NAME FILE [--year N] [--sim N]       entries into the plan in force, saved\n"
+           "  tax navigate NAME FILE [--year N] [--sim N]  the tax navigation against the plan in force\n";
 }
 
 }  // namespace

@@ -82,9 +82,15 @@ Row SlotOne(const std::vector<Row>& rows, const std::string& title, const Datase
     return empty;
 }
 
-void LoadTaxPlans(Database& db, const DatasetSelection& sel, PeriodRecord& rec) {
+// The dataset's own plan and its variants, each also kept in the images as stored. A variant
+// that is not stored takes the plan of the dataset under its own title, so that a save of it
+// never overwrites the dataset's plan.
+void LoadTaxPlans(Database& db, const DatasetSelection& sel, PeriodRecord& rec, TableImages& img) {
     const std::string title = sel.Title();
-    if (auto plan = ReadTaxPlan(db, title, sel.SeqNo)) rec.taxPlan = *plan;
+    if (auto plan = ReadTaxPlan(db, title, sel.SeqNo)) {
+        rec.taxPlan = *plan;
+        img.taxPlans[title] = *plan;
+    }
     std::vector<std::pair<std::string, bool>> variants;  // title, manual
     if (sel.IsSimulation()) {
         variants = {{TaxVariantTitle(title, TaxVariant::LinkedAuto), false},
@@ -94,10 +100,19 @@ void LoadTaxPlans(Database& db, const DatasetSelection& sel, PeriodRecord& rec) 
         variants = {{RealDataManualTaxTitle(), true}};
     }
     for (const auto& [variant, manual] : variants) {
-        const auto plan = ReadTaxPlan(db, variant, sel.SeqNo);
-        rec.taxVariants[variant] = plan ? *plan : rec.taxPlan;
+        if (const auto plan = ReadTaxPlan(db, variant, sel.SeqNo)) {
+            rec.taxVariants[variant] = *plan;
+            img.taxPlans[variant] = *plan;
+        } else {
+            TaxPlan copy = rec.taxPlan;
+            KeyTaxPlan(copy, variant, sel.NenDo, sel.SeqNo);
+            rec.taxVariants[variant] = copy;
+        }
         if (manual) {
-            if (const auto checklist = ReadTaxChecklist(db, variant, sel.SeqNo)) rec.taxChecklists[variant] = *checklist;
+            if (const auto checklist = ReadTaxChecklist(db, variant, sel.SeqNo)) {
+                rec.taxChecklists[variant] = *checklist;
+                img.taxChecklists[variant] = *checklist;
+            }
         }
     }
 }
@@ -182,13 +197,13 @@ TableImages ReadImages(Database& db, const DatasetSelection& sel) {
     return img;
 }
 
-PeriodRecord FillRecord(Database& db, const TableImages& img, const DatasetSelection& sel, LoadCause cause) {
+PeriodRecord FillRecord(Database& db, TableImages& img, const DatasetSelection& sel, LoadCause cause) {
     PeriodRecord rec;
     const std::string title = sel.Title();
     rec.header.ﾀｲﾄﾙ = title;
     rec.header.事業年度 = sel.NenDo;
     rec.header.SeqNo = sel.SeqNo;
-    LoadTaxPlans(db, sel, rec);
+    LoadTaxPlans(db, sel, rec, img);
     if (const auto* c = FindCompany(img.company, title, sel.SeqNo)) rec.company = *c;
     if (sel.SeqNo > 0) {
         if (const auto* p = FindCompany(img.company, kRealDataTitle, sel.SeqNo - 1)) rec.previousCompany = *p;

@@ -31,8 +31,8 @@ void ComputeSlotCounts(Database& db, DatasetSelection& selection);
 TableImages ReadImages(Database& db, const DatasetSelection& selection);
 
 // Fills the record for the selected dataset from the images (and the file, for the tax plans and
-// the journal).
-PeriodRecord FillRecord(Database& db, const TableImages& images, const DatasetSelection& selection, LoadCause cause);
+// the journal); the tax plans as stored are added to the images.
+PeriodRecord FillRecord(Database& db, TableImages& images, const DatasetSelection& selection, LoadCause cause);
 
 struct LoadedDataset {
     DatasetSelection selection;

@@ -7,6 +7,7 @@
 #include "data/RowWriter.h"
 #include "data/Schema.h"
 #include "data/SectionRows.h"
+#include "data/TaxPlanRows.h"
 #include "data/WorkTypeRows.h"
 
 namespace dorvo {
@@ -51,6 +52,36 @@ void Upsert(std::vector<Row>& rows, const Row& row) {
     rows.push_back(row);
 }
 
+// What a load of the file gives for a tax plan: the stored plan, else for a variant the
+// dataset's own plan as stored under the variant's title, else an empty plan.
+TaxPlan StoredTaxPlan(const TableImages& images, const DatasetKey& dataset, const std::string& title) {
+    if (const auto found = images.taxPlans.find(title); found != images.taxPlans.end()) return found->second;
+    if (title == dataset.ﾀｲﾄﾙ) return TaxPlan{};
+    TaxPlan copy = StoredTaxPlan(images, dataset, dataset.ﾀｲﾄﾙ);
+    KeyTaxPlan(copy, title, dataset.事業年度, dataset.SeqNo);
+    return copy;
+}
+
+// The dataset's tax plan and its variants that differ from what is stored: only they are
+// written, so an open and save of an untouched dataset changes nothing.
+std::vector<TaxPlan> ChangedTaxPlans(const PeriodRecord& rec, const TableImages& images) {
+    std::vector<TaxPlan> out;
+    if (!(rec.taxPlan == StoredTaxPlan(images, rec.header, rec.header.ﾀｲﾄﾙ))) out.push_back(rec.taxPlan);
+    for (const auto& [title, plan] : rec.taxVariants) {
+        if (!(plan == StoredTaxPlan(images, rec.header, title))) out.push_back(plan);
+    }
+    return out;
+}
+
+std::vector<TaxChecklistRow> ChangedChecklists(const PeriodRecord& rec, const TableImages& images) {
+    std::vector<TaxChecklistRow> out;
+    for (const auto& [title, checklist] : rec.taxChecklists) {
+        const auto found = images.taxChecklists.find(title);
+        if (found == images.taxChecklists.end() || !(found->second == checklist)) out.push_back(checklist);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<Notice> LockedSectionsNotice(const SaveReport& report) {
@@ -68,6 +99,11 @@ PeriodRecord PrepareForSave(const PeriodRecord& shown, const DatasetSelection& s
     SetKey(rec.income.at(0).key, sel);
     SetKey(rec.balance.at(0).key, sel);
     SetKey(rec.works.at(0).key, sel);
+    rec.header.ﾀｲﾄﾙ = sel.Title();
+    rec.header.事業年度 = sel.NenDo;
+    rec.header.SeqNo = sel.SeqNo;
+    // A plan typed for a dataset that had none gets the dataset's key.
+    if (!(rec.taxPlan == TaxPlan{})) KeyTaxPlan(rec.taxPlan, sel.Title(), sel.NenDo, sel.SeqNo);
     rec.works[0].months = rec.company.決算月数;
     if (rec.link.taken) {
         IncomeStatementRow& is = rec.income[0];
@@ -83,7 +119,7 @@ PeriodRecord PrepareForSave(const PeriodRecord& shown, const DatasetSelection& s
 }
 
 SaveReport WriteDataset(Database& db, const PeriodRecord& rec, const DatasetSelection& sel, bool newFile,
-                        const SaveOptions& options) {
+                        const SaveOptions& options, const TableImages& stored) {
     SaveReport report;
     SectionWriter out(db, newFile, options, report);
     Transaction tx(db);
@@ -106,11 +142,16 @@ SaveReport WriteDataset(Database& db, const PeriodRecord& rec, const DatasetSele
     }
     if (options.beforeSection) options.beforeSection("仕訳_2");
     WriteJournal(db, sel.Title(), sel.NenDo, sel.SeqNo, rec.journal);
+    if (options.beforeSection) options.beforeSection("税務2_MAIN");
+    for (const auto& plan : ChangedTaxPlans(rec, stored)) WriteTaxPlan(db, plan);
+    for (const auto& checklist : ChangedChecklists(rec, stored)) WriteTaxChecklist(db, checklist);
     tx.Commit();
     return report;
 }
 
 void UpdateImages(TableImages& images, const PeriodRecord& saved) {
+    for (const auto& plan : ChangedTaxPlans(saved, images)) images.taxPlans[plan.main.key.ﾀｲﾄﾙ] = plan;
+    for (const auto& checklist : ChangedChecklists(saved, images)) images.taxChecklists[checklist.key.ﾀｲﾄﾙ] = checklist;
     Upsert(images.company, saved.company);
     Upsert(images.social, saved.social);
     for (const auto& r : saved.income) Upsert(images.income, r);
@@ -126,7 +167,7 @@ SaveReport SaveDataset(const DatasetSelection& selection, const PeriodRecord& sh
                        const SaveOptions& options) {
     const PeriodRecord rec = PrepareForSave(shown, selection, options);
     auto db = Database::Open(selection.FilePath(), OpenMode::ReadWrite);
-    SaveReport report = WriteDataset(db, rec, selection, false, options);
+    SaveReport report = WriteDataset(db, rec, selection, false, options, images);
     UpdateImages(images, rec);
     return report;
 }

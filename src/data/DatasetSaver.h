@@ -37,9 +37,10 @@ std::optional<Notice> LockedSectionsNotice(const SaveReport& report);
 PeriodRecord PrepareForSave(const PeriodRecord& shown, const DatasetSelection& selection, const SaveOptions& options);
 
 // Writes `record` (as prepared by PrepareForSave) to the open file in one transaction, in mode
-// update (mode add for the rows of a new file), the journal rewritten inside it.
+// update (mode add for the rows of a new file), the journal rewritten inside it, and the tax plans
+// and checklists that differ from `stored` (the images as loaded).
 SaveReport WriteDataset(Database& db, const PeriodRecord& record, const DatasetSelection& selection, bool newFile,
-                        const SaveOptions& options);
+                        const SaveOptions& options, const TableImages& stored);
 
 // Replaces or appends the saved rows in the images (after a commit).
 void UpdateImages(TableImages& images, const PeriodRecord& saved);

@@ -68,7 +68,7 @@ NewFileOutcome SaveNewFile(const std::filesystem::path& userDb, PeriodRecord& re
     const PeriodRecord rows = PrepareForSave(record, sel, options);
     {
         auto db = Database::Open(userDb / kNoNameFile, OpenMode::ReadWrite);
-        WriteDataset(db, rows, sel, true, options);
+        WriteDataset(db, rows, sel, true, options, TableImages{});
     }
     if (!RenameNoReplace(userDb / kNoNameFile, target)) {
         const std::string text = (userDb / name).string() + kDataFileExtension + "は既に登録済みです。";

@@ -54,6 +54,10 @@ struct TableImages {
     std::vector<WorkTypeRow> works;
     std::vector<SocialRow> social;
     std::vector<std::string> authorityNames;  // "" then the names of the 2nd and later authorities
+    // The tax plans and checklists of the dataset as stored, by title: a save writes those that
+    // changed (a plan that was never stored and never changed stays unwritten).
+    std::map<std::string, TaxPlan> taxPlans;
+    std::map<std::string, TaxChecklistRow> taxChecklists;
 };
 
 }  // namespace dorvo

@@ -138,6 +138,7 @@ struct TaxMainRow {
     double 市町村法人税割 = 0, 市町村均等割 = 0, 市町村使途不明 = 0, 市町村重加算税 = 0;
     double 法人住民税明細計 = 0, 法人税控除計 = 0, 住民税控除計 = 0, 最終法人税額 = 0;
     double 最終法人事業税額 = 0, 最終法人住民税額 = 0, 最終合計税額 = 0, 最終税額実行税率 = 0;
+    bool operator==(const TaxMainRow&) const = default;
 };
 
 inline constexpr int kTaxItemCount = 10;
@@ -146,18 +147,21 @@ inline constexpr int kTaxChecklistCount = 12;
 struct TaxItem {
     std::string label;
     double amount = 0;
+    bool operator==(const TaxItem&) const = default;
 };
 
 // One of the four item lists of a tax plan, items addressed by position.
 struct TaxItemListRow {
     DatasetKey key;
     std::array<TaxItem, kTaxItemCount> items{};
+    bool operator==(const TaxItemListRow&) const = default;
 };
 
 // The tax checklist amounts of a manual tax variant (税務2_勘どころ).
 struct TaxChecklistRow {
     DatasetKey key;
     std::array<double, kTaxChecklistCount> amounts{};
+    bool operator==(const TaxChecklistRow&) const = default;
 };
 
 struct TaxPlan {
@@ -166,6 +170,7 @@ struct TaxPlan {
     TaxItemListRow deductions;        // 税務2_減算項目
     TaxItemListRow corporateCredits;  // 税務2_特控除法人税
     TaxItemListRow residentCredits;   // 税務2_特控除住民税
+    bool operator==(const TaxPlan&) const = default;
 };
 
 // One line of one journal voucher (仕訳_2). Amounts and flags are stored as text.

@@ -57,13 +57,7 @@ void Rekey(DatasetKey& key, const std::string& title, const DatasetSelection& se
 }
 
 void RekeyPlan(TaxPlan& plan, const std::string& title, const DatasetSelection& sel) {
-    for (DatasetKey* key : {&plan.main.key, &plan.additions.key, &plan.deductions.key, &plan.corporateCredits.key,
-                            &plan.residentCredits.key}) {
-        key->ﾀｲﾄﾙ = title;
-        key->事業年度 = sel.NenDo;
-        key->SeqNo = sel.SeqNo;
-        key->LockFlag = 0;
-    }
+    KeyTaxPlan(plan, title, sel.NenDo, sel.SeqNo);
 }
 
 // The new simulation's own copies of the earlier periods, from the real data.

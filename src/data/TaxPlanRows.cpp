@@ -118,4 +118,14 @@ void WriteTaxChecklist(Database& db, const TaxChecklistRow& row) {
     }
 }
 
+void KeyTaxPlan(TaxPlan& plan, const std::string& title, int fiscalYear, int seqNo) {
+    for (DatasetKey* key : {&plan.main.key, &plan.additions.key, &plan.deductions.key, &plan.corporateCredits.key,
+                            &plan.residentCredits.key}) {
+        key->ﾀｲﾄﾙ = title;
+        key->事業年度 = static_cast<std::int16_t>(fiscalYear);
+        key->SeqNo = seqNo;
+        key->LockFlag = 0;
+    }
+}
+
 }  // namespace dorvo

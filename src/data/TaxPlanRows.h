@@ -14,6 +14,9 @@ std::optional<TaxPlan> ReadTaxPlan(Database& db, const std::string& title, int s
 // The checklist amounts under (title, seqNo). Any database error leaves them unread.
 std::optional<TaxChecklistRow> ReadTaxChecklist(Database& db, const std::string& title, int seqNo);
 
+// Gives the main row and the four item lists the key (title, fiscalYear, seqNo).
+void KeyTaxPlan(TaxPlan& plan, const std::string& title, int fiscalYear, int seqNo);
+
 // Writes the main row in update mode; when it is locked nothing more is written. Then the four
 // item lists. Rows without a key (事業年度 0, empty ﾀｲﾄﾙ) are not written.
 void WriteTaxPlan(Database& db, const TaxPlan& plan);

@@ -1,0 +1,294 @@
+#include "cli/TaxCommands.h"
+
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "accounts/TaxNavigation.h"
+#include "accounts/TaxSheet.h"
+#include "cli/DatasetArgs.h"
+#include "cli/IniFileSettings.h"
+#include "data/DatasetLoader.h"
+#include "data/DatasetSaver.h"
+#include "data/Home.h"
+#include "data/RecordFields.h"
+
+namespace dorvo::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Input that cannot be taken: the message names the field.
+struct FieldError {
+    std::string text;
+};
+
+Json Number(double v) {
+    if (v == static_cast<double>(static_cast<std::int64_t>(v)) && std::fabs(v) < 9.0e15) return static_cast<std::int64_t>(v);
+    return v;
+}
+
+Json Items(const TaxItemListRow& list, int count) {
+    Json out = Json::array();
+    for (int i = 0; i < count; ++i) {
+        const TaxItem& item = list.items[static_cast<std::size_t>(i)];
+        out.push_back({{"label", item.label}, {"amount", Number(item.amount)}});
+    }
+    return out;
+}
+
+std::string PlanJson(const TaxSheetResult& r) {
+    Json main = Json::object();
+    RowValues values;
+    AppendValues(r.plan.main.key, KeyFields(), values);
+    AppendValues(r.plan.main, TaxMainFields(), values);
+    for (const auto& [column, value] : values) {
+        if (const auto* d = std::get_if<double>(&value)) {
+            main[column] = Number(*d);
+        } else if (const auto* i = std::get_if<std::int64_t>(&value)) {
+            main[column] = *i;
+        } else if (const auto* s = std::get_if<std::string>(&value)) {
+            main[column] = *s;
+        } else {
+            main[column] = nullptr;
+        }
+    }
+    const TaxShown& s = r.shown;
+    Json out = {{"main", main},
+                {"additions", Items(r.plan.additions, kSheetAdditionItems)},
+                {"deductions", Items(r.plan.deductions, kSheetDeductionItems)},
+                {"creditsCorporation", Items(r.plan.corporateCredits, kSheetCredits)},
+                {"creditsInhabitant", Items(r.plan.residentCredits, kSheetCredits)},
+                {"shown",
+                 {{"交際費不算入額", Number(s.交際費不算入額)},
+                  {"課税所得", Number(s.課税所得)},
+                  {"法人税控除前額", Number(s.法人税控除前額)},
+                  {"控除前地方税計", Number(s.控除前地方税計)},
+                  {"控除前税率", Number(s.控除前税率)}}}};
+    return out.dump(2) + "\n";
+}
+
+double AmountOf(const Json& j, const std::string& field) {
+    if (!j.is_number()) throw FieldError{field + ": a number is needed, got " + j.dump()};
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > 999999999) throw FieldError{field + ": " + j.dump() + " is out of range"};
+    return v;
+}
+
+template <std::size_t N>
+void ReadItems(const Json& doc, const char* name, std::array<TaxItem, N>& items) {
+    if (!doc.contains(name)) return;
+    const Json& list = doc[name];
+    if (!list.is_array() || list.size() > N) {
+        throw FieldError{std::string(name) + ": a list of at most " + std::to_string(N) + " items is needed"};
+    }
+    items = {};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string field = std::string(name) + "[" + std::to_string(i) + "]";
+        const Json& item = list[i];
+        if (!item.is_object() || (item.contains("label") && !item["label"].is_string())) {
+            throw FieldError{field + ": an object {\"label\": text, \"amount\": number} is needed"};
+        }
+        items[i].label = item.value("label", std::string());
+        items[i].amount = item.contains("amount") ? AmountOf(item["amount"], field + ".amount") : 0;
+    }
+}
+
+template <std::size_t N>
+void ReadAmounts(const Json& doc, const char* name, std::array<double, N>& amounts) {
+    if (!doc.contains(name)) return;
+    const Json& list = doc[name];
+    if (!list.is_array() || list.size() > N) {
+        throw FieldError{std::string(name) + ": a list of at most " + std::to_string(N) + " numbers is needed"};
+    }
+    amounts = {};
+    for (std::size_t i = 0; i < list.size(); ++i) amounts[i] = AmountOf(list[i], std::string(name) + "[" + std::to_string(i) + "]");
+}
+
+Json ReadDocument(std::istream& input, const std::string& file) {
+    std::stringstream text;
+    if (file == "-") {
+        text << input.rdbuf();
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw FieldError{file + ": cannot read the file"};
+        text << in.rdbuf();
+    }
+    try {
+        Json doc = Json::parse(text.str());
+        if (!doc.is_object()) throw FieldError{file + ": a JSON object is needed"};
+        return doc;
+    } catch (const Json::exception& e) {
+        throw FieldError{file + ": " + e.what()};
+    }
+}
+
+// The entries of the plan in force as they stand.
+TaxSheetEntries EntriesOf(const TaxPlan& plan) {
+    TaxSheetEntries e;
+    for (std::size_t i = 0; i < e.additions.size(); ++i) e.additions[i] = plan.additions.items[i + 1];
+    for (std::size_t i = 0; i < e.deductions.size(); ++i) e.deductions[i] = plan.deductions.items[i];
+    for (std::size_t i = 0; i < kSheetCredits; ++i) {
+        e.creditsCorporation[i] = plan.corporateCredits.items[i].amount;
+        e.creditsInhabitant[i] = plan.residentCredits.items[i].amount;
+    }
+    return e;
+}
+
+struct Opened {
+    DatasetSelection selection;
+    LoadedDataset loaded;
+    TaxSheetVariant variant = TaxSheetVariant::RealData;
+};
+
+bool Open(CliContext& ctx, const std::vector<std::string>& args, Opened& o) {
+    CliContext sub{ctx.home, args, ctx.in, ctx.out, ctx.err};
+    DatasetArgs d;
+    if (!ParseDatasetArgs(sub, {}, d) || !ResolveDataset(sub, d, o.selection)) return false;
+    o.loaded = LoadDataset(o.selection, LoadCause::Switch);
+    o.variant = VariantInForce(o.selection.IsSimulation(), ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home))));
+    return true;
+}
+
+int Show(CliContext& ctx, const std::vector<std::string>& args) {
+    Opened o;
+    if (!Open(ctx, args, o)) return kBadInput;
+    ctx.out << PlanJson(RebuildTaxSheet(o.loaded.record, o.selection, o.variant).inForce);
+    return kOk;
+}
+
+// NAME FILE and the dataset options; FILE (the second plain argument) is taken out of them.
+bool SplitFile(CliContext& ctx, const std::vector<std::string>& args, std::vector<std::string>& rest, std::string& file) {
+    int plain = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool valued = args[i] == "--year" || args[i] == "--sim";
+        if (valued) {
+            rest.push_back(args[i]);
+            if (i + 1 < args.size()) rest.push_back(args[++i]);
+        } else if (args[i].rfind("--", 0) != 0 && ++plain == 2) {
+            file = args[i];
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    if (file.empty()) {
+        ctx.err << "a JSON file (or -) is needed after the data-file name\n";
+        return false;
+    }
+    return true;
+}
+
+int Set(CliContext& ctx, const std::vector<std::string>& args) {
+    std::vector<std::string> rest;
+    std::string file;
+    if (!SplitFile(ctx, args, rest, file)) return kBadInput;
+    Opened o;
+    if (!Open(ctx, rest, o)) return kBadInput;
+    PeriodRecord& record = o.loaded.record;
+    try {
+        const Json doc = ReadDocument(ctx.in, file);
+        if (o.variant == TaxSheetVariant::LinkedAuto) {
+            throw FieldError{"the plan in force (" + PlanTitle(o.selection.Title(), o.variant) +
+                             ") is computed automatically and takes no entries"};
+        }
+        TaxSheetEntries entries = EntriesOf(PlanInForce(record, o.selection.Title(), o.variant));
+        ReadItems(doc, "additions", entries.additions);
+        ReadItems(doc, "deductions", entries.deductions);
+        ReadAmounts(doc, "creditsCorporation", entries.creditsCorporation);
+        ReadAmounts(doc, "creditsInhabitant", entries.creditsInhabitant);
+        if (o.variant == TaxSheetVariant::LinkedManual &&
+            (doc.contains("creditsCorporation") || doc.contains("creditsInhabitant"))) {
+            throw FieldError{"credits: the variant 連動ON/手動 takes no credits"};
+        }
+        if (doc.contains("checklist")) {
+            std::array<double, kSheetChecklistItems> amounts{};
+            ReadAmounts(doc, "checklist", amounts);
+            if (!SetChecklist(record, o.selection, o.variant, amounts)) {
+                throw FieldError{"checklist: only the variant 連動OFF/手動 takes checklist amounts"};
+            }
+        }
+        const TaxSheetView view = RebuildTaxSheet(record, o.selection, o.variant, entries);
+        SaveDataset(o.loaded.selection, record, o.loaded.images);
+        ctx.out << PlanJson(view.inForce);
+        return kOk;
+    } catch (const FieldError& e) {
+        ctx.err << e.text << "\n";
+        return kBadInput;
+    }
+}
+
+int Navigate(CliContext& ctx, const std::vector<std::string>& args) {
+    std::vector<std::string> rest;
+    std::string file;
+    if (!SplitFile(ctx, args, rest, file)) return kBadInput;
+    Opened o;
+    if (!Open(ctx, rest, o)) return kBadInput;
+    PeriodRecord& r = o.loaded.record;
+    try {
+        const Json doc = ReadDocument(ctx.in, file);
+        const TaxSheetView view = RebuildTaxSheet(r, o.selection, o.variant);
+        TaxInputs inputs = TaxInputsOf(r.company, r.income.at(0), r.balance.at(0));
+        inputs.preTaxProfit = view.adjustedProfit;
+        const double previous = r.income.size() > 1 ? r.income[1].利益準備金積立額 : 0;
+        TaxNavigationSheet sheet = NavigationSheetOf(inputs, view.inForce.plan, previous, r.income[0].利益準備金積立額);
+        const auto items = [&doc](const char* name, std::vector<TaxItem>& out) {
+            if (!doc.contains(name)) return;
+            std::array<TaxItem, kNavigationRows> read{};
+            ReadItems(doc, name, read);
+            out.assign(read.begin(), read.begin() + static_cast<long>(doc[name].size()));
+        };
+        const auto amounts = [&doc](const char* name, std::vector<double>& out) {
+            if (!doc.contains(name)) return;
+            std::array<double, kNavigationRows> read{};
+            ReadAmounts(doc, name, read);
+            out.assign(read.begin(), read.begin() + static_cast<long>(doc[name].size()));
+        };
+        items("additions", sheet.additions);
+        items("deductions", sheet.deductions);
+        amounts("lossesCarried", sheet.lossesCarried);
+        amounts("disasterLosses", sheet.disasterLosses);
+        amounts("creditsCorporation", sheet.creditsCorporation);
+        amounts("creditsPrefectural", sheet.creditsPrefectural);
+        amounts("creditsMunicipal", sheet.creditsMunicipal);
+        if (doc.contains("retained")) {
+            sheet.retainedOn = true;
+            sheet.retained = AmountOf(doc["retained"], "retained");
+        }
+        if (doc.contains("undisclosed")) sheet.undisclosed = AmountOf(doc["undisclosed"], "undisclosed");
+        if (doc.contains("interestLevy")) sheet.interestLevy = AmountOf(doc["interestLevy"], "interestLevy");
+        if (doc.contains("tokyo")) {
+            if (!doc["tokyo"].is_boolean()) throw FieldError{"tokyo: true or false is needed"};
+            sheet.tokyo = doc["tokyo"].get<bool>();
+        }
+        Json rows = Json::array();
+        for (const auto& row : CompareTax(view.inForce, NavigateTax(sheet))) {
+            rows.push_back({{"item", row.item},
+                            {"current", Number(row.current)},
+                            {"navigated", Number(row.navigated)},
+                            {"difference", Number(row.difference)}});
+        }
+        ctx.out << Json{{"rows", rows}}.dump(2) << "\n";
+        return kOk;
+    } catch (const FieldError& e) {
+        ctx.err << e.text << "\n";
+        return kBadInput;
+    }
+}
+
+}  // namespace
+
+int TaxCommand(CliContext& ctx) {
+    if (ctx.args.empty()) {
+        ctx.err << "usage: dorvo-cli tax NAME | tax set NAME FILE | tax navigate NAME FILE  [--year N] [--sim N]\n";
+        return kBadInput;
+    }
+    const std::vector<std::string> rest(ctx.args.begin() + 1, ctx.args.end());
+    if (ctx.args[0] == "set") return Set(ctx, rest);
+    if (ctx.args[0] == "navigate") return Navigate(ctx, rest);
+    return Show(ctx, ctx.args);
+}
+
+}  // namespace dorvo::cli
