@@ -84,7 +84,9 @@ DataOperations::DataOperations(AppServices& services, FrameController& controlle
 
 void DataOperations::ConnectCommands() {
     FrameMenus* m = frame_.Menus();
-    auto on = [&](FrameItem item, auto handler) { connect(m->Action(item), &QAction::triggered, this, handler); };
+    auto on = [&](FrameItem item, auto handler) {
+        connect(m->Action(item), &QAction::triggered, this, handler);
+    };
     on(FileNew, [this] { NewFile(); });
     on(ButtonNWF, [this] { NewFile(); });
     on(FileLoad, [this] { ImportFile(); });
@@ -97,6 +99,10 @@ void DataOperations::ConnectCommands() {
     on(CarryFromReal, [this] { CarryForward(false); });
     on(CarryFromSimulation, [this] { CarryForward(true); });
     on(ButtonADDS, [this] { ShowRoster(); });
+    on(WindowRoster, [this] {
+        if (roster_)
+            frame_.Documents()->setActiveSubWindow(roster_);
+    });
     connect(frame_.Explorer(), &ExplorerPane::LabelEdited, this, &DataOperations::Rename);
 }
 
@@ -136,10 +142,14 @@ void DataOperations::NewFile() {
     if (!controller_.SettleNewFile() || !controller_.SavePending())
         return;
     NewFileStart start;
-    const bool started = Guarded(s_.prompter, kTitleNewData, [&] {
-        start = StartNewDataFile(s_.userDb, s_.referenceDb, static_cast<int>(s_.session.Catalogue().files.size()),
-                                 ReadPeriodMonths(s_.settings), s_.prompter);
-    }, false);
+    const bool started = Guarded(
+        s_.prompter, kTitleNewData,
+        [&] {
+            start = StartNewDataFile(s_.userDb, s_.referenceDb,
+                                     static_cast<int>(s_.session.Catalogue().files.size()),
+                                     ReadPeriodMonths(s_.settings), s_.prompter);
+        },
+        false);
     if (!started)
         return;
     if (start.refused) {
@@ -170,9 +180,10 @@ void DataOperations::ImportFile() {
         if (source.empty())
             return;
         FileOutcome out;
-        if (!Guarded(s_.prompter, kTitleImport,
-                     [&] { out = ImportDataFile(s_.userDb, s_.referenceDb, source, openFile, s_.prompter); },
-                     false))
+        if (!Guarded(
+                s_.prompter, kTitleImport,
+                [&] { out = ImportDataFile(s_.userDb, s_.referenceDb, source, openFile, s_.prompter); },
+                false))
             return;
         if (out.reopenDialog) {
             if (out.notice)
@@ -198,12 +209,13 @@ void DataOperations::BackupFile() {
     const std::filesystem::path file = OpenFile();
     if (file.empty()) {
         // Nothing open, or a new file that has no file of its own before its first save.
-        s_.prompter.Show({"待避するデータファイルが開かれていません。", kTitleBackup, NoticeIcon::Exclamation});
+        s_.prompter.Show(
+            {"待避するデータファイルが開かれていません。", kTitleBackup, NoticeIcon::Exclamation});
         return;
     }
     for (;;) {
-        auto target =
-            s_.chooseFile({QStringLiteral("データファイルの待避"), kDataFilter, DocumentsFolder() / file.filename(), true});
+        auto target = s_.chooseFile(
+            {QStringLiteral("データファイルの待避"), kDataFilter, DocumentsFolder() / file.filename(), true});
         if (target.empty())
             return;
         if (target.extension().empty())
@@ -231,7 +243,9 @@ void DataOperations::DeleteFile() {
     const bool wasOpen = !openFile.empty() && std::filesystem::equivalent(chosen, openFile, ec);
     const bool sheetsOpen = controller_.Sheets() != nullptr;
     FileOutcome out;
-    if (!Guarded(s_.prompter, "データファイルの削除", [&] { out = DeleteDataFile(chosen, s_.referenceDb, s_.prompter); }, false))
+    if (!Guarded(
+            s_.prompter, "データファイルの削除",
+            [&] { out = DeleteDataFile(chosen, s_.referenceDb, s_.prompter); }, false))
         return;
     if (out.notice)
         s_.prompter.Show(*out.notice);
@@ -313,9 +327,10 @@ void DataOperations::DeleteSimulation() {
     if (!sim)
         return;
     const std::string label = sim->label;
-    if (!s_.prompter.Confirm({label + kAskDelete, kTitleDeleteConfirm, NoticeIcon::Exclamation, NoticeButtons::OkCancel}) ||
-        !s_.prompter.Confirm(
-            {label + kAllDataDeleted, kTitleDeleteReconfirm, NoticeIcon::Information, NoticeButtons::OkCancel}))
+    if (!s_.prompter.Confirm(
+            {label + kAskDelete, kTitleDeleteConfirm, NoticeIcon::Exclamation, NoticeButtons::OkCancel}) ||
+        !s_.prompter.Confirm({label + kAllDataDeleted, kTitleDeleteReconfirm, NoticeIcon::Information,
+                              NoticeButtons::OkCancel}))
         return;
     // The period's datasets are read again afterwards: the open one is saved first, unless it is
     // the simulation that goes.
@@ -325,7 +340,8 @@ void DataOperations::DeleteSimulation() {
         return;
     std::optional<Notice> refused;
     const bool ran = Guarded(s_.prompter, kTitleDataDeleted, [&] {
-        refused = dorvo::DeleteSimulation(file, node.period, node.simulation, Progress(frame_.Status(), 8, 15));
+        refused =
+            dorvo::DeleteSimulation(file, node.period, node.simulation, Progress(frame_.Status(), 8, 15));
     });
     Status(QString());
     if (!ran)
@@ -345,9 +361,10 @@ void DataOperations::DeletePeriod() {
     const auto& [file, node] = *chosen;
     const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
     const std::string what = file.name + "第" + std::to_string(period.fiscalYear) + "期";
-    if (!s_.prompter.Confirm({what + " を削除しますか？", "Dorvo", NoticeIcon::Exclamation, NoticeButtons::OkCancel}) ||
-        !s_.prompter.Confirm(
-            {what + " のﾃﾞｰﾀは全て削除されます。", "Dorvo", NoticeIcon::Information, NoticeButtons::OkCancel}))
+    if (!s_.prompter.Confirm(
+            {what + " を削除しますか？", "Dorvo", NoticeIcon::Exclamation, NoticeButtons::OkCancel}) ||
+        !s_.prompter.Confirm({what + " のﾃﾞｰﾀは全て削除されます。", "Dorvo", NoticeIcon::Information,
+                              NoticeButtons::OkCancel}))
         return;
     const bool isOpen =
         s_.session.HasDataset() && s_.session.File() == node.file && s_.session.Period() == node.period;
@@ -364,9 +381,9 @@ void DataOperations::DeletePeriod() {
     }
     // The deleted period's dataset is dropped without a save; the new last period is shown.
     const int last = node.period - 1;
-    ReadBack(isOpen && last >= 0
-                 ? std::optional(DatasetPlace{file.name, file.periods[static_cast<std::size_t>(last)].seqNo, 0})
-                 : std::nullopt);
+    ReadBack(isOpen && last >= 0 ? std::optional(DatasetPlace{
+                                       file.name, file.periods[static_cast<std::size_t>(last)].seqNo, 0})
+                                 : std::nullopt);
 }
 
 void DataOperations::CarryForward(bool fromSimulation) {
@@ -408,7 +425,13 @@ void DataOperations::ShowRoster() {
     auto* window = new RosterWindow(std::move(roster), reviewDate);
     roster_ = frame_.Documents()->addSubWindow(window);
     roster_->setAttribute(Qt::WA_DeleteOnClose);
+    // The Window menu lists the roster while it is open.
+    connect(roster_, &QObject::destroyed, &controller_, [this] {
+        roster_ = nullptr;  // a widget announces its end before the guards learn of it
+        controller_.ApplyRules();
+    });
     roster_->show();
+    controller_.ApplyRules();
 }
 
 void DataOperations::CloseRoster() {
@@ -439,7 +462,8 @@ void DataOperations::Renumber(const DatasetPlace& place, int oldYear, int year) 
         return;
     }
     const DatasetSelection& sel = s_.session.Current().selection;
-    if (sel.DB != place.file || sel.SeqNo != place.seqNo || sel.SymNo != place.simulation || sel.NenDo != oldYear)
+    if (sel.DB != place.file || sel.SeqNo != place.seqNo || sel.SymNo != place.simulation ||
+        sel.NenDo != oldYear)
         return;
     const CatalogueFile file = s_.session.Catalogue().files[static_cast<std::size_t>(s_.session.File())];
     const auto showStoredYear = [&] {
@@ -448,7 +472,8 @@ void DataOperations::Renumber(const DatasetPlace& place, int oldYear, int year) 
     };
     // A year that cannot be taken is refused before anything is saved.
     std::optional<Notice> refused;
-    bool ran = Guarded(s_.prompter, kTitleRenumber, [&] { refused = CheckFiscalYearRenumber(file, oldYear, year); });
+    bool ran =
+        Guarded(s_.prompter, kTitleRenumber, [&] { refused = CheckFiscalYearRenumber(file, oldYear, year); });
     if (ran && !refused) {
         if (!controller_.SavePending()) {
             showStoredYear();

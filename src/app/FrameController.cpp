@@ -15,9 +15,9 @@
 #include "app/HelpCommands.h"
 #include "app/MainWindow.h"
 #include "app/StatusPanels.h"
-#include "ui/CompanyInfoPage.h"
 #include "data/FileOps.h"
 #include "data/Startup.h"
+#include "ui/CompanyInfoPage.h"
 
 namespace dorvo::app {
 
@@ -111,6 +111,7 @@ void FrameController::RebuildExplorer() {
 
 void FrameController::ApplyRules() {
     state_.explorerShown = frame_.ExplorerShown();
+    state_.rosterOpen = ops_->RosterSubWindow() != nullptr;
     frame_.ApplyState(state_);
 }
 
@@ -226,7 +227,8 @@ void FrameController::Refresh(const std::optional<DatasetPlace>& reopen) {
         return;
     }
     const CataloguePlace target =
-        reopen ? FindInCatalogue(catalogue, reopen->file, reopen->seqNo, reopen->simulation) : CataloguePlace{};
+        reopen ? FindInCatalogue(catalogue, reopen->file, reopen->seqNo, reopen->simulation)
+               : CataloguePlace{};
     // Sheets whose dataset is gone close while the session still holds it, unless another
     // dataset takes its place.
     if (sheets_ && target.file < 0 && s_.session.HasDataset() && !s_.session.IsNewFile()) {
@@ -310,8 +312,8 @@ bool FrameController::SettleNewFile() {
 bool FrameController::AskAboutNewFile() {
     if (!s_.session.IsNewFile() || abandonNewFile_)
         return true;
-    const auto answer = s_.ask(
-        {"新規データベースの作成中です、データを保存しますか？", "Dorvo新規データ作成中", NoticeIcon::Information});
+    const auto answer = s_.ask({"新規データベースの作成中です、データを保存しますか？",
+                                "Dorvo新規データ作成中", NoticeIcon::Information});
     if (answer == QMessageBox::Yes)
         return sheets_->Save();
     if (answer != QMessageBox::No)
@@ -353,7 +355,8 @@ void FrameController::OpenSheets() {
     connect(sheets, &ui::DataEntryWindow::Closing, this, &FrameController::OnSheetsClosing);
     // Queued: what follows a save may replace the dataset the saving code is still holding.
     connect(sheets, &ui::DataEntryWindow::Saved, this, &FrameController::OnSaved, Qt::QueuedConnection);
-    connect(sheets, &ui::DataEntryWindow::FiscalYearChangeRequested, ops_.get(), &DataOperations::RenumberYear);
+    connect(sheets, &ui::DataEntryWindow::FiscalYearChangeRequested, ops_.get(),
+            &DataOperations::RenumberYear);
     sheets->SetBeforeClose([this] { return AskAboutNewFile(); });
     sheets_ = sheets;
     sheets->ShowDataset();
@@ -421,8 +424,11 @@ bool FrameController::CloseFrame() {
 }
 
 void FrameController::ShowTab(int tab) {
-    if (sheets_)
+    if (sheets_) {
         sheets_->SelectTab(tab);
+        // The roster may lie over the sheets: choosing a tab brings them back.
+        frame_.Documents()->setActiveSubWindow(window_);
+    }
     // The item toggled itself when chosen; the check follows the tab actually shown.
     ApplyRules();
 }

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/FileChooser.h"
@@ -69,8 +69,11 @@ class FrameController : public QObject {
     bool CloseSheets();
     // Before the program ends: the data-entry window closes and the frame's placement is kept.
     bool CloseFrame();
+    // Shows the data sheets (in front of any other window) on tab `tab`.
     void ShowTab(int tab);
     void SetExplorerShown(bool shown);
+    // The menus, toolbar and Window items follow the frame's state again.
+    void ApplyRules();
 
     // The node clicked last in the explorer, when it is a dataset.
     const std::optional<ExplorerNode>& ChosenNode() const { return chosen_; }
@@ -100,7 +103,6 @@ class FrameController : public QObject {
     void ShowSessionDataset();
     void ShowDatasetTexts();
     void RebuildExplorer();
-    void ApplyRules();
     void ShowDocument(bool references);
     void ShowVersion();
     CurrentDataset CurrentOf() const;

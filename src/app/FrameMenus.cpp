@@ -123,6 +123,7 @@ void FrameMenus::BuildWindowMenu(QMenu* window) {
     Add(window, WindowJournal, QStringLiteral("仕訳"));
     Add(window, WindowCapital, QStringLiteral("仕訳ナビケーション設備投資"));
     Add(window, WindowReviewNavigation, QStringLiteral("経審ナビケーション"));
+    Add(window, WindowRoster, QStringLiteral("技術職員名簿"));
 }
 
 void FrameMenus::BuildToolsMenu(QMenu* tools) {

@@ -39,6 +39,8 @@ void SheetRules(const FrameState& s, FrameEnabling& e) {
     // The simulation windows are listed only while they are open.
     for (FrameItem item : {WindowJournal, WindowCapital, WindowReviewNavigation})
         e[item].visible = false;
+    // So is the roster, which lies over the data sheets.
+    e[WindowRoster].visible = s.rosterOpen;
 }
 
 // The data-operations menu after a click in the explorer: everything off, then what the node
@@ -101,6 +103,7 @@ bool IsBuilt(FrameItem item) {
         case WindowTab4:
         case WindowTab5:
         case WindowTab7:
+        case WindowRoster:
         case ToolsMenu:
         case HelpMenu:
         case Guide:

@@ -76,6 +76,7 @@ enum class FrameItem {
     WindowJournal,
     WindowCapital,
     WindowReviewNavigation,
+    WindowRoster,
     // ツール(O)
     ToolsMenu,
     GraphMenu,
@@ -132,7 +133,8 @@ struct FrameState {
     bool showsSimulation = false;  // the data-entry window shows a simulation
     bool newFile = false;          // a new file is open and not yet saved
     bool explorerShown = true;
-    int sheetTab = 0;  // the tab the data-entry window shows
+    bool rosterOpen = false;  // the technical-staff roster window is open
+    int sheetTab = 0;         // the tab the data-entry window shows
     ExplorerChoice choice = ExplorerChoice::None;
     bool choiceInLastPeriod = false;  // the chosen node belongs to the file's last period
     int choiceFilePeriods = 0;        // periods of the chosen node's file

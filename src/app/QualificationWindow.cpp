@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -37,13 +38,15 @@ QualificationWindow::QualificationWindow(StaffRoster& roster, const StaffMember*
     setWindowTitle(QStringLiteral("技術者資格一覧"));
     memberCodes_ = new QTableWidget(0, 3, this);
     memberCodes_->setObjectName(QStringLiteral("memberCodes"));
-    memberCodes_->setHorizontalHeaderLabels({QStringLiteral("資格コード"), QStringLiteral("業種1"), QStringLiteral("業種2")});
+    memberCodes_->setHorizontalHeaderLabels(
+        {QStringLiteral("資格コード"), QStringLiteral("業種1"), QStringLiteral("業種2")});
     memberCodes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     memberCodes_->setFixedWidth(260);
     memberCodes_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     classes_ = new QTableWidget(static_cast<int>(roster.classes.size()), 3, this);
     classes_->setObjectName(QStringLiteral("classes"));
-    classes_->setHorizontalHeaderLabels({QStringLiteral("✓"), QStringLiteral("コード"), QStringLiteral("資格区分")});
+    classes_->setHorizontalHeaderLabels(
+        {QStringLiteral("✓"), QStringLiteral("コード"), QStringLiteral("資格区分")});
     classes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int r = 0; r < classes_->rowCount(); ++r) {
         const auto& c = roster.classes[static_cast<std::size_t>(r)];
@@ -62,6 +65,7 @@ QualificationWindow::QualificationWindow(StaffRoster& roster, const StaffMember*
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(memberCodes_);
@@ -95,7 +99,8 @@ QWidget* QualificationWindow::BuildMemberFields() {
     connect(names_, &QComboBox::activated, this, &QualificationWindow::ShowMemberAt);
     era_ = new QComboBox(box);
     era_->setObjectName(QStringLiteral("era"));
-    era_->addItems({QStringLiteral("明治"), QStringLiteral("大正"), QStringLiteral("昭和"), QStringLiteral("平成")});
+    era_->addItems(
+        {QStringLiteral("明治"), QStringLiteral("大正"), QStringLiteral("昭和"), QStringLiteral("平成")});
     era_->setEnabled(false);
     year_ = Field(box, 40, true);
     month_ = Field(box, 30, true);
@@ -105,8 +110,8 @@ QWidget* QualificationWindow::BuildMemberFields() {
     labour_ = Field(box, 110, true);
     other_ = Field(box, 110, true);
     auto* birth = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{era_, year_, new QLabel(QStringLiteral("年"), box), month_,
-                                                      new QLabel(QStringLiteral("月"), box), day_,
+    for (QWidget* w : std::initializer_list<QWidget*>{era_, year_, new QLabel(QStringLiteral("年"), box),
+                                                      month_, new QLabel(QStringLiteral("月"), box), day_,
                                                       new QLabel(QStringLiteral("日"), box)})
         birth->addWidget(w);
     birth->addStretch();

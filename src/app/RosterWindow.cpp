@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -67,6 +69,13 @@ RosterWindow::RosterWindow(StaffRoster roster, const QString& reviewDate, QWidge
     head->addSpacing(16);
     head->addWidget(new QLabel(QStringLiteral("審査基準日　") + reviewDate, this));
     head->addStretch();
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("close"));
+    connect(close, &QPushButton::clicked, this, &RosterWindow::CloseWindow);
+    head->addWidget(close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &RosterWindow::CloseWindow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);
     layout->addWidget(grid_);
@@ -79,7 +88,19 @@ void RosterWindow::ShowQualifications(const StaffMember* member) {
     qualifications_ = new QualificationWindow(roster_, member, DialogWorkTypePicker(this), this);
     qualifications_->setWindowFlag(Qt::Window);
     qualifications_->setAttribute(Qt::WA_DeleteOnClose);
+    // Over the roster's middle, where the double click was.
+    QRect placed(QPoint(), qualifications_->size());
+    placed.moveCenter(mapToGlobal(rect().center()));
+    qualifications_->move(placed.topLeft());
     qualifications_->show();
+}
+
+void RosterWindow::CloseWindow() {
+    // Inside the main frame the roster is the content of a sub-window: that window closes.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
 }
 
 const StaffMember* RosterWindow::MemberAt(int row) const {

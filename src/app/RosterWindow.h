@@ -1,7 +1,7 @@
 #pragma once
 // The technical-staff roster window (技術職員名簿): one block of rows per member with the
 // qualification codes five to a row. A double click on a row opens the member's qualifications;
-// the 新規 button opens them for a new member.
+// the 新規 button opens them for a new member. 閉じる and Escape close it.
 #include <QPointer>
 #include <QWidget>
 
@@ -11,7 +11,6 @@
 class QTableWidget;
 
 namespace dorvo::app {
-
 
 class RosterWindow : public QWidget {
     Q_OBJECT
@@ -24,6 +23,7 @@ class RosterWindow : public QWidget {
     const StaffMember* MemberAt(int row) const;
     // The qualification window of the member double-clicked last (nullptr when closed).
     QualificationWindow* Qualifications() const { return qualifications_; }
+    void CloseWindow();
 
   private:
     // `member` nullptr: a new member.

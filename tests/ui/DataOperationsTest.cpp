@@ -3,10 +3,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -132,7 +133,8 @@ class DataOperationsTest : public QObject {
             return outside.Path() / fs::path("新星工業.qzd");
         };
         Trigger(h, FrameItem::FileLoad);
-        QCOMPARE(h.prompter.shown.back().text, std::string("開いているデータファイルにそのファイル自身は読み込めません。"));
+        QCOMPARE(h.prompter.shown.back().text,
+                 std::string("開いているデータファイルにそのファイル自身は読み込めません。"));
         // The saved file joins the explorer and is read back as its real data.
         QTRY_COMPARE(h.Frame().windowTitle(), QStringLiteral(" 新星工業 [第12期]  実データ"));
         QVERIFY(h.Node(QStringLiteral("新星工業")));
@@ -165,7 +167,8 @@ class DataOperationsTest : public QObject {
         h.answers.push_back(QMessageBox::Cancel);
         Trigger(h, FrameItem::FileClose);
         QVERIFY(h.Sheets());  // cancelled: the new file stays
-        QCOMPARE(h.questions.back().text, std::string("新規データベースの作成中です、データを保存しますか？"));
+        QCOMPARE(h.questions.back().text,
+                 std::string("新規データベースの作成中です、データを保存しますか？"));
         h.answers.push_back(QMessageBox::No);
         Trigger(h, FrameItem::FileClose);
         QVERIFY(!h.Sheets());
@@ -180,7 +183,8 @@ class DataOperationsTest : public QObject {
         h.answers.push_back(QMessageBox::No);
         h.DoubleClick(h.Node(QStringLiteral("47期 実データ")));
         QCOMPARE(h.questions.size(), std::size_t{3});
-        QCOMPARE(h.questions.back().text, std::string("新規データベースの作成中です、データを保存しますか？"));
+        QCOMPARE(h.questions.back().text,
+                 std::string("新規データベースの作成中です、データを保存しますか？"));
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第47期]  実データ"));
         QVERIFY(!fs::exists(userDb / dorvo::kNoNameFile));
         QVERIFY(!h.Node(QStringLiteral("新規作成")));
@@ -220,12 +224,14 @@ class DataOperationsTest : public QObject {
         Open48(h);
         Choose(h, QStringLiteral("48期 実データ"));
         QTreeWidget* tree = h.Frame().Explorer()->Tree();
-        emit tree->customContextMenuRequested(tree->visualItemRect(h.Node(QStringLiteral("48期 実データ"))).center());
+        emit tree->customContextMenuRequested(
+            tree->visualItemRect(h.Node(QStringLiteral("48期 実データ"))).center());
         QMenu* menu = h.Frame().Menus()->Menu(FrameItem::DataMenu);
         QTRY_VERIFY(menu->isVisible());
         bool filled = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<dorvo::app::SimulationTitleDialog*>(QApplication::activeModalWidget());
+            auto* dialog =
+                qobject_cast<dorvo::app::SimulationTitleDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QCOMPARE(dialog->Sources()->currentItem()->text(), QStringLiteral("実データ"));
             dialog->TitleBox()->setText(QStringLiteral("設備投資案"));
@@ -294,7 +300,8 @@ class DataOperationsTest : public QObject {
         h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
         h.DoubleClick(h.Node(QStringLiteral("D案")));
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  シミュレーション(D案)"));
-        QCOMPARE(QString::fromStdString(h.Desktop().Session().Current().selection.displayTitle), QStringLiteral("D案"));
+        QCOMPARE(QString::fromStdString(h.Desktop().Session().Current().selection.displayTitle),
+                 QStringLiteral("D案"));
     }
 
     void aSimulationIsRenamedInTheExplorerAndADuplicateIsRefused() {
@@ -381,7 +388,8 @@ class DataOperationsTest : public QObject {
         QVERIFY(!fs::exists(dorvo::UserDbFolder(h.Home()) / fs::path("控え.qzd")));
         QVERIFY(h.Sheets()->HasChanges());
         QCOMPARE(CompanyBox(h, "companyReading")->text(), QStringLiteral("ﾔﾏｶﾜ"));
-        QCOMPARE(asked, (std::vector<QString>{QStringLiteral("データファイルの待避"), QStringLiteral("データファイルの読込"),
+        QCOMPARE(asked, (std::vector<QString>{QStringLiteral("データファイルの待避"),
+                                              QStringLiteral("データファイルの読込"),
                                               QStringLiteral("データファイルの削除")}));
     }
 
@@ -412,6 +420,56 @@ class DataOperationsTest : public QObject {
         QTRY_VERIFY(!h.Controller().Operations().RosterSubWindow());
     }
 
+    void theRosterIsListedInTheWindowMenuAndClosesByButtonOrEscape() {
+        auto& h = *harness_;
+        Open48(h);
+        QAction* listed = h.Frame().Menus()->Action(FrameItem::WindowRoster);
+        QVERIFY(!listed->isVisible());
+        QMdiArea* documents = h.Frame().Documents();
+        for (bool byEscape : {false, true}) {
+            Trigger(h, FrameItem::ButtonADDS);
+            QMdiSubWindow* sub = h.Controller().Operations().RosterSubWindow();
+            QVERIFY(sub);
+            QVERIFY(listed->isVisible());
+            // A tab of the Window menu brings the sheets back over the roster, and the roster's
+            // item brings the roster back.
+            Trigger(h, dorvo::app::WindowTabItem(1));
+            QVERIFY(documents->activeSubWindow() != sub);
+            QCOMPARE(h.Sheets()->CurrentTab(), 1);
+            Trigger(h, FrameItem::WindowRoster);
+            QCOMPARE(documents->activeSubWindow(), sub);
+            auto* roster = qobject_cast<dorvo::app::RosterWindow*>(sub->widget());
+            if (byEscape) {
+                QTest::keyClick(roster->Grid(), Qt::Key_Escape);
+            } else {
+                auto* close = roster->findChild<QPushButton*>(QStringLiteral("close"));
+                QVERIFY(close);
+                close->click();
+            }
+            QTRY_VERIFY(!h.Controller().Operations().RosterSubWindow());
+            QVERIFY(!listed->isVisible());
+        }
+    }
+
+    void theQualificationWindowOpensOverTheRosterAndClosesOnEscape() {
+        auto& h = *harness_;
+        Open48(h);
+        Trigger(h, FrameItem::ButtonADDS);
+        auto* roster =
+            qobject_cast<dorvo::app::RosterWindow*>(h.Controller().Operations().RosterSubWindow()->widget());
+        emit roster->Grid()->cellDoubleClicked(0, 3);
+        QPointer<QWidget> qualifications = roster->Qualifications();
+        QVERIFY(qualifications);
+        QVERIFY(QTest::qWaitForWindowExposed(qualifications));
+        const QPoint middle = roster->mapToGlobal(roster->rect().center());
+        QVERIFY((qualifications->frameGeometry().center() - middle).manhattanLength() <= 30);
+        qualifications->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(qualifications));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : qualifications.data(),
+                        Qt::Key_Escape);
+        QTRY_VERIFY(!qualifications || !qualifications->isVisible());
+    }
+
     void aRoundingDifferenceIsBookedFromItsIndicatorAndSurvivesASave() {
         auto& h = *harness_;
         QTreeWidgetItem* period = h.Node(QStringLiteral("48期 実データ"));
@@ -422,7 +480,8 @@ class DataOperationsTest : public QObject {
         auto* page = sheets->BalancePage();
         const int base = dorvo::ui::ColumnOfSlot(2, 1);
         int otherLine = 0;
-        while (dorvo::ui::kLiabilityLines[static_cast<std::size_t>(otherLine)].label != std::string("その他流動負債"))
+        while (dorvo::ui::kLiabilityLines[static_cast<std::size_t>(otherLine)].label !=
+               std::string("その他流動負債"))
             ++otherLine;
         const int otherRow = otherLine + 1;
         dorvo::ui::SheetModel* assets = page->AssetsView()->Sheet();
@@ -434,15 +493,18 @@ class DataOperationsTest : public QObject {
         QString question;
         const auto answer = [&](const char* button) {
             QTimer::singleShot(0, [&, button] {
-                auto* dialog = qobject_cast<dorvo::ui::BalanceDifferenceDialog*>(QApplication::activeModalWidget());
+                auto* dialog =
+                    qobject_cast<dorvo::ui::BalanceDifferenceDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
                 question = dialog->findChild<QLabel*>(QStringLiteral("question"))->text();
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)),
+                                  Qt::LeftButton);
             });
         };
         answer("no");
         page->Indicator(1)->click();
-        QVERIFY(question.endsWith(QStringLiteral("差額 3 千円を科目｢その他流動負債｣に加算しますがいいですか？")));
+        QVERIFY(
+            question.endsWith(QStringLiteral("差額 3 千円を科目｢その他流動負債｣に加算しますがいいですか？")));
         QCOMPARE(liabilities->Number(otherRow, base), other);  // いいえ changes nothing
         answer("yes");
         page->Indicator(1)->click();
