@@ -25,6 +25,9 @@ void BalanceSheetSheet::Show(std::vector<BalanceSheetRow>& rows) {
     slots_ = static_cast<int>(rows.size());
     assets_ = MakeStatementModel(kAssetLines, slots_, CaptionStyle::BalanceSheet, this);
     liabilities_ = MakeStatementModel(kLiabilityLines, slots_, CaptionStyle::BalanceSheet, this);
+    // 当期未処分利益 is the income statement's: never typed here, whatever was edited before.
+    for (int k = 1; k <= slots_; ++k)
+        liabilities_->SetLocked(kBalanceUnappropriatedLine + 1, ColumnOfSlot(slots_, k), true);
     Recompute();
     ShowStatement(*assets_, kAssetLines, rows, slots_);
     ShowStatement(*liabilities_, kLiabilityLines, rows, slots_);
@@ -73,7 +76,6 @@ void BalanceSheetSheet::TakeUnappropriatedProfit(int slot, double amount) {
         return;
     const int row = kBalanceUnappropriatedLine + 1;
     const int column = ColumnOfSlot(slots_, slot);
-    liabilities_->SetLocked(row, column, true);
     (*rows_)[static_cast<std::size_t>(slot - 1)].当期末処分利益 = amount;
     liabilities_->SetValue(row, column, amount);
     Recompute();

@@ -2,7 +2,7 @@
 // The 貸借対照表 tab's two grids (assets; liabilities and equity) over the record's balance-sheet
 // periods: what is typed goes into the record at once and the totals follow from the statutory
 // rules. Allowances and own shares are entered as zero or below; a positive amount is kept but
-// warned about.
+// warned about. 当期未処分利益 follows the income statement and is never typed here.
 #include <QObject>
 #include <vector>
 
@@ -22,7 +22,7 @@ class BalanceSheetSheet : public QObject {
     int Slots() const { return slots_; }
 
     void Show(std::vector<BalanceSheetRow>& rows);
-    // 当期未処分利益 of slot `slot` follows the income statement from now on: taken over and locked.
+    // 当期未処分利益 of slot `slot` as the income statement gives it.
     void TakeUnappropriatedProfit(int slot, double amount);
     // Shows the rows again after they were changed outside the grids.
     void ShowAmounts();

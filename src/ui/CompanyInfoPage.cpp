@@ -89,6 +89,7 @@ CompanyInfoPage::CompanyInfoPage(const std::vector<Authority>& authorities, QWid
 CompanyInfoPage::DateControls CompanyInfoPage::MakeDate(const QString& name) {
     DateControls d{new NumericBox(NumericBox::kYearLimit, this), new QComboBox(this), new QComboBox(this)};
     d.year->setObjectName(name + QStringLiteral("Year"));
+    d.year->ShowZeroEmpty();
     d.year->setFixedWidth(44);
     d.month->setObjectName(name + QStringLiteral("Month"));
     d.month->addItems(NumberItems(1, 12));
@@ -233,15 +234,16 @@ QWidget* CompanyInfoPage::BuildPermitGroup() {
 QWidget* CompanyInfoPage::BuildReviewGroup() {
     auto* group = new QGroupBox(QStringLiteral("審査項目"), this);
     auto* grid = new QGridLayout(group);
-    auto box = [group](const char* name, double limit) {
-        auto* b = new NumericBox(limit, group);
+    auto box = [group](const char* name, double limit, bool negatives = false) {
+        auto* b = new NumericBox(limit, group, negatives);
         b->setObjectName(QString::fromLatin1(name));
         b->setFixedWidth(110);
         return b;
     };
-    equityA_ = box("equityBase", NumericBox::kAmountLimit);
+    // Equity can be negative; counts and years cannot.
+    equityA_ = box("equityBase", NumericBox::kAmountLimit, true);
     equityA_->setToolTip(QStringLiteral("自己資本額=資本合計-配当金-役員賞与"));
-    equityB_ = box("equityPrevious", NumericBox::kAmountLimit);
+    equityB_ = box("equityPrevious", NumericBox::kAmountLimit, true);
     equityB_->setToolTip(QStringLiteral("自己資本額=総資本-配当金-役員賞与"));
     staff_ = box("technicalStaff", NumericBox::kAmountLimit);
     workersA_ = box("workersReview", NumericBox::kAmountLimit);

@@ -54,15 +54,16 @@ void CompletedWorksSheet::Show(std::vector<WorkTypeRow>& works, bool simulation)
         model_->SetValue(row, 0, QString::fromUtf8(kWorkTypeLines[static_cast<std::size_t>(w)].code));
         model_->SetCell(row, 1, CaptionCell(Qt::AlignVCenter | Qt::AlignLeft));
         model_->SetValue(row, 1, QString::fromUtf8(kWorkTypeLines[static_cast<std::size_t>(w)].label));
-        model_->SetCell(row, kPermitColumn, ListCell(kPermitItems, kPermitItems.front()));
-        model_->SetCell(row, kAppliedColumn, ListCell(kAppliedItems, kNotApplied));
+        // A typed mark that is none of the list's is refused, not taken as another.
+        model_->SetCell(row, kPermitColumn, ListCell(kPermitItems));
+        model_->SetCell(row, kAppliedColumn, ListCell(kAppliedItems));
         if (slots_ > 0) {
             const WorkTypeBlock& base = works.front().blocks[static_cast<std::size_t>(w)];
             model_->SetValue(row, kPermitColumn, MarkText(base.permit));
             model_->SetValue(row, kAppliedColumn, base.applied != 0 ? kApplied : kNotApplied);
         }
         for (int k = 1; k <= slots_; ++k) {
-            model_->SetCell(row, ColumnOfSlot(k), AmountCell());
+            model_->SetCell(row, ColumnOfSlot(k), UnsignedAmountCell());
             model_->SetValue(
                 row, ColumnOfSlot(k),
                 works[static_cast<std::size_t>(k - 1)].blocks[static_cast<std::size_t>(w)].completed);
@@ -106,15 +107,17 @@ void CompletedWorksSheet::LockAmounts(int workType) {
         model_->SetHighlightRow(-1, 0);
 }
 
+// A cleared mark is 0: the cell shows what the row keeps.
 void CompletedWorksSheet::SetPermit(int workType, const QString& text) {
-    works_->front().blocks[static_cast<std::size_t>(workType)].permit =
-        static_cast<std::int16_t>(text.trimmed().toInt());
-    model_->SetValue(RowOf(workType), kPermitColumn, text);
+    const auto permit = static_cast<std::int16_t>(text.trimmed().toInt());
+    works_->front().blocks[static_cast<std::size_t>(workType)].permit = permit;
+    model_->SetValue(RowOf(workType), kPermitColumn, MarkText(permit));
 }
 
 void CompletedWorksSheet::SetApplied(int workType, const QString& text) {
-    works_->front().blocks[static_cast<std::size_t>(workType)].applied = text == kApplied ? 1 : 0;
-    model_->SetValue(RowOf(workType), kAppliedColumn, text);
+    const bool applied = text == kApplied;
+    works_->front().blocks[static_cast<std::size_t>(workType)].applied = applied ? 1 : 0;
+    model_->SetValue(RowOf(workType), kAppliedColumn, applied ? kApplied : kNotApplied);
     LockAmounts(workType);
 }
 

@@ -2,7 +2,8 @@
 // The 完工高 tab's grid over the record's work-type periods: permit (許可) and application (申請) of
 // the base period, and the completed amount of every work type and period, oldest period first,
 // with their total. On real data a work type not applied for is locked; a parent work type passes
-// its permit and application on to its sub-type.
+// its permit and application on to its sub-type. Amounts are never below zero, and a typed mark
+// that is none of its list's is refused.
 #include <QObject>
 #include <vector>
 

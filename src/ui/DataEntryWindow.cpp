@@ -18,6 +18,7 @@
 #include "ui/CompanyInfoPage.h"
 #include "ui/CompletedWorksSheet.h"
 #include "ui/IncomeStatementSheet.h"
+#include "ui/NumericBox.h"
 #include "ui/ReviewResultPage.h"
 #include "ui/SheetView.h"
 #include "ui/SocialPage.h"
@@ -160,6 +161,8 @@ void DataEntryWindow::ConnectSheets() {
         }
     });
     connect(socialPage_, &SocialPage::Edited, this, &DataEntryWindow::MarkChanged);
+    for (NumericBox* box : findChildren<NumericBox*>())
+        connect(box, &NumericBox::EntryRefused, this, &DataEntryWindow::Refused);
     connect(works_, &CompletedWorksSheet::EntryRefused, this, &DataEntryWindow::Refused);
     connect(staff_, &StaffSheet::EntryRefused, this, &DataEntryWindow::Refused);
     connect(income_, &IncomeStatementSheet::EntryRefused, this, &DataEntryWindow::Refused);
@@ -331,7 +334,8 @@ void DataEntryWindow::WatchBalance() {
 
 void DataEntryWindow::AdjustBalance(int slot) {
     auto& rows = Record().balance;
-    if (slot < 1 || slot > static_cast<int>(rows.size()) || IsBalanced(rows[static_cast<std::size_t>(slot - 1)]))
+    if (slot < 1 || slot > static_cast<int>(rows.size()) ||
+        IsBalanced(rows[static_cast<std::size_t>(slot - 1)]))
         return;
     BalanceSheetRow& row = rows[static_cast<std::size_t>(slot - 1)];
     const auto period = slot == 1 ? BalancePeriod::Base : BalancePeriod::Previous;

@@ -2,30 +2,35 @@
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QTimer>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "base/LenientNumber.h"
 #include "base/NumberMask.h"
 #include "ui/CompanyRules.h"
 #include "ui/NumberKeys.h"
+#include "ui/SheetCell.h"
 
 namespace dorvo::ui {
 
-NumericBox::NumericBox(double limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
+NumericBox::NumericBox(double limit, QWidget* parent, bool negatives)
+    : QLineEdit(parent), lowest_(negatives ? -limit : 0), limit_(limit) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NumberKeys::Install(this, false, true);
     connect(this, &QLineEdit::textEdited, this, [this] { emit NumberEdited(Number()); });
 }
 
 void NumericBox::SetNumber(double value) {
-    setText(QString::fromStdString(FormatMask(value, "###,###,##0")));
+    setText(zeroEmpty_ && value == 0 ? QString() : QString::fromStdString(FormatMask(value, "###,###,##0")));
+    before_ = text();
 }
 
 void NumericBox::SetNumberText(const QString& text) {
     const auto checked = CheckedNumberText(text.trimmed().toStdString(), limit_);
     setText(checked ? QString::fromStdString(*checked) : text);
+    before_ = this->text();
 }
 
 double NumericBox::Number() const {
@@ -35,22 +40,50 @@ double NumericBox::Number() const {
 
 void NumericBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    // Selected after the focus settles, or the mouse click that gave it would deselect it again.
-    QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    // A click that gives the focus places the cursor when it is released: the text is selected
+    // after that, so that what is typed next replaces it.
+    selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
+    if (!selectOnRelease_)
+        selectAll();
+}
+
+void NumericBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectOnRelease_) {
+        selectOnRelease_ = false;
+        selectAll();
+    }
 }
 
 void NumericBox::focusOutEvent(QFocusEvent* event) {
+    selectOnRelease_ = false;
+    // Checked before the box announces that editing finished, so that what follows sees the
+    // value kept.
+    if (!isReadOnly())
+        CheckLeftText();
     QLineEdit::focusOutEvent(event);
-    if (isReadOnly())
-        return;
-    const auto checked = CheckedNumberText(text().toStdString(), limit_);
-    const QString kept = checked ? QString::fromStdString(*checked) : QString();
-    if (kept == text())
-        return;
-    const double before = Number();
-    setText(kept);
-    if (Number() != before || kept.isEmpty())
-        emit NumberEdited(Number());
+}
+
+void NumericBox::CheckLeftText() {
+    const auto checked = CheckedNumberText(text().toStdString(), std::numeric_limits<double>::infinity());
+    const double typed = checked ? ParsePlainNumber(*checked).value_or(0) : 0;
+    QString refusal;
+    if (checked && typed > limit_)
+        refusal = TooLargeText(limit_);
+    else if (checked && typed < lowest_)
+        refusal = TooSmallText(lowest_);
+    const QString kept = !refusal.isEmpty() ? before_
+                         : checked          ? QString::fromStdString(*checked)
+                                            : QString();
+    if (kept != text()) {
+        const double shown = Number();
+        setText(kept);
+        if (Number() != shown || kept.isEmpty())
+            emit NumberEdited(Number());
+    }
+    before_ = text();
+    if (!refusal.isEmpty())
+        emit EntryRefused(refusal);
 }
 
 CountBox::CountBox(QWidget* parent) : QWidget(parent), box_(new NumericBox(NumericBox::kAmountLimit, this)) {

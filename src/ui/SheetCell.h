@@ -41,10 +41,18 @@ QFont CaptionFont();
 
 // An amount in thousands of yen: whole numbers, grouped, up to 999,999,999.
 SheetCell AmountCell(bool locked = false);
+// An amount that is never below zero (completed works).
+SheetCell UnsignedAmountCell();
 // A count (staff) up to 9,999.
 SheetCell CountCell(bool locked = false);
 SheetCell CaptionCell(Qt::Alignment alignment = Qt::AlignCenter);
 SheetCell LabelCell();
-SheetCell ListCell(const QStringList& items, const QString& fallback);
+// A list cell; a typed text that is none of `items` becomes `fallback`, or is refused without one.
+SheetCell ListCell(const QStringList& items, std::optional<QString> fallback = std::nullopt);
+
+// Why a number beyond a limit is refused: "999,999,999 以下の値を入力して下さい。",
+// "0 以上の値を入力して下さい。".
+QString TooLargeText(double limit);
+QString TooSmallText(double limit);
 
 }  // namespace dorvo::ui

@@ -50,7 +50,9 @@ void SheetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
     const SheetCell* spec = SpecOf(index);
     const QVariant value = index.data(Qt::EditRole);
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        // However the cell was entered, what is typed replaces the mark, as in a spreadsheet.
         box->setCurrentText(value.toString());
+        box->lineEdit()->selectAll();
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {

@@ -19,6 +19,14 @@ QString LimitText(double limit) {
 
 }  // namespace
 
+QString TooLargeText(double limit) {
+    return LimitText(limit) + QStringLiteral(" 以下の値を入力して下さい。");
+}
+
+QString TooSmallText(double limit) {
+    return LimitText(limit) + QStringLiteral(" 以上の値を入力して下さい。");
+}
+
 QFont CaptionFont() {
     return QFont(QStringLiteral("IPAPGothic"), 10);
 }
@@ -29,6 +37,12 @@ SheetCell AmountCell(bool locked) {
     c.min = -kAmountLimit;
     c.max = kAmountLimit;
     c.locked = locked;
+    return c;
+}
+
+SheetCell UnsignedAmountCell() {
+    SheetCell c = AmountCell();
+    c.min = 0;
     return c;
 }
 
@@ -53,11 +67,11 @@ SheetCell LabelCell() {
     return c;
 }
 
-SheetCell ListCell(const QStringList& items, const QString& fallback) {
+SheetCell ListCell(const QStringList& items, std::optional<QString> fallback) {
     SheetCell c;
     c.kind = CellKind::List;
     c.items = items;
-    c.fallback = fallback;
+    c.fallback = std::move(fallback);
     c.alignment = Qt::AlignCenter;
     return c;
 }
@@ -202,13 +216,11 @@ bool SheetModel::AcceptNumber(const QModelIndex& index, const QVariant& value, Q
     // The cell keeps what it shows: an amount without decimals is a whole number.
     const double kept = RoundHalfAwayFromZero(*number, spec.decimals);
     if (spec.max && kept > *spec.max) {
-        emit EntryRefused(index.row(), index.column(),
-                          LimitText(*spec.max) + QStringLiteral(" 以下の値を入力して下さい。"));
+        emit EntryRefused(index.row(), index.column(), TooLargeText(*spec.max));
         return false;
     }
     if (spec.min && kept < *spec.min) {
-        emit EntryRefused(index.row(), index.column(),
-                          LimitText(*spec.min) + QStringLiteral(" 以上の値を入力して下さい。"));
+        emit EntryRefused(index.row(), index.column(), TooSmallText(*spec.min));
         return false;
     }
     stored = kept;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 #include <numeric>
 
 #include "ui/SheetDelegate.h"
@@ -81,12 +82,22 @@ int SheetView::FullHeight() const {
 }
 
 QSize SheetView::minimumSizeHint() const {
-    const int frame = 2 * frameWidth();
-    return {DesignedWidth() + frame + verticalScrollBar()->sizeHint().width(), std::min(FullHeight(), 120)};
+    const int frame = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return {MinimumWidth() + frame, std::min(FullHeight(), 120)};
 }
 
 QSize SheetView::sizeHint() const {
-    return {minimumSizeHint().width(), FullHeight()};
+    return {DesignedWidth() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(), FullHeight()};
+}
+
+int SheetView::MinimumWidth() const {
+    const auto& widths = layout_.columnWidths;
+    const auto frozen = static_cast<std::size_t>(std::max(0, layout_.frozenColumns));
+    if (frozen == 0 || frozen >= widths.size())
+        return DesignedWidth();
+    // Beside frozen columns the others scroll: the frozen ones and the widest other one show.
+    return std::accumulate(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(frozen), 0) +
+           *std::max_element(widths.begin() + static_cast<std::ptrdiff_t>(frozen), widths.end());
 }
 
 int SheetView::FrozenWidth() const {

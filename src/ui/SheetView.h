@@ -34,7 +34,8 @@ class SheetView : public QTableView {
     int FullHeight() const;
     // The width of the designed columns.
     int DesignedWidth() const;
-    // Never narrower than the designed columns and a vertical scroll bar.
+    // Never narrower than the designed columns and a vertical scroll bar; with frozen leading
+    // columns, than those and one more column (the others scroll beside them).
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
     // Brings a cell into view, never under the frozen rows or columns.
@@ -55,6 +56,7 @@ class SheetView : public QTableView {
     void FitColumns();
     void PlaceOverlays();
     int FrozenWidth() const;
+    int MinimumWidth() const;
     int FrozenHeight() const;
     // The next cell that can be edited, row by row (forward) or backwards; `from` when none.
     QModelIndex NextEditable(const QModelIndex& from, bool forward) const;

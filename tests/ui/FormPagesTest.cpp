@@ -69,14 +69,83 @@ class FormPagesTest : public QObject {
         box->setText(QStringLiteral("1234"));
         Leave(box, *other);
         QCOMPARE(box->text(), QStringLiteral("1,234"));
-        box->setText(QStringLiteral("30001"));  // above the year limit
+        box->setText(QStringLiteral("30001"));  // above the year limit: refused, the value before kept
         Leave(box, *other);
-        QCOMPARE(box->text(), QString());
+        QCOMPARE(box->text(), QStringLiteral("1,234"));
         // Enter does nothing in the box.
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("7"));
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->text(), QStringLiteral("7"));
+    }
+
+    void aClickIntoABoxSelectsItsTextSoThatTypingReplacesIt() {
+        QWidget window;
+        auto* box = new NumericBox(NumericBox::kYearLimit, &window);
+        auto* other = new QLineEdit(&window);
+        other->move(0, 40);
+        box->SetNumber(0);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        // Clicked at the left of the right-aligned "0", then typed at once.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+        QTest::keyClicks(box, QStringLiteral("18"));
+        QCOMPARE(box->text(), QStringLiteral("18"));
+    }
+
+    void aValueBeyondABoxsLimitsIsRefusedAndTheValueBeforeKept() {
+        const auto authorities = LoadAuthorities(test::BuiltReferenceDb());
+        CompanyInfoPage page(authorities);
+        CompanyInfoRow row = Company();
+        row.営業年度 = 30;
+        row.基準決算の自己資本額 = 5000;
+        page.Show(row);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        auto* elsewhere = Child<QLineEdit>(page, "companyName");
+        const struct {
+            const char* box;
+            const char* typed;
+            const char* reason;  // nullptr: taken
+            const char* kept;
+        } cases[] = {
+            {"yearsInBusiness", "-3", "0 以上の値を入力して下さい。", "30"},
+            {"technicalStaff", "-1", "0 以上の値を入力して下さい。", "0"},
+            {"equityBase", "123456789012", "999,999,999 以下の値を入力して下さい。", "5,000"},
+            {"yearsInBusiness", "30001", "30,000 以下の値を入力して下さい。", "30"},
+            {"equityBase", "-1200", nullptr, "-1,200"},  // equity may be negative
+        };
+        for (const auto& c : cases) {
+            auto* box = Child<NumericBox>(page, c.box);
+            QSignalSpy refused(box, &NumericBox::EntryRefused);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromUtf8(c.typed));
+            elsewhere->setFocus();
+            QApplication::processEvents();
+            QCOMPARE(refused.count(), c.reason ? 1 : 0);
+            if (c.reason)
+                QCOMPARE(refused[0][0].toString(), QString::fromUtf8(c.reason));
+            QCOMPARE(box->text(), QString::fromUtf8(c.kept));
+        }
+        QCOMPARE(row.営業年度, std::int16_t{30});
+        QCOMPARE(row.技術職員数, std::int32_t{0});
+        QCOMPARE(row.基準決算の自己資本額, std::int32_t{-1200});
+    }
+
+    void aNewFilesDatesStartEmpty() {
+        const auto authorities = LoadAuthorities(test::BuiltReferenceDb());
+        CompanyInfoPage page(authorities);
+        CompanyInfoRow fresh;
+        page.Show(fresh);
+        for (const char* year : {"startYear", "endYear", "applicationYear", "reviewYear"})
+            QCOMPARE(Child<NumericBox>(page, year)->text(), QString());
+        CompanyInfoRow row = Company();
+        page.Show(row);
+        QCOMPARE(Child<NumericBox>(page, "endYear")->text(), QStringLiteral("18"));
     }
 
     void aCountBoxStepsByOneAndNeverBelowZero() {

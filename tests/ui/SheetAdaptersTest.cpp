@@ -92,11 +92,67 @@ class SheetAdaptersTest : public QObject {
         QVERIFY(m->setData(m->index(tobi, CompletedWorksSheet::kPermitColumn), QStringLiteral("2"),
                            Qt::EditRole));
         QCOMPARE(works[0].blocks[kNorimen].permit, std::int16_t{2});
-        // Anything but 9 is "not applied": the amounts are locked again, the figures kept.
-        QVERIFY(m->setData(m->index(tobi, CompletedWorksSheet::kAppliedColumn), QStringLiteral("x"),
+        // 0 is "not applied": the amounts are locked again, the figures kept.
+        QVERIFY(m->setData(m->index(tobi, CompletedWorksSheet::kAppliedColumn), QStringLiteral("0"),
                            Qt::EditRole));
         QCOMPARE(m->Value(tobi, CompletedWorksSheet::kAppliedColumn).toString(), QStringLiteral(" 0"));
         QVERIFY(m->IsLocked(norimen, sheet.ColumnOfSlot(1)));
+    }
+
+    void aMarkOutsideItsListOrANegativeAmountIsRefusedAndTheRowKept() {
+        auto works = ThreeYears();
+        CompletedWorksSheet sheet;
+        sheet.Show(works, false);
+        SheetModel* m = sheet.Model();
+        QSignalSpy refused(&sheet, &CompletedWorksSheet::EntryRefused);
+        const int doboku = CompletedWorksSheet::RowOf(kDoboku);
+        const int permit = CompletedWorksSheet::kPermitColumn, applied = CompletedWorksSheet::kAppliedColumn;
+        const int base = sheet.ColumnOfSlot(1);
+        const struct {
+            int column;
+            const char* typed;
+            const char* reason;  // nullptr: taken
+            const char* shown;
+        } cases[] = {
+            {permit, "9", "一覧の中から選択して下さい。", " 2"},
+            {applied, "09", "一覧の中から選択して下さい。", " 9"},
+            {base, "-1", "0 以上の値を入力して下さい。", "0"},
+            {permit, "1", nullptr, " 1"},
+            {applied, "", nullptr, " 0"},  // a cleared mark is "not applied"
+        };
+        for (const auto& c : cases) {
+            refused.clear();
+            const bool taken =
+                m->setData(m->index(doboku, c.column), QString::fromUtf8(c.typed), Qt::EditRole);
+            QCOMPARE(taken, c.reason == nullptr);
+            QCOMPARE(refused.count(), c.reason ? 1 : 0);
+            if (c.reason)
+                QCOMPARE(refused[0][0].toString(), QString::fromUtf8(c.reason));
+            QCOMPARE(m->DisplayText(doboku, c.column), QString::fromUtf8(c.shown));
+        }
+        QCOMPARE(works[0].blocks[kDoboku].permit, std::int16_t{1});
+        QCOMPARE(works[0].blocks[kDoboku].applied, std::int16_t{0});
+        QCOMPARE(works[0].blocks[kDoboku].completed, 0.0);
+    }
+
+    void everySheetCaptionsItsPeriodsFromTheBasePeriodBack() {
+        const char* const words[] = {"基準決算", "前期", "前々期", "前々々期", "前々々々期", "前々々々々期"};
+        for (int periods = 1; periods <= 6; ++periods) {
+            std::vector<WorkTypeRow> works(static_cast<std::size_t>(periods));
+            CompletedWorksSheet sheet;
+            sheet.Show(works, false);
+            for (int k = 1; k <= periods; ++k) {
+                const QString word = QString::fromUtf8(words[k - 1]);
+                const QString twoLines = k == 1 ? word : QStringLiteral("基準決算の\n") + word;
+                QCOMPARE(sheet.Model()->DisplayText(0, sheet.ColumnOfSlot(k)), twoLines);
+                QCOMPARE(sheet.Model()->DisplayText(0, CompletedWorksSheet::kFirstAmountColumn + periods - k),
+                         twoLines);
+                QCOMPARE(QString::fromStdString(PeriodCaption(CaptionStyle::IncomeStatement, k)), twoLines);
+                QCOMPARE(QString::fromStdString(PeriodCaption(CaptionStyle::BalanceSheet, k)), word);
+                QCOMPARE(QString::fromStdString(PeriodCaption(CaptionStyle::Staff, k)),
+                         k == 1 ? QStringLiteral("審査基準日") : QStringLiteral("基準決算の") + word);
+            }
+        }
     }
 
     void aSimulationKeepsEveryAmountOpen() {
@@ -192,6 +248,10 @@ class SheetAdaptersTest : public QObject {
         std::vector<BalanceSheetRow> rows(2);
         BalanceSheetSheet sheet;
         sheet.Show(rows);
+        // 当期未処分利益 is the income statement's in every period, edited there or not.
+        const int unappropriated = kBalanceUnappropriatedLine + 1;
+        for (int k = 1; k <= 2; ++k)
+            QVERIFY(sheet.Liabilities()->IsLocked(unappropriated, ColumnOfSlot(2, k)));
         QSignalSpy warnings(&sheet, &BalanceSheetSheet::Warning);
         SheetModel* assets = sheet.Assets();
         const int base = ColumnOfSlot(2, 1);
@@ -208,11 +268,10 @@ class SheetAdaptersTest : public QObject {
         QCOMPARE(rows[0].資産合計, 95.0);
 
         sheet.TakeUnappropriatedProfit(1, 95);
-        const int unappropriated = kBalanceUnappropriatedLine + 1;
         QVERIFY(sheet.Liabilities()->IsLocked(unappropriated, base));
         QCOMPARE(rows[0].当期末処分利益, 95.0);
         QCOMPARE(sheet.Liabilities()->Number(RowOfLine(kLiabilityLines, "負債・資本合計"), base), 95.0);
-        QVERIFY(!sheet.Liabilities()->IsLocked(unappropriated, ColumnOfSlot(2, 2)));
+        QVERIFY(sheet.Liabilities()->IsLocked(unappropriated, ColumnOfSlot(2, 2)));
 
         sheet.MarkPeriod(1, QStringLiteral("(貸借不一致)"));
         QCOMPARE(assets->DisplayText(0, base), QStringLiteral("(貸借不一致)"));

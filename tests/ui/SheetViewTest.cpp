@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "ui/SheetModel.h"
@@ -89,6 +90,33 @@ class SheetViewTest : public QObject {
         g.view.setCurrentIndex(g.model.index(2, 3));
         Type(g.view, QStringLiteral("5"));
         QCOMPARE(g.model.Value(2, 3).toString(), QStringLiteral(" 0"));
+    }
+
+    void aDoubleClickedListCellTakesWhatIsTypedAndRefusesTheRest() {
+        Grid g;
+        g.view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g.view));
+        g.model.SetCell(2, 3, dorvo::ui::ListCell({QStringLiteral(" 9"), QStringLiteral(" 0")}));
+        g.model.SetValue(2, 3, QStringLiteral(" 0"));
+        QSignalSpy refused(&g.model, &SheetModel::EntryRefused);
+        const struct {
+            const char* typed;
+            const char* kept;
+        } cases[] = {{"9", " 9"}, {"5", " 9"}, {"0", " 0"}};
+        for (const auto& c : cases) {
+            const QPoint at = g.view.visualRect(g.model.index(2, 3)).center();
+            // A double click: press and release, then the second press and its release.
+            QTest::mouseClick(g.view.viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(g.view.viewport(), Qt::LeftButton, {}, at);
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY(editor && editor != &g.view);
+            QTest::keyClicks(editor, QString::fromUtf8(c.typed));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+            QCOMPARE(g.model.Value(2, 3).toString(), QString::fromUtf8(c.kept));
+        }
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused[0][2].toString(), QStringLiteral("一覧の中から選択して下さい。"));
     }
 
     void deleteClearsOnlyCellsThatCanBeEdited() {
