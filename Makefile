@@ -25,11 +25,13 @@ test: build
 
 DEMO_HOME ?= $(BUILD)/demo-home
 
-# Seeds the demo home with the sample company the first time (later runs keep the user's changes).
+# Seeds the demo home with the sample company the first time (later runs keep the user's changes),
+# remembering its newest period (48期, SeqNo 3) as the last selection so that the demo opens on it.
 demo-home: build
 	@mkdir -p $(DEMO_HOME)/DataBase/userDb
 	@if [ -z "$$(ls $(DEMO_HOME)/DataBase/userDb/*.qzd 2>/dev/null)" ]; then \
 		cp $(BUILD)/share/dorvo/samples/*.qzd $(DEMO_HOME)/DataBase/userDb/ && chmod 600 $(DEMO_HOME)/DataBase/userDb/*.qzd; \
+		[ -e $(DEMO_HOME)/settings.ini ] || printf '[Users]\nDB=山河建設\nMode=0\nNenDo=48\nSymNo=1\nSeqNo=3\n' > $(DEMO_HOME)/settings.ini; \
 	fi
 
 run: demo-home

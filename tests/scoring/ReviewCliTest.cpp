@@ -65,9 +65,11 @@ TEST_F(SampleHome, ReviewWithTheDeliveredTables) {
     EXPECT_EQ(r["X2"]["equity"], 177339);
     EXPECT_NEAR(r["X2"]["equityRatio"].get<double>(), 181.328221, 1e-6);
     EXPECT_NEAR(r["X2"]["staffRatio"].get<double>(), 695.296524, 1e-6);  // 68 ÷ 9.78 × 100
-    EXPECT_EQ(r["Y"]["indicators"], Json({5.689, 7.674, 3.488, 0.474, 19.304, 2.372, 25.373, 3.236, 0.531,
+    // Cash flow 30,739 + 0 + 9,500 + 41 (the change in provisions: 16,503 − 16,462) − 3,000 − 2,000
+    // = 35,280; y3 = 35,280 ÷ 1,016,000 × 100 = 3.47244.
+    EXPECT_EQ(r["Y"]["indicators"], Json({5.689, 7.674, 3.472, 0.474, 19.304, 2.372, 25.373, 3.236, 0.531,
                                           81.014, 156.345, 166.761}));
-    EXPECT_EQ(r["Y"]["cashFlow"], 35439);
+    EXPECT_EQ(r["Y"]["cashFlow"], 35280);
     EXPECT_EQ(r["Y"]["Y"], 791);
     EXPECT_EQ(r["Y"]["K"], 720);
     EXPECT_EQ(r["W"]["W1"], 23);
@@ -165,14 +167,17 @@ TEST_F(SampleHome, ASimulationAndASixMonthBasePeriod) {
     EXPECT_EQ(sim["Y"]["Y"], 817);
 
     // Period 46 lasted six months: its income statement plus half of period 45's gives the
-    // twelve months (sales 920,000, ordinary profit 47,720): H 0.52607, Y 834.
+    // twelve months (sales 920,000, ordinary profit 47,720). Its provisions fell by 354
+    // (16,066 − 16,420), so the cash flow is 454 below what a change of +100 gave: 34,270, and
+    // y3 = 34,270 ÷ 920,000 × 100 = 3.725. H 0.52382 (0.708 × 0.06474 × 0.049 less than with
+    // y3 3.774), Y 215.3 × 0.52 + 720 = 831.956 → 832.
     const Json half = Run({"review", "山河建設", "--year", "46"});
     EXPECT_EQ(half["periodMonths"], Json({6, 12, 12, 12}));
     EXPECT_EQ(half["completedWorksAverage"], 896500);
-    EXPECT_EQ(half["Y"]["indicators"], Json({5.709, 7.834, 3.774, 0.239, 9.958, 1.195, 28.114, 3.574, 0.587,
+    EXPECT_EQ(half["Y"]["indicators"], Json({5.709, 7.834, 3.725, 0.239, 9.958, 1.195, 28.114, 3.574, 0.587,
                                              71.376, 146.707, 150.973}));
-    EXPECT_EQ(half["Y"]["cashFlow"], 34724);
-    EXPECT_EQ(half["Y"]["Y"], 834);
+    EXPECT_EQ(half["Y"]["cashFlow"], 34270);
+    EXPECT_EQ(half["Y"]["Y"], 832);
     EXPECT_EQ(WorkType(half, "土木一式")["years"], Json({415000, 412500, 400000}));
 }
 

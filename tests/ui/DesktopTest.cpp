@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -88,6 +90,40 @@ class DesktopTest : public QObject {
     // Done-when walk: a simulation opened by double click, a completed amount typed, the result
     // following it and the completed-works option, the balance sheet off by one, saved, and the
     // program started again.
+    void theCompletedWorksSheetOpensOnTheBasePeriodInASmallFrame() {
+        auto& h = *harness_;
+        h.Frame().resize(900, 600);
+        h.DoubleClick(h.Node(QStringLiteral("48期 実データ")));
+        h.Controller().ShowTab(W::Works);
+        QApplication::processEvents();
+        dorvo::ui::SheetView* view = h.Sheets()->WorksView();
+        const QModelIndex base = view->model()->index(1, view->model()->columnCount() - 1);
+        QWidget* page = view->parentWidget();
+        auto* area = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget());
+        QVERIFY(area);
+        // The work types stay in view at the left and the base period is shown beside them.
+        QCOMPARE(area->horizontalScrollBar()->value(), 0);
+        const QRect cell = view->visualRect(base);
+        const QRect inArea(view->viewport()->mapTo(area->viewport(), cell.topLeft()), cell.size());
+        QVERIFY(area->viewport()->rect().contains(inArea));
+        int frozen = 0;
+        for (int c = 0; c < dorvo::ui::CompletedWorksSheet::kFirstAmountColumn; ++c)
+            frozen += view->columnWidth(c);
+        QVERIFY(cell.left() >= frozen);
+    }
+
+    void lookingAtTheSamplesBalanceSheetsChangesNothing() {
+        auto& h = *harness_;
+        h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+        for (const char* node :
+             {"45期 実データ", "46期 実データ", "47期 実データ", "48期 実データ", "借入金圧縮案", "増資案"}) {
+            h.DoubleClick(h.Node(QString::fromUtf8(node)));
+            h.Controller().ShowTab(W::Balance);
+            QTest::qWait(700);  // the balance watch has run
+            QVERIFY2(!h.Sheets()->HasChanges(), node);
+        }
+    }
+
     void typedValuesDriveTheResultAndSurviveASaveAndARestart() {
         auto& h = *harness_;
         OpenSimulation(h);

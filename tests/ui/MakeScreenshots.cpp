@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidgetItem>
@@ -48,6 +49,15 @@ int main(int argc, char** argv) {
         if (!save(&harness.Frame(), W::TabCaption(tab)))
             return 1;
     }
+    // The completed works of 48期 in a small frame: the base period is in view beside the work types.
+    harness.DoubleClick(harness.Node(QStringLiteral("48期 実データ")));
+    const QSize full = harness.Frame().size();
+    harness.Frame().resize(900, 600);
+    harness.Controller().ShowTab(W::Works);
+    if (!save(&harness.Frame(), QStringLiteral("完工高-48期-小さな枠")))
+        return 1;
+    harness.Frame().resize(full);
+    harness.DoubleClick(harness.Node(QStringLiteral("借入金圧縮案")));
     // The dialogs of the data operations, and the roster of the open period.
     dorvo::app::SimulationTitleDialog title(harness.Desktop().Session().Catalogue().files[0].periods[3], 1,
                                             harness.prompter);
@@ -59,9 +69,16 @@ int main(int argc, char** argv) {
     harness.Frame().Menus()->Action(dorvo::app::FrameItem::ButtonADDS)->trigger();
     auto* roster = qobject_cast<dorvo::app::RosterWindow*>(
         harness.Controller().Operations().RosterSubWindow()->widget());
-    if (!save(&title, QStringLiteral("シミュレーション追加")) || !save(&difference, QStringLiteral("端数の調整")) ||
+    if (!save(&title, QStringLiteral("シミュレーション追加")) ||
+        !save(&difference, QStringLiteral("端数の調整")) ||
         !save(&harness.Frame(), QStringLiteral("技術職員名簿")))
         return 1;
+    // The Window menu lists the roster while it is open.
+    QMenu* windows = harness.Frame().Menus()->Menu(dorvo::app::FrameItem::WindowMenu);
+    windows->popup(harness.Frame().mapToGlobal(QPoint(300, 20)));
+    if (!save(windows, QStringLiteral("ウインドウメニュー")))
+        return 1;
+    windows->hide();
     emit roster->Grid()->cellDoubleClicked(0, 3);
     if (!roster->Qualifications() || !save(roster->Qualifications(), QStringLiteral("技術者資格一覧")))
         return 1;
