@@ -414,6 +414,13 @@ bool DataEntryWindow::Save() {
     }
     pristine_ = rec;
     SetChanged(false);
+    // Locked rows are left as they are stored: the user is told which sections were not saved.
+    if (const auto locked = LockedSectionsNotice(s_.session.LastSave())) {
+        s_.prompter.Show(*locked);
+        emit Message(QStringLiteral("ロックされた項目は保存されませんでした。"));
+        emit Saved();
+        return true;
+    }
     emit Message(QStringLiteral("ﾃﾞｰﾀ保存終了。"));
     emit Saved();
     return true;

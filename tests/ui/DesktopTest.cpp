@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include "DesktopHarness.h"
+#include "data/Home.h"
+#include "support/SampleCompany.h"
 #include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
 #include "app/StatusPanels.h"
@@ -317,6 +319,22 @@ class DesktopTest : public QObject {
         // Nor does a switch go on: the edit would be lost.
         h.DoubleClick(h.Node(QStringLiteral("46期 実データ")));
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第45期]  実データ"));
+    }
+
+    void aSaveThatMeetsLockedRowsSaysWhichSectionsWereNotSaved() {
+        auto& h = *harness_;
+        dorvo::test::Execute(dorvo::UserDbFolder(h.Home()) / std::filesystem::path("山河建設.qzd"),
+                             "UPDATE \"損益計算書\" SET \"LockFlag\" = 1 WHERE \"ﾀｲﾄﾙ\" = '実データ' AND \"SeqNo\" = 0");
+        auto* name = h.Sheets()->CompanyPage()->findChild<QLineEdit*>(QStringLiteral("companyName"));
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_End);
+        QTest::keyClicks(name, QStringLiteral("X"));
+        h.Frame().Menus()->Action(FrameItem::FileSave)->trigger();
+        QVERIFY(!h.prompter.shown.empty());
+        const dorvo::Notice& told = h.prompter.shown.back();
+        QCOMPARE(told.text, std::string("次の項目はロックされているため保存されませんでした。\n　損益計算書"));
+        QCOMPARE(told.title, std::string("Dorvo データの保存"));
+        QVERIFY(!h.Sheets()->HasChanges());
     }
 
     void choosingAPeriodColumnChoosesItsBalanceIndicator() {
