@@ -56,6 +56,7 @@ Slip SlipOf(const JournalVoucher& voucher) {
     Slip slip;
     bool processed = !voucher.lines.empty();
     for (const auto& row : voucher.lines) {
+        if (slip.title.empty()) slip.title = row.データラベル;
         SlipLine l;
         l.debitAccount = row.借方科目;
         l.debitAmount = ParseLenient(row.借方金額);
@@ -72,11 +73,11 @@ Slip SlipOf(const JournalVoucher& voucher) {
     return slip;
 }
 
-JournalVoucher VoucherOf(const Slip& slip, const std::string& label) {
+JournalVoucher VoucherOf(const Slip& slip) {
     JournalVoucher v;
     for (const auto& l : slip.lines) {
         JournalLineRow row;
-        row.データラベル = label;
+        row.データラベル = slip.title;
         row.借方科目 = l.debitAccount;
         row.借方金額 = l.debitAccount.empty() && l.debitAmount == 0 ? "" : AmountText(l.debitAmount);
         row.貸方科目 = l.creditAccount;

@@ -30,10 +30,10 @@ struct Slip {
     bool approved = false;  // every line posted (its processed flags "1")
 };
 
-// The lines as stored in 仕訳_2, and back (the processed flags say whether the slip was
-// approved; `label` is the dataset's データラベル). The slip's title is not part of the stored lines.
+// The lines as stored in 仕訳_2, and back: the title is kept as every line's データラベル, the
+// processed flags say whether the slip was approved.
 Slip SlipOf(const JournalVoucher& voucher);
-JournalVoucher VoucherOf(const Slip& slip, const std::string& label);
+JournalVoucher VoucherOf(const Slip& slip);
 
 struct SlipTotals {
     double debit = 0, credit = 0;

@@ -101,9 +101,10 @@ TEST(Slips, AReverseEntryRestoresTheStoredStatements) {
 
 TEST(Slips, StoredLinesCarryTheProcessedFlagsOfAnApprovedSlip) {
     Slip slip = One("現金預金", "短期借入金", 100);
+    slip.title = "借入金圧縮案";
     slip.lines.push_back(SlipLine{"", 0, "資本金", 0});
     slip.approved = true;
-    const JournalVoucher v = VoucherOf(slip, "借入金圧縮案");
+    const JournalVoucher v = VoucherOf(slip);
     ASSERT_EQ(v.lines.size(), 2u);
     EXPECT_EQ(v.lines[0].借方金額, "100");
     EXPECT_EQ(v.lines[0].借処理フラグ, "1");
@@ -112,9 +113,10 @@ TEST(Slips, StoredLinesCarryTheProcessedFlagsOfAnApprovedSlip) {
     EXPECT_EQ(v.lines[0].データラベル, "借入金圧縮案");
     const Slip back = SlipOf(v);
     EXPECT_TRUE(back.approved);
+    EXPECT_EQ(back.title, "借入金圧縮案");
     EXPECT_DOUBLE_EQ(back.lines[0].creditAmount, 100);
     slip.approved = false;
-    EXPECT_FALSE(SlipOf(VoucherOf(slip, "")).approved);
+    EXPECT_FALSE(SlipOf(VoucherOf(slip)).approved);
 }
 
 }  // namespace
