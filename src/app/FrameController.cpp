@@ -14,6 +14,7 @@
 #include "app/FrameTexts.h"
 #include "app/HelpCommands.h"
 #include "app/MainWindow.h"
+#include "app/ReportCommands.h"
 #include "app/StatusPanels.h"
 #include "data/FileOps.h"
 #include "data/Startup.h"
@@ -29,7 +30,8 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Window states as the settings keep them: 0 normal, 1 minimised, 2 maximised.
+}  // namespace
+
 std::int16_t WindowStateOf(const QMdiSubWindow* w) {
     if (w->isMaximized())
         return 2;
@@ -38,10 +40,9 @@ std::int16_t WindowStateOf(const QMdiSubWindow* w) {
     return 0;
 }
 
-}  // namespace
-
 FrameController::FrameController(AppServices& services, MainWindow& frame)
-    : s_(services), frame_(frame), ops_(std::make_unique<DataOperations>(services, *this, frame)) {
+    : s_(services), frame_(frame), ops_(std::make_unique<DataOperations>(services, *this, frame)),
+      reports_(std::make_unique<ReportCommands>(services, *this, frame)) {
     ConnectCommands();
     frame_.SetCloseGuard([this] { return CloseFrame(); });
 }
@@ -189,6 +190,7 @@ void FrameController::Open(const ExplorerNode& node) {
 
 void FrameController::ShowSessionDataset() {
     ops_->CloseRoster();
+    reports_->CloseWindows();
     if (sheets_) {
         sheets_->ShowDataset();
         frame_.Documents()->setActiveSubWindow(window_);
@@ -358,6 +360,7 @@ void FrameController::OpenSheets() {
     connect(sheets, &ui::DataEntryWindow::FiscalYearChangeRequested, ops_.get(),
             &DataOperations::RenumberYear);
     sheets->SetBeforeClose([this] { return AskAboutNewFile(); });
+    reports_->Attach(sheets);
     sheets_ = sheets;
     sheets->ShowDataset();
     // Maximised unless the user left it otherwise; a minimised window comes back normal.
@@ -380,6 +383,7 @@ void FrameController::ShowDatasetTexts() {
 
 void FrameController::OnSheetsClosing() {
     ops_->CloseRoster();
+    reports_->CloseWindows();
     if (abandonNewFile_) {
         s_.session.Forget();
         AbandonNewDataFile(s_.userDb);

@@ -26,6 +26,10 @@ namespace dorvo::app {
 
 class DataOperations;
 class MainWindow;
+class ReportCommands;
+
+// Window states as the settings keep them: 0 normal, 1 minimised, 2 maximised.
+std::int16_t WindowStateOf(const QMdiSubWindow* window);
 
 // What the program brought up at start-up and keeps until it ends.
 struct AppServices {
@@ -90,6 +94,7 @@ class FrameController : public QObject {
     // close). False when the user cancels or the save failed.
     bool SettleNewFile();
     DataOperations& Operations() { return *ops_; }
+    ReportCommands& Reports() { return *reports_; }
 
   private:
     void ConnectCommands();
@@ -116,6 +121,7 @@ class FrameController : public QObject {
     bool opening_ = false;
     bool abandonNewFile_ = false;  // the user chose not to keep the new file: it goes with the sheets
     std::unique_ptr<DataOperations> ops_;
+    std::unique_ptr<ReportCommands> reports_;
 };
 
 }  // namespace dorvo::app

@@ -1,6 +1,9 @@
 #include "app/FrameRules.h"
 
+#include <algorithm>
 #include <initializer_list>
+
+#include "reports/ReportCatalogue.h"
 
 namespace dorvo::app {
 namespace {
@@ -74,8 +77,47 @@ FrameEnabling FrameRules(const FrameState& state) {
     return e;
 }
 
+namespace {
+
+// The reports of the プレビュー and 印刷 items, in menu order.
+constexpr std::array<int, 6> kMenuReports = {9, 12, 7, 13, 17, 8};
+
+std::optional<int> ReportAt(FrameItem item, FrameItem first) {
+    const int i = static_cast<int>(item) - static_cast<int>(first);
+    if (i < 0 || i >= static_cast<int>(kMenuReports.size()))
+        return std::nullopt;
+    return kMenuReports[static_cast<std::size_t>(i)];
+}
+
+}  // namespace
+
+std::optional<int> PreviewCodeOf(FrameItem item) {
+    return ReportAt(item, PreviewAnalytic);
+}
+
+std::optional<int> PrintCodeOf(FrameItem item) {
+    return ReportAt(item, PrintAnalytic);
+}
+
 bool IsBuilt(FrameItem item) {
+    // A report's items are there once the report is built.
+    if (item == PrintAll)
+        return std::any_of(reports::kPrintAllCodes.begin(), reports::kPrintAllCodes.end(),
+                           [](int code) { return reports::FindReport(code)->built; });
+    if (const auto code = PreviewCodeOf(item) ? PreviewCodeOf(item) : PrintCodeOf(item))
+        return reports::FindReport(*code)->built;
     switch (item) {
+        case PrinterSetup:
+        case PreviewMenu:
+        case PrintMenu:
+        case PrintScreen:
+        case ButtonPRV:
+        case ButtonAPRN:
+        case GraphMenu:
+        case Graph4:
+        case Graph12:
+        case Graph12Contribution:
+        case ToolMitigation:
         case FileMenu:
         case FileNew:
         case FileLoad:

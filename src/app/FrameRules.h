@@ -4,6 +4,7 @@
 // node last clicked in the data explorer). Qt-free, so the rules are tested as a table.
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace dorvo::app {
 
@@ -163,6 +164,10 @@ FrameEnabling FrameRules(const FrameState& state);
 // Whether this version of the program carries the item's command out. An item whose command
 // comes later is shown disabled whatever the rules say.
 bool IsBuilt(FrameItem item);
+
+// The report code a プレビュー or 印刷 item shows or prints (9, 12, 7, 13, 17, 8 in menu order).
+std::optional<int> PreviewCodeOf(FrameItem item);
+std::optional<int> PrintCodeOf(FrameItem item);
 
 // The rules with the commands not yet built disabled: what the user sees.
 FrameEnabling FrameAvailability(const FrameState& state);

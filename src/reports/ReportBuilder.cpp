@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kUnknownCode = "帳票コードが不正です。";
 
 Page Notice13(const ReportSource& s, PeriodRecord& record) {
-    const ReviewResult result = ComputeReviewResult(s.tables, s.options, ReviewInputsOf(record));
+    const ReviewResult result = ReportReview({record, s.tables, s.options, s.authorities});
     const NoticeInput in{result, record.company, record.social, record.income.at(0), record.balance.at(0),
                          s.authorities};
     return BuildReviewNotice(in);
@@ -26,6 +26,12 @@ Page Mitigation17(const ReportSource& s, PeriodRecord& record) {
 }
 
 }  // namespace
+
+ReviewResult ReportReview(const ReportSource& source) {
+    // The review normalises the period lengths of its copy of the work-type rows.
+    PeriodRecord record = source.record;
+    return ComputeReviewResult(source.tables, source.options, ReviewInputsOf(record));
+}
 
 ReportOutcome BuildReport(int code, const ReportSource& source) {
     ReportOutcome out;

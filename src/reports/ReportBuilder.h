@@ -9,6 +9,7 @@
 #include "data/PeriodRecord.h"
 #include "reports/LicenceLine.h"
 #include "reports/Page.h"
+#include "scoring/ReviewResult.h"
 #include "scoring/ScoreTables.h"
 
 namespace dorvo::reports {
@@ -28,6 +29,9 @@ struct ReportOutcome {
 // One report. Refused: an unknown code, a report not built yet, or a company whose fiscal period
 // lacks a start or end date.
 ReportOutcome BuildReport(int code, const ReportSource& source);
+
+// The review result the notice prints (and the charts draw), with the options in force.
+ReviewResult ReportReview(const ReportSource& source);
 
 // 全表印刷: the built reports of the print-all set in their order, one page each.
 ReportOutcome BuildPrintAll(const ReportSource& source);

@@ -115,14 +115,25 @@ QWidget* ReviewResultPage::BuildOptions() {
         pageButtons->addWidget(b);
     }
     row->addLayout(pageButtons);
-    // The score charts come with the graph windows.
+    // Each chart button opens the chart its caption names; the last previews the mitigation list.
+    struct Graph {
+        const char* name;
+        const char* caption;
+        int mode;
+    };
+    static const Graph kGraphs[] = {
+        {"graph4", "4要素", 2}, {"graph12", "12指標", 1}, {"graph12Contribution", "12指標(寄与度)", 3}};
     auto* graphs = new QVBoxLayout;
-    for (const QString& text :
-         {QStringLiteral("4要素"), QStringLiteral("12指標"), QStringLiteral("12指標(寄与度)")}) {
-        auto* b = new QPushButton(text, bar);
-        b->setEnabled(false);
+    for (const Graph& g : kGraphs) {
+        auto* b = new QPushButton(Q(g.caption), bar);
+        b->setObjectName(QString::fromLatin1(g.name));
+        connect(b, &QPushButton::clicked, this, [this, mode = g.mode] { emit GraphRequested(mode); });
         graphs->addWidget(b);
     }
+    auto* mitigation = new QPushButton(QStringLiteral("激変緩和措置"), bar);
+    mitigation->setObjectName(QStringLiteral("mitigationPreview"));
+    connect(mitigation, &QPushButton::clicked, this, &ReviewResultPage::MitigationPreviewRequested);
+    graphs->addWidget(mitigation);
     row->addLayout(graphs);
     row->addStretch();
     return bar;

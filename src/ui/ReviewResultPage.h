@@ -1,7 +1,8 @@
 #pragma once
 // The 経審結果 tab: the three review options, the result grids (P, X1 and Z per work type; W;
 // X2; the Y indicators) and the review proposal (経審のご提案). A change of an option is
-// announced at once so that the result is recomputed.
+// announced at once so that the result is recomputed; the chart buttons and the mitigation
+// preview are announced for the frame to open.
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ class ReviewResultPage : public QWidget {
 
   signals:
     void OptionsChanged(const ReviewOptions& options);
+    // A chart button: 1 the twelve indicators, 2 the four groups, 3 the contributions.
+    void GraphRequested(int mode);
+    void MitigationPreviewRequested();
 
   private:
     QWidget* BuildOptions();

@@ -1,0 +1,83 @@
+#pragma once
+// The frame's report commands: the preview window (プレビュー), printing one report, 全表印刷 and
+// 画面印刷, the printer settings, the graph window (分析グラフ) and the result tab's chart and
+// mitigation buttons. Every report is built once per command, after the sheets have committed
+// what is being typed into the record; a refusal (bad period dates, a report not built yet) is
+// shown and nothing is drawn or printed.
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+#include "app/ReportPrinter.h"
+#include "reports/LicenceLine.h"
+#include "reports/ReportBuilder.h"
+#include "reports/YGraphs.h"
+
+class QMdiSubWindow;
+
+namespace dorvo::ui {
+class DataEntryWindow;
+class GraphWindow;
+class PreviewWindow;
+}  // namespace dorvo::ui
+
+namespace dorvo::app {
+
+struct AppServices;
+class FrameController;
+class MainWindow;
+
+class ReportCommands : public QObject {
+    Q_OBJECT
+  public:
+    ReportCommands(AppServices& services, FrameController& controller, MainWindow& frame);
+    ~ReportCommands() override;
+
+    // Opens the preview on report `code` (or switches the open preview to it).
+    void Preview(int code);
+    void Print(int code);
+    void PrintAll();
+    // A picture of the active window under the company heading.
+    void PrintScreen();
+    // The printer dialog; the choice is kept in the program's settings only.
+    void SetUpPrinter();
+    void ShowGraph(reports::YGraph graph);
+    // The result tab of newly opened sheets: its chart and mitigation buttons.
+    void Attach(ui::DataEntryWindow* sheets);
+    // The preview and the graph show the dataset that is going: they close.
+    void CloseWindows();
+    // Where print jobs go (tests answer with a file or with no printer).
+    void SetPrinterOpener(PrinterOpener opener) { openPrinter_ = std::move(opener); }
+
+    ui::PreviewWindow* PreviewShown() const;
+    ui::GraphWindow* GraphShown() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ConnectCommands();
+    // The text being typed goes into the record; false when no dataset is shown.
+    bool Commit();
+    reports::ReportSource Source();
+    void ShowInPreview(int code);
+    ui::PreviewWindow* OpenPreview();
+    ui::GraphWindow* OpenGraph();
+    // Adds `content` to the frame's documents, `widthShare` of its width, centred.
+    QMdiSubWindow* AddWindow(QWidget* content, double widthShare, int height);
+    void PrintDocument(const reports::Document& document);
+    void RunJob(int pageCount, const PagePainter& paint);
+    void SavePdf();
+    void CopyGraph();
+    void Status(const QString& text);
+
+    AppServices& s_;
+    FrameController& controller_;
+    MainWindow& frame_;
+    PrinterOpener openPrinter_;
+    std::optional<reports::AuthorityNames> authorities_;
+    QPointer<QMdiSubWindow> preview_;
+    QPointer<QMdiSubWindow> graph_;
+};
+
+}  // namespace dorvo::app
