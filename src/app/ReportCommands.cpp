@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyle>
 
 #include "app/FileChooser.h"
 #include "app/FrameController.h"
@@ -142,7 +143,7 @@ QMdiSubWindow* ReportCommands::AddWindow(QWidget* content, double widthShare, in
     QMdiArea* area = frame_.Documents();
     QMdiSubWindow* window = area->addSubWindow(content);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowIcon(frame_.windowIcon());
+    window->setWindowIcon(frame_.style()->standardIcon(QStyle::SP_FileDialogContentsView));
     const QSize room = area->viewport()->size();
     const QSize size(static_cast<int>(room.width() * widthShare), std::min(height, room.height()));
     window->setGeometry(

@@ -41,17 +41,18 @@ QFont FontOf(const TextItem& t, double sizePoints, const Mapper& m, double minim
     return font;
 }
 
+bool Fits(const TextItem& t, const QStringList& lines, double sizePoints, const Mapper& m, double minimumPixels) {
+    const QFontMetricsF metrics(FontOf(t, sizePoints, m, minimumPixels));
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest < m.Length(t.fitWidth);
+}
+
 // The size lowered a step at a time until every line is narrower than the width.
 double FittedSize(const TextItem& t, const QStringList& lines, const Mapper& m, double minimumPixels) {
     double size = t.size;
     if (t.fitWidth <= 0) return size;
-    const double width = m.Length(t.fitWidth);
-    for (; size > kFitStep; size -= kFitStep) {
-        const QFontMetricsF metrics(FontOf(t, size, m, minimumPixels));
-        double widest = 0;
-        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-        if (widest < width) break;
-    }
+    while (size > kFitStep && !Fits(t, lines, size, m, minimumPixels)) size -= kFitStep;
     return size;
 }
 
@@ -67,7 +68,13 @@ void DrawVertical(QPainter& painter, const QString& text, const QPointF& at) {
 
 void DrawText(QPainter& painter, const TextItem& t, const Mapper& m, double minimumPixels) {
     const QStringList lines = QString::fromStdString(t.text).split(QLatin1Char('\n'));
-    painter.setFont(FontOf(t, FittedSize(t, lines, m, minimumPixels), m, minimumPixels));
+    double size = FittedSize(t, lines, m, minimumPixels);
+    // A text fitted to a width stays within it: the screen's minimum size gives way first.
+    if (t.fitWidth > 0 && minimumPixels > 0 && !Fits(t, lines, size, m, minimumPixels)) {
+        minimumPixels = 0;
+        size = FittedSize(t, lines, m, 0);
+    }
+    painter.setFont(FontOf(t, size, m, minimumPixels));
     const QFontMetricsF metrics(painter.font());
     const QPointF at = m.Point(t.x, t.y);
     if (t.anchor == Anchor::Vertical) {

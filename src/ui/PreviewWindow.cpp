@@ -25,7 +25,7 @@ constexpr std::array<int, 6> kSwitchCodes = {9, 12, 7, 13, 17, 8};
 constexpr double kMillimetresPerInch = 25.4;
 // Small text stays readable on screen: at least this many pixels at 100 % and at 50 %.
 constexpr double kMinimumFontPixels100 = 8;
-constexpr double kMinimumFontPixels50 = 6;
+constexpr double kMinimumFontPixels50 = 5;
 // The scroll bars' small step, a share of the page's size.
 constexpr double kSmallStep = 0.05;
 

@@ -12,10 +12,14 @@
 #include "DesktopHarness.h"
 #include "app/DataOperations.h"
 #include "app/FrameMenus.h"
+#include "app/ReportCommands.h"
 #include "app/RosterWindow.h"
 #include "app/SimulationTitleDialog.h"
+#include "reports/ReportCatalogue.h"
 #include "ui/BalanceDifferenceDialog.h"
 #include "ui/DataEntryWindow.h"
+#include "ui/PageCanvas.h"
+#include "ui/PreviewWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -83,6 +87,31 @@ int main(int argc, char** argv) {
     if (!roster->Qualifications() || !save(roster->Qualifications(), QStringLiteral("技術者資格一覧")))
         return 1;
     roster->Qualifications()->close();
+    // The preview of the notice and of the mitigation list (the page at 100 % and the frame at
+    // 50 %), and the three charts of the graph window.
+    dorvo::app::ReportCommands& reports = harness.Controller().Reports();
+    harness.Frame().Menus()->Action(dorvo::app::FrameItem::PreviewReview)->trigger();
+    dorvo::ui::PreviewWindow* preview = reports.PreviewShown();
+    for (const char* key : {"KESIN", "GEKI"}) {
+        preview->Action(QString::fromLatin1(key))->trigger();
+        preview->Action(QStringLiteral("G100"))->trigger();
+        const QString name =
+            QStringLiteral("プレビュー-") + QString::fromUtf8(dorvo::reports::FindReport(preview->Code())->name);
+        if (!save(preview->Canvas(), name + QStringLiteral("-100%")))
+            return 1;
+        preview->Action(QStringLiteral("G50"))->trigger();
+        if (!save(&harness.Frame(), name + QStringLiteral("-50%")))
+            return 1;
+    }
+    reports.CloseWindows();
+    for (const auto& [graph, name] : {std::pair{dorvo::reports::YGraph::Indicators, "12指標"},
+                                      std::pair{dorvo::reports::YGraph::Groups, "4要素"},
+                                      std::pair{dorvo::reports::YGraph::Contributions, "12指標-寄与度"}}) {
+        reports.ShowGraph(graph);
+        if (!save(&harness.Frame(), QStringLiteral("グラフ-") + QString::fromUtf8(name)))
+            return 1;
+    }
+    reports.CloseWindows();
     harness.Frame().Menus()->Action(dorvo::app::FrameItem::FileNew)->trigger();
     if (!save(&harness.Frame(), QStringLiteral("新規作成")))
         return 1;
