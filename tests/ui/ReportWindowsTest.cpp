@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -100,8 +101,20 @@ class ReportWindowsTest : public QObject {
                                            {"ZEIMU", false},
                                            {"SIWAKE", false}})
             QVERIFY2(preview->Action(QString::fromLatin1(key))->isEnabled() == offered, key);
-        // One page: no paging.
+        // One page: no paging. Two pages (the notice twice): 次頁 and 前頁 walk them.
         QVERIFY(!preview->Action(QStringLiteral("NEXT"))->isEnabled());
+        dorvo::reports::Document twice = preview->Shown();
+        twice.pages.push_back(twice.pages.front());
+        preview->ShowDocument(13, twice);
+        const auto* label = preview->findChild<QLabel*>(QStringLiteral("pageNumber"));
+        QCOMPARE(label->text().trimmed(), QStringLiteral("1 / 2"));
+        preview->Action(QStringLiteral("NEXT"))->trigger();
+        QCOMPARE(preview->PageIndex(), 1);
+        QCOMPARE(label->text().trimmed(), QStringLiteral("2 / 2"));
+        QCOMPARE(preview->Canvas()->Page(), &preview->Shown().pages[1]);
+        QVERIFY(!preview->Action(QStringLiteral("NEXT"))->isEnabled());
+        preview->Action(QStringLiteral("PREV"))->trigger();
+        QCOMPARE(preview->PageIndex(), 0);
 
         preview->Action(QStringLiteral("GEKI"))->trigger();
         QCOMPARE(preview->Code(), 17);
@@ -159,6 +172,9 @@ class ReportWindowsTest : public QObject {
         // 全表印刷 prints the built reports of 分析決算書, キャッシュ・フロー, 税額表, 経審結果: one page.
         const Case cases[] = {
             {"no printer", QPageSize::Custom, FrameItem::PrintAll, 0, "ﾌﾟﾘﾝﾀｰが設定できません。", nullptr},
+            {"no printer to set up", QPageSize::Custom, FrameItem::PrinterSetup, 0,
+             "ﾌﾟﾘﾝﾀｰが設定できません。", nullptr},
+            {"screen", QPageSize::A4, FrameItem::PrintScreen, 1, "印刷の終了", nullptr},
             {"A4", QPageSize::A4, FrameItem::PrintAll, 1, "印刷の終了", nullptr},
             {"A3", QPageSize::A3, FrameItem::PrintMitigation, 1, "印刷の終了", nullptr},
             {"JIS B4", QPageSize::JisB4, FrameItem::PrintReview, 1, "印刷の終了", nullptr},
