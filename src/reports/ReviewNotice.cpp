@@ -203,8 +203,9 @@ void SocialBlock(PageWriter& p, const ReviewResult& r, const SocialRow& s, const
         {"", {{"評点(W)", ""}}, r.w.W},
     };
     constexpr double left = 234.0, groupRight = 250.0, labelRight = 300.0, valueRight = 326.0, right = 347.0;
-    double top = 138.0;
-    p.Text("その他の審査項目(社会性等)", 236.0, top + 4.0, kHeaderSize);
+    // Below the equity and staff block (its last rule at 142 mm), with room for the heading.
+    double top = 134.0;
+    p.Text("その他の審査項目(社会性等)", 236.0, top + 5.0, kHeaderSize);
     p.Centred("数値等", (labelRight + valueRight) / 2, top - kRowHeight / 2, kHeaderSize);
     p.Centred("点数", (valueRight + right) / 2, top - kRowHeight / 2, kHeaderSize);
     p.Line(left, top, right, top);
