@@ -89,4 +89,14 @@ bool SetChecklist(PeriodRecord& record, const DatasetSelection& sel, TaxSheetVar
     return true;
 }
 
+TaxNavigationStart StartTaxNavigation(PeriodRecord record, const DatasetSelection& selection,
+                                      TaxSheetVariant variant) {
+    const TaxSheetView view = RebuildTaxSheet(record, selection, variant);
+    TaxInputs inputs = TaxInputsOf(record.company, record.income.at(0), record.balance.at(0));
+    inputs.preTaxProfit = view.adjustedProfit;
+    const double previous = record.income.size() > 1 ? record.income[1].利益準備金積立額 : 0;
+    return {view.inForce,
+            NavigationSheetOf(inputs, view.inForce.plan, previous, record.income[0].利益準備金積立額)};
+}
+
 }  // namespace dorvo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "accounts/TaxDrivers.h"
+#include "accounts/TaxNavigation.h"
 #include "base/AppSettings.h"
 #include "data/PeriodRecord.h"
 #include "data/Selection.h"
@@ -61,5 +62,16 @@ TaxSheetView RebuildTaxSheet(PeriodRecord& record, const DatasetSelection& selec
 // variants refuse them (false).
 bool SetChecklist(PeriodRecord& record, const DatasetSelection& selection, TaxSheetVariant variant,
                   const std::array<double, kSheetChecklistItems>& amounts);
+
+// The tax navigation as it opens on a dataset: the plan in force as the sheet computes it (the
+// tax the navigation compares with) and the worksheet started from it, with the profit the sheet
+// uses and the earned-reserve appropriations of the period and the one before. `record` is a
+// copy: the dataset is left as it is.
+struct TaxNavigationStart {
+    TaxSheetResult current;
+    TaxNavigationSheet sheet;
+};
+TaxNavigationStart StartTaxNavigation(PeriodRecord record, const DatasetSelection& selection,
+                                      TaxSheetVariant variant);
 
 }  // namespace dorvo

@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/ReportCommands.h"
 #include "app/StatusPanels.h"
+#include "app/TaxNavigationCommand.h"
 #include "data/FileOps.h"
 #include "data/Startup.h"
 #include "ui/CompanyInfoPage.h"
@@ -42,7 +43,8 @@ std::int16_t WindowStateOf(const QMdiSubWindow* w) {
 
 FrameController::FrameController(AppServices& services, MainWindow& frame)
     : s_(services), frame_(frame), ops_(std::make_unique<DataOperations>(services, *this, frame)),
-      reports_(std::make_unique<ReportCommands>(services, *this, frame)) {
+      reports_(std::make_unique<ReportCommands>(services, *this, frame)),
+      taxNavigation_(std::make_unique<TaxNavigationCommand>(services, *this, frame)) {
     ConnectCommands();
     frame_.SetCloseGuard([this] { return CloseFrame(); });
 }
@@ -191,6 +193,7 @@ void FrameController::Open(const ExplorerNode& node) {
 void FrameController::ShowSessionDataset() {
     ops_->CloseRoster();
     reports_->CloseWindows();
+    taxNavigation_->Close();
     if (sheets_) {
         sheets_->ShowDataset();
         frame_.Documents()->setActiveSubWindow(window_);
@@ -342,7 +345,8 @@ void FrameController::OnSaved() {
 
 void FrameController::OpenSheets() {
     ui::DataEntryServices services{s_.session,     s_.tables, s_.options, s_.prompter,
-                                   s_.authorities, s_.links,  s_.ask};
+                                   s_.authorities, s_.links,  s_.ask,     s_.settings,
+                                   s_.taxChecklist};
     auto* sheets = new ui::DataEntryWindow(std::move(services));
     window_ = frame_.Documents()->addSubWindow(sheets);
     window_->setAttribute(Qt::WA_DeleteOnClose);
@@ -384,6 +388,7 @@ void FrameController::ShowDatasetTexts() {
 void FrameController::OnSheetsClosing() {
     ops_->CloseRoster();
     reports_->CloseWindows();
+    taxNavigation_->Close();
     if (abandonNewFile_) {
         s_.session.Forget();
         AbandonNewDataFile(s_.userDb);

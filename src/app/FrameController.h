@@ -27,6 +27,7 @@ namespace dorvo::app {
 class DataOperations;
 class MainWindow;
 class ReportCommands;
+class TaxNavigationCommand;
 
 // Window states as the settings keep them: 0 normal, 1 minimised, 2 maximised.
 std::int16_t WindowStateOf(const QMdiSubWindow* window);
@@ -45,6 +46,7 @@ struct AppServices {
     ui::ThreeWayQuestion ask;
     std::filesystem::path referenceDb;
     FileChooser chooseFile;  // the file dialogs (tests answer instead)
+    std::vector<TaxChecklistItem> taxChecklist;  // 税務の勘どころ of the reference database
 };
 
 // A dataset by what survives a rebuild of the catalogue: its file's name, period and simulation.
@@ -95,6 +97,7 @@ class FrameController : public QObject {
     bool SettleNewFile();
     DataOperations& Operations() { return *ops_; }
     ReportCommands& Reports() { return *reports_; }
+    TaxNavigationCommand& TaxNavigation() { return *taxNavigation_; }
 
   private:
     void ConnectCommands();
@@ -122,6 +125,7 @@ class FrameController : public QObject {
     bool abandonNewFile_ = false;  // the user chose not to keep the new file: it goes with the sheets
     std::unique_ptr<DataOperations> ops_;
     std::unique_ptr<ReportCommands> reports_;
+    std::unique_ptr<TaxNavigationCommand> taxNavigation_;
 };
 
 }  // namespace dorvo::app

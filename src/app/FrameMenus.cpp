@@ -124,6 +124,7 @@ void FrameMenus::BuildWindowMenu(QMenu* window) {
     Add(window, WindowCapital, QStringLiteral("仕訳ナビケーション設備投資"));
     Add(window, WindowReviewNavigation, QStringLiteral("経審ナビケーション"));
     Add(window, WindowRoster, QStringLiteral("技術職員名簿"));
+    Add(window, WindowTaxNavigation, QStringLiteral("税務ナビ"));
 }
 
 void FrameMenus::BuildToolsMenu(QMenu* tools) {

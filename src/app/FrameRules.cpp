@@ -44,6 +44,9 @@ void SheetRules(const FrameState& s, FrameEnabling& e) {
         e[item].visible = false;
     // So is the roster, which lies over the data sheets.
     e[WindowRoster].visible = s.rosterOpen;
+    // The tax navigation starts from the dataset the sheets show.
+    Enable(e, {ButtonADD2, WindowTaxNavigation}, s.sheetsOpen);
+    e[WindowTaxNavigation].visible = s.sheetsOpen;
 }
 
 // The data-operations menu after a click in the explorer: everything off, then what the node
@@ -145,7 +148,9 @@ bool IsBuilt(FrameItem item) {
         case WindowTab4:
         case WindowTab5:
         case WindowTab7:
+        case WindowTab9:
         case WindowRoster:
+        case WindowTaxNavigation:
         case ToolsMenu:
         case HelpMenu:
         case Guide:
@@ -155,6 +160,7 @@ bool IsBuilt(FrameItem item) {
         case ButtonFDS:
         case ButtonPEND:
         case ButtonADDS:
+        case ButtonADD2:
             return true;
         default:
             return false;

@@ -78,6 +78,7 @@ enum class FrameItem {
     WindowCapital,
     WindowReviewNavigation,
     WindowRoster,
+    WindowTaxNavigation,
     // ツール(O)
     ToolsMenu,
     GraphMenu,

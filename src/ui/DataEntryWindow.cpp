@@ -24,6 +24,7 @@
 #include "ui/SocialPage.h"
 #include "ui/StaffSheet.h"
 #include "ui/StatementGrid.h"
+#include "ui/TaxSheetPage.h"
 
 namespace dorvo::ui {
 
@@ -79,9 +80,11 @@ DataEntryWindow::DataEntryWindow(DataEntryServices services, QWidget* parent)
     balancePage_->AssetsView()->setFont(SheetFont(kStatementPoints));
     balancePage_->LiabilitiesView()->setFont(SheetFont(kStatementPoints));
     reviewPage_ = new ReviewResultPage(tabs_);
-    QWidget* pages[TabCount] = {companyPage_,       BuildWorksTab(),   BuildStaffTab(),    socialPage_,
-                                BuildIncomeTab(),   balancePage_,      new QWidget(tabs_), reviewPage_,
-                                new QWidget(tabs_), new QWidget(tabs_)};
+    taxPage_ = new TaxSheetPage(tabs_);
+    taxPage_->SetChecklistItems(s_.taxChecklist);
+    QWidget* pages[TabCount] = {companyPage_,       BuildWorksTab(), BuildStaffTab(),    socialPage_,
+                                BuildIncomeTab(),   balancePage_,    new QWidget(tabs_), reviewPage_,
+                                new QWidget(tabs_), taxPage_};
     // A window smaller than a tab's content scrolls it rather than squeezing it.
     for (int t = 0; t < TabCount; ++t) {
         auto* scroll = new QScrollArea(tabs_);
@@ -90,8 +93,8 @@ DataEntryWindow::DataEntryWindow(DataEntryServices services, QWidget* parent)
         scroll->setWidget(pages[t]);
         tabs_->addTab(scroll, TabCaption(t));
     }
-    // The analytic statements, the cash flow and the tax sheet come with their own computations.
-    for (int t : {Analytic, CashFlow, Tax})
+    // The analytic statements and the cash flow come with their own computations.
+    for (int t : {Analytic, CashFlow})
         tabs_->setTabEnabled(t, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -161,6 +164,8 @@ void DataEntryWindow::ConnectSheets() {
         }
     });
     connect(socialPage_, &SocialPage::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(taxPage_, &TaxSheetPage::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(taxPage_, &TaxSheetPage::EntryRefused, this, &DataEntryWindow::Refused);
     for (NumericBox* box : findChildren<NumericBox*>())
         connect(box, &NumericBox::EntryRefused, this, &DataEntryWindow::Refused);
     connect(works_, &CompletedWorksSheet::EntryRefused, this, &DataEntryWindow::Refused);
@@ -273,6 +278,11 @@ void DataEntryWindow::EnterTab(int tab) {
         case Review:
             RecomputeReview();
             break;
+        case Tax: {
+            const DatasetSelection& sel = s_.session.Current().selection;
+            taxPage_->Prepare(Record(), sel, VariantInForce(sel.IsSimulation(), ReadTaxLinkage(s_.settings)));
+            break;
+        }
         default:
             break;
     }

@@ -11,7 +11,9 @@
 #include "base/AppSettings.h"
 #include "base/Prompter.h"
 #include "base/ReviewOptions.h"
+#include "base/SettingsStore.h"
 #include "data/DatasetSession.h"
+#include "data/Startup.h"
 #include "scoring/ReviewResult.h"
 #include "scoring/ScoreTables.h"
 #include "ui/CompanyRules.h"
@@ -30,6 +32,7 @@ class ReviewResultPage;
 class SheetView;
 class SocialPage;
 class StaffSheet;
+class TaxSheetPage;
 
 // Yes, No or Cancel to a question.
 using ThreeWayQuestion = std::function<QMessageBox::StandardButton(const Notice&)>;
@@ -42,6 +45,8 @@ struct DataEntryServices {
     const std::vector<Authority>& authorities;
     CompletedWorksLinks links;  // whether the completed-works total feeds the income statement
     ThreeWayQuestion ask;       // a message box unless a test answers
+    const SettingsStore& settings;                      // the tax linkage (税務計算連動)
+    const std::vector<TaxChecklistItem>& taxChecklist;  // 税務の勘どころ of the reference database
 };
 
 class DataEntryWindow : public QWidget {
@@ -79,6 +84,7 @@ class DataEntryWindow : public QWidget {
     SheetView* IncomeLowerView() const { return incomeLower_; }
     BalanceSheetPage* BalancePage() const { return balancePage_; }
     ReviewResultPage* ReviewPage() const { return reviewPage_; }
+    TaxSheetPage* TaxPage() const { return taxPage_; }
 
   signals:
     // A short notice for the status bar (three seconds).
@@ -128,6 +134,7 @@ class DataEntryWindow : public QWidget {
     SheetView* incomeLower_;
     BalanceSheetPage* balancePage_;
     ReviewResultPage* reviewPage_;
+    TaxSheetPage* taxPage_;
     CompletedWorksSheet* works_;
     StaffSheet* staff_;
     IncomeStatementSheet* income_;

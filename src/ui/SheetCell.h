@@ -29,6 +29,8 @@ struct SheetCell {
     // List: what a typed text that is none of the choices becomes; without it such a text is
     // refused.
     std::optional<QString> fallback;
+    // List: a typed text that is none of the choices is kept as typed (a label the user names).
+    bool anyText = false;
     bool locked = false;
     std::optional<QColor> back;  // otherwise white, light green when locked, button face for captions
     std::optional<QColor> fore;  // otherwise black, red for a negative number
@@ -49,6 +51,8 @@ SheetCell CaptionCell(Qt::Alignment alignment = Qt::AlignCenter);
 SheetCell LabelCell();
 // A list cell; a typed text that is none of `items` becomes `fallback`, or is refused without one.
 SheetCell ListCell(const QStringList& items, std::optional<QString> fallback = std::nullopt);
+// A list cell that offers `items` and keeps any other text typed.
+SheetCell OpenListCell(const QStringList& items);
 
 // Why a number beyond a limit is refused: "999,999,999 以下の値を入力して下さい。",
 // "0 以上の値を入力して下さい。".

@@ -33,7 +33,9 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         box->setEditable(true);
         box->addItems(spec->items);
         box->setInsertPolicy(QComboBox::NoInsert);
-        NumberKeys::Install(box->lineEdit(), false, false);
+        // A list of marks takes the keys of a number cell; a list of labels takes any text.
+        if (!spec->anyText)
+            NumberKeys::Install(box->lineEdit(), false, false);
         return box;
     }
     // A plain line editor for numbers too: the typed text is checked by the sheet, not by a spin box.

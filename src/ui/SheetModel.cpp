@@ -76,6 +76,13 @@ SheetCell ListCell(const QStringList& items, std::optional<QString> fallback) {
     return c;
 }
 
+SheetCell OpenListCell(const QStringList& items) {
+    SheetCell c = ListCell(items);
+    c.anyText = true;
+    c.alignment = Qt::AlignVCenter | Qt::AlignLeft;
+    return c;
+}
+
 SheetModel::SheetModel(int rows, int columns, QObject* parent)
     : QAbstractTableModel(parent),
       rows_(rows),
@@ -238,6 +245,10 @@ bool SheetModel::AcceptListItem(const QModelIndex& index, const QVariant& value,
     }
     if (spec.fallback) {
         stored = *spec.fallback;
+        return true;
+    }
+    if (spec.anyText && !typed.isEmpty()) {
+        stored = typed;
         return true;
     }
     if (typed.isEmpty()) {

@@ -90,6 +90,12 @@ QSize SheetView::sizeHint() const {
     return {DesignedWidth() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(), FullHeight()};
 }
 
+void SheetView::FixToDesign() {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedSize(DesignedWidth() + 2 * frameWidth(), FullHeight());
+}
+
 int SheetView::MinimumWidth() const {
     const auto& widths = layout_.columnWidths;
     const auto frozen = static_cast<std::size_t>(std::max(0, layout_.frozenColumns));

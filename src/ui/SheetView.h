@@ -38,6 +38,9 @@ class SheetView : public QTableView {
     // columns, than those and one more column (the others scroll beside them).
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
+    // A small grid that stands beside labels: exactly its designed columns and every row, without
+    // scroll bars.
+    void FixToDesign();
     // Brings a cell into view, never under the frozen rows or columns.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 

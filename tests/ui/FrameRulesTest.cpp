@@ -171,14 +171,15 @@ class FrameRulesTest : public QObject {
         for (FrameItem item :
              {FrameItem::Journal, FrameItem::ImportWorks, FrameItem::PrintAnalytic, FrameItem::Options,
               FrameItem::PreviewJournal, FrameItem::PrintCashFlow,
-              FrameItem::ButtonSIWAKE, FrameItem::HomePage, FrameItem::WindowTab6, FrameItem::WindowTab8,
-              FrameItem::WindowTab9, FrameItem::ButtonADD2})
+              FrameItem::ButtonSIWAKE, FrameItem::HomePage, FrameItem::WindowTab6, FrameItem::WindowTab8})
             QVERIFY2(!shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));
         for (FrameItem item : {FrameItem::FileSave, FrameItem::FileClose, FrameItem::DataSelect,
                                FrameItem::WindowTab7, FrameItem::ButtonFDS, FrameItem::Version, FrameItem::FileNew,
                                FrameItem::SimulationAdd, FrameItem::SimulationDelete, FrameItem::CarryFromSimulation,
-                               FrameItem::ButtonADDS, FrameItem::PreviewReview, FrameItem::PrintMitigation,
-                               FrameItem::PrintAll, FrameItem::ButtonPRV, FrameItem::Graph12Contribution})
+                               FrameItem::ButtonADDS, FrameItem::WindowTab9, FrameItem::ButtonADD2,
+                               FrameItem::WindowTaxNavigation, FrameItem::PreviewReview,
+                               FrameItem::PrintMitigation, FrameItem::PrintAll, FrameItem::ButtonPRV,
+                               FrameItem::Graph12Contribution})
             QVERIFY2(shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));
     }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFont>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidgetItem>
@@ -15,9 +16,11 @@
 #include "app/ReportCommands.h"
 #include "app/RosterWindow.h"
 #include "app/SimulationTitleDialog.h"
+#include "app/TaxNavigationCommand.h"
 #include "reports/ReportCatalogue.h"
 #include "ui/BalanceDifferenceDialog.h"
 #include "ui/DataEntryWindow.h"
+#include "ui/TaxNavigationWindow.h"
 #include "ui/PageCanvas.h"
 #include "ui/PreviewWindow.h"
 
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(file));
         return true;
     };
-    for (int tab : {W::Company, W::Works, W::Staff, W::Social, W::Income, W::Balance, W::Review}) {
+    for (int tab : {W::Company, W::Works, W::Staff, W::Social, W::Income, W::Balance, W::Review, W::Tax}) {
         harness.Controller().ShowTab(tab);
         if (!save(&harness.Frame(), W::TabCaption(tab)))
             return 1;
@@ -61,6 +64,18 @@ int main(int argc, char** argv) {
     if (!save(&harness.Frame(), QStringLiteral("完工高-48期-小さな枠")))
         return 1;
     harness.Frame().resize(full);
+    // The tax sheet of the real data, and the tax navigation opened on it.
+    harness.Controller().ShowTab(W::Tax);
+    if (!save(&harness.Frame(), QStringLiteral("税額表-48期-実データ")))
+        return 1;
+    harness.Frame().Menus()->Action(dorvo::app::FrameItem::ButtonADD2)->trigger();
+    if (!save(&harness.Frame(), QStringLiteral("税務ナビ")))
+        return 1;
+    harness.Controller().TaxNavigation().Window()->Tabs()->setCurrentIndex(
+        dorvo::ui::TaxNavigationWindow::Prefectural);
+    if (!save(&harness.Frame(), QStringLiteral("税務ナビ-道府県民税額")))
+        return 1;
+    harness.Controller().TaxNavigation().Close();
     harness.DoubleClick(harness.Node(QStringLiteral("借入金圧縮案")));
     // The dialogs of the data operations, and the roster of the open period.
     dorvo::app::SimulationTitleDialog title(harness.Desktop().Session().Catalogue().files[0].periods[3], 1,
