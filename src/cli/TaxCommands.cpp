@@ -229,11 +229,8 @@ int Navigate(CliContext& ctx, const std::vector<std::string>& args) {
     PeriodRecord& r = o.loaded.record;
     try {
         const Json doc = ReadDocument(ctx.in, file);
-        const TaxSheetView view = RebuildTaxSheet(r, o.selection, o.variant);
-        TaxInputs inputs = TaxInputsOf(r.company, r.income.at(0), r.balance.at(0));
-        inputs.preTaxProfit = view.adjustedProfit;
-        const double previous = r.income.size() > 1 ? r.income[1].利益準備金積立額 : 0;
-        TaxNavigationSheet sheet = NavigationSheetOf(inputs, view.inForce.plan, previous, r.income[0].利益準備金積立額);
+        TaxNavigationStart start = StartTaxNavigation(r, o.selection, o.variant);
+        TaxNavigationSheet& sheet = start.sheet;
         const auto items = [&doc](const char* name, std::vector<TaxItem>& out) {
             if (!doc.contains(name)) return;
             std::array<TaxItem, kNavigationRows> read{};
@@ -264,7 +261,7 @@ int Navigate(CliContext& ctx, const std::vector<std::string>& args) {
             sheet.tokyo = doc["tokyo"].get<bool>();
         }
         Json rows = Json::array();
-        for (const auto& row : CompareTax(view.inForce, NavigateTax(sheet))) {
+        for (const auto& row : CompareTax(start.current, NavigateTax(sheet))) {
             rows.push_back({{"item", row.item},
                             {"current", Number(row.current)},
                             {"navigated", Number(row.navigated)},
