@@ -122,7 +122,7 @@ bool ReportCommands::Commit() {
     return true;
 }
 
-reports::ReportSource ReportCommands::Source() {
+reports::ReportSource ReportCommands::Source(bool printed) {
     if (!authorities_) {
         // Without the table the licence line names no authority.
         try {
@@ -132,7 +132,24 @@ reports::ReportSource ReportCommands::Source() {
             authorities_ = reports::AuthorityNames{};
         }
     }
-    return {s_.session.Current().record, s_.tables, s_.options, *authorities_};
+    const LoadedDataset& shown = s_.session.Current();
+    reports::ReportSource source{shown.record, s_.tables, s_.options, *authorities_};
+    source.selection = &shown.selection;
+    source.taxVariant = VariantInForce(shown.selection.IsSimulation(), ReadTaxLinkage(s_.settings));
+    source.printed = printed;
+    real_.reset();
+    if (shown.selection.IsSimulation()) {
+        DatasetSelection realSelection = shown.selection;
+        realSelection.Mode = 0;
+        realSelection.SymNo = 0;
+        try {
+            real_ = LoadDataset(realSelection, LoadCause::Other);
+            source.realRecord = &real_->record;
+        } catch (const std::exception&) {
+            // Without the real data the tax table is refused; the other reports need none.
+        }
+    }
+    return source;
 }
 
 void ReportCommands::Status(const QString& text) {
@@ -223,7 +240,7 @@ void ReportCommands::SavePdf() {
 void ReportCommands::Print(int code) {
     if (!Commit())
         return;
-    const reports::ReportOutcome out = reports::BuildReport(code, Source());
+    const reports::ReportOutcome out = reports::BuildReport(code, Source(true));
     if (out.refused) {
         s_.prompter.Show(*out.refused);
         return;
@@ -234,7 +251,7 @@ void ReportCommands::Print(int code) {
 void ReportCommands::PrintAll() {
     if (!Commit())
         return;
-    const reports::ReportOutcome out = reports::BuildPrintAll(Source());
+    const reports::ReportOutcome out = reports::BuildPrintAll(Source(true));
     if (out.refused) {
         s_.prompter.Show(*out.refused);
         return;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/ReportPrinter.h"
+#include "data/DatasetLoader.h"
 #include "reports/LicenceLine.h"
 #include "reports/ReportBuilder.h"
 #include "reports/YGraphs.h"
@@ -59,7 +60,9 @@ class ReportCommands : public QObject {
     void ConnectCommands();
     // The text being typed goes into the record; false when no dataset is shown.
     bool Commit();
-    reports::ReportSource Source();
+    // What the reports are built from: the shown dataset, its tax plan in force and, for a
+    // simulation, the real data of its period (read again for every report).
+    reports::ReportSource Source(bool printed = false);
     void ShowInPreview(int code);
     ui::PreviewWindow* OpenPreview();
     ui::GraphWindow* OpenGraph();
@@ -76,6 +79,7 @@ class ReportCommands : public QObject {
     MainWindow& frame_;
     PrinterOpener openPrinter_;
     std::optional<reports::AuthorityNames> authorities_;
+    std::optional<LoadedDataset> real_;
     QPointer<QMdiSubWindow> preview_;
     QPointer<QMdiSubWindow> graph_;
 };

@@ -3,6 +3,9 @@
 #include <ostream>
 
 #include "cli/DatasetArgs.h"
+#include "cli/IniFileSettings.h"
+#include "data/DatasetLoader.h"
+#include "data/Home.h"
 #include "cli/PageJson.h"
 #include "cli/ReviewCommands.h"
 #include "data/Database.h"
@@ -93,7 +96,19 @@ int ReportCommand(CliContext& ctx) {
         return code;
     auto db = Database::Open(p.selection.FilePath(), OpenMode::ReadOnly);
     const reports::AuthorityNames authorities = reports::ReadAuthorityNames(db);
-    const reports::ReportSource source{p.loaded.record, store, p.options, authorities};
+    reports::ReportSource source{p.loaded.record, store, p.options, authorities};
+    source.selection = &p.selection;
+    source.taxVariant =
+        VariantInForce(p.selection.IsSimulation(), ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home))));
+    source.printed = !args.pageJson;
+    std::optional<LoadedDataset> real;
+    if (p.selection.IsSimulation()) {
+        DatasetSelection realSelection = p.selection;
+        realSelection.Mode = 0;
+        realSelection.SymNo = 0;
+        real = LoadDataset(realSelection, LoadCause::Other);
+        source.realRecord = &real->record;
+    }
     const reports::ReportOutcome out =
         args.all ? reports::BuildPrintAll(source) : reports::BuildReport(*args.code, source);
     if (out.refused) {

@@ -5,6 +5,7 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportTexts.h"
 #include "reports/ReviewNotice.h"
+#include "reports/TaxTable.h"
 #include "scoring/MitigationList.h"
 #include "scoring/ReviewResult.h"
 
@@ -23,6 +24,29 @@ Page Notice13(const ReportSource& s, PeriodRecord& record) {
 Page Mitigation17(const ReportSource& s, PeriodRecord& record) {
     const auto results = MitigationList(s.tables, ReviewInputsOf(record));
     return BuildMitigationList({results, record.company, record.social, s.tables});
+}
+
+constexpr int kTaxTableCode = 7;
+constexpr const char* kNoDataset = "帳票のデータがありません。";
+
+// The tax sheet rebuilt on copies: the real data's automatic and manual columns and, for a
+// simulation, its plan in force.
+std::optional<Page> TaxTable7(const ReportSource& s) {
+    if (!s.selection) return std::nullopt;
+    const bool simulation = s.selection->IsSimulation();
+    if (simulation && !s.realRecord) return std::nullopt;
+    DatasetSelection realSelection = *s.selection;
+    realSelection.Mode = 0;
+    realSelection.SymNo = 0;
+    PeriodRecord real = simulation ? *s.realRecord : s.record;
+    const TaxSheetView realView = RebuildTaxSheet(real, realSelection, TaxSheetVariant::RealData);
+    std::optional<TaxSheetView> simulationView;
+    if (simulation) {
+        PeriodRecord own = s.record;
+        simulationView = RebuildTaxSheet(own, *s.selection, s.taxVariant);
+    }
+    return BuildTaxTable({s.record.company, s.record.datasetLabel, realView.automatic, realView.inForce,
+                          simulationView ? &simulationView->inForce : nullptr, s.printed});
 }
 
 }  // namespace
@@ -48,9 +72,18 @@ ReportOutcome BuildReport(int code, const ReportSource& source) {
         out.refused = bad;
         return out;
     }
+    out.document.title = info->name;
+    if (code == kTaxTableCode) {
+        auto page = TaxTable7(source);
+        if (!page) {
+            out.refused = Notice{kNoDataset, kTitlePrintError, NoticeIcon::Information};
+            return out;
+        }
+        out.document.pages.push_back(std::move(*page));
+        return out;
+    }
     // The review normalises the period lengths of its copy of the work-type rows.
     PeriodRecord record = source.record;
-    out.document.title = info->name;
     out.document.pages.push_back(code == kNoticeCode ? Notice13(source, record) : Mitigation17(source, record));
     return out;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/Notice.h"
+#include "accounts/TaxSheet.h"
 #include "base/ReviewOptions.h"
 #include "data/PeriodRecord.h"
 #include "reports/LicenceLine.h"
@@ -19,6 +20,12 @@ struct ReportSource {
     Class経審Tables_Serach& tables;
     ReviewOptions options;  // the review options in force (the notice)
     const AuthorityNames& authorities;
+    // The tax table needs the dataset and its tax plan in force, and for a simulation the real
+    // data of the same period; without a selection it is refused.
+    const DatasetSelection* selection = nullptr;
+    TaxSheetVariant taxVariant = TaxSheetVariant::RealData;
+    const PeriodRecord* realRecord = nullptr;
+    bool printed = false;  // built for the printer (a few texts are a size larger)
 };
 
 struct ReportOutcome {

@@ -46,6 +46,23 @@ TEST_F(ReportCommandsTest, TheNoticePrintsTheFiguresOfTheReview) {
     }
 }
 
+TEST_F(ReportCommandsTest, TheTaxTableOfASimulationShowsItsDifferenceFromTheRealData) {
+    // Simulation 2 (増資案) raised 資本金 from 50,000 to 80,000: above 50,000 its whole 交際費 of
+    // 2,400 is not deductible (480 for the real data), so its taxable income is 54,500 and its
+    // corporation tax 1,760 + 46,500 × 0.3 = 15,710 against the real data's 15,134.
+    const auto r = Cli({"report", "山河建設", "--sim", "2", "--code", "7", "--page-json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const Json page = Json::parse(r.out);
+    const auto middle = [](int row) { return 217 - 4.5 * (row - 1) - 2.25; };
+    EXPECT_EQ(TextAt(page, 0, 145.0, middle(2)), "480");
+    EXPECT_EQ(TextAt(page, 0, 199.0, middle(2)), "2,400");
+    EXPECT_EQ(TextAt(page, 0, 172.0, middle(2)), "1,920");
+    EXPECT_EQ(TextAt(page, 0, 199.0, middle(16)), "54,500");
+    EXPECT_EQ(TextAt(page, 0, 199.0, middle(18)), "15,710");
+    EXPECT_EQ(TextAt(page, 0, 172.0, middle(18)), "576");
+    EXPECT_EQ(TextAt(page, 0, 172.0, middle(22)), "") << "no difference on a rate row";
+}
+
 TEST_F(ReportCommandsTest, RefusalsWriteNothing) {
     const std::string pdf = (home_ / "out.pdf").string();
     struct Case {

@@ -179,6 +179,32 @@ TEST_F(ReportPagesTest, TheMitigationListMarksEveryTiedBestP) {
     EXPECT_TRUE(Texts(page, "その他").empty());
 }
 
+TEST_F(ReportPagesTest, TheTaxTableShowsTheRealDatasComputationsWorkedByHand) {
+    ReportSource source{loaded_.record, store_, {}, authorities_};
+    EXPECT_EQ(BuildReport(7, source).refused->text, "帳票のデータがありません。") << "no dataset named";
+    source.selection = &loaded_.selection;
+    const auto out = BuildReport(7, source);
+    ASSERT_FALSE(out.refused) << out.refused->text;
+    const Page& page = out.document.pages.at(0);
+    const auto middle = [](int row) { return 217 - 4.5 * (row - 1) - 2.25; };
+    // 48期: profit 52,100, 交際費 2,400 of which 480 not deductible, taxable 52,580; corporation
+    // 15,134, enterprise 5,010, inhabitant 3,132, total 23,276 = 44.68 % of the profit.
+    struct Case {
+        double x;
+        int row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {118, 1, "52,100"}, {118, 2, "480"},     {118, 16, "52,580"}, {118, 18, "15,134"},
+        {118, 19, "5,010"}, {118, 20, "3,132"},  {118, 21, "23,276"}, {118, 22, "44.68 %"},
+        {145, 21, "23,276"}, {118, 33, "23,276"}, {118, 10, ""},       {145, 10, "0"},
+        {172, 21, ""},       {199, 21, ""},  // the simulation columns stay empty for real data
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextAt(page, c.x, middle(c.row)), c.text) << c.x << " row " << c.row;
+    EXPECT_EQ(Texts(page, "[法人課税の概算実効税額表]").at(0).x, 112.5);
+    EXPECT_EQ(TextAt(page, 20, middle(2)), "交際費の不算入額");
+}
+
 TEST_F(ReportPagesTest, ReportsAreRefusedBeforeAnythingIsBuilt) {
     EXPECT_EQ(Build(99).refused->text, "帳票コードが不正です。");
     EXPECT_EQ(Build(9).refused->text, "分析決算書: この帳票はまだ作成できません。");

@@ -179,7 +179,7 @@ class FrameRulesTest : public QObject {
                                FrameItem::ButtonADDS, FrameItem::WindowTab9, FrameItem::ButtonADD2,
                                FrameItem::WindowTaxNavigation, FrameItem::PreviewReview,
                                FrameItem::PrintMitigation, FrameItem::PrintAll, FrameItem::ButtonPRV,
-                               FrameItem::Graph12Contribution})
+                               FrameItem::Graph12Contribution, FrameItem::PreviewTax, FrameItem::PrintTax})
             QVERIFY2(shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));
     }
 

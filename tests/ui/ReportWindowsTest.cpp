@@ -98,7 +98,7 @@ class ReportWindowsTest : public QObject {
                                            {"GEKI", true},
                                            {"BSPL", false},
                                            {"CFLOW", false},
-                                           {"ZEIMU", false},
+                                           {"ZEIMU", true},
                                            {"SIWAKE", false}})
             QVERIFY2(preview->Action(QString::fromLatin1(key))->isEnabled() == offered, key);
         // One page: no paging. Two pages (the notice twice): 次頁 and 前頁 walk them.
@@ -116,6 +116,9 @@ class ReportWindowsTest : public QObject {
         preview->Action(QStringLiteral("PREV"))->trigger();
         QCOMPARE(preview->PageIndex(), 0);
 
+        preview->Action(QStringLiteral("ZEIMU"))->trigger();
+        QCOMPARE(preview->Code(), 7);
+        QVERIFY(HasText(preview->Canvas()->Page(), "[法人課税の概算実効税額表]"));
         preview->Action(QStringLiteral("GEKI"))->trigger();
         QCOMPARE(preview->Code(), 17);
         QCOMPARE(preview->Shown().pages.size(), std::size_t(1));
@@ -169,13 +172,14 @@ class ReportWindowsTest : public QObject {
             const char* status;
             const char* message;
         };
-        // 全表印刷 prints the built reports of 分析決算書, キャッシュ・フロー, 税額表, 経審結果: one page.
+        // 全表印刷 prints the built reports of 分析決算書, キャッシュ・フロー, 税額表, 経審結果: two pages
+        // (税額表 and 経審結果).
         const Case cases[] = {
             {"no printer", QPageSize::Custom, FrameItem::PrintAll, 0, "ﾌﾟﾘﾝﾀｰが設定できません。", nullptr},
             {"no printer to set up", QPageSize::Custom, FrameItem::PrinterSetup, 0,
              "ﾌﾟﾘﾝﾀｰが設定できません。", nullptr},
             {"screen", QPageSize::A4, FrameItem::PrintScreen, 1, "印刷の終了", nullptr},
-            {"A4", QPageSize::A4, FrameItem::PrintAll, 1, "印刷の終了", nullptr},
+            {"A4", QPageSize::A4, FrameItem::PrintAll, 2, "印刷の終了", nullptr},
             {"A3", QPageSize::A3, FrameItem::PrintMitigation, 1, "印刷の終了", nullptr},
             {"JIS B4", QPageSize::JisB4, FrameItem::PrintReview, 1, "印刷の終了", nullptr},
             {"Letter", QPageSize::Letter, FrameItem::PrintReview, 0, nullptr,
