@@ -75,7 +75,7 @@ void Usage(std::ostream& out) {
            "  carry-forward NAME [--from-sim M]     open the next period from the last one\n"
            "  roster NAME --year N                  the technical-staff roster of a period\n"
            "  report NAME (--code C | --all) [--year N] [--sim N] [--options C,E,S] [--paper b4|a4|a3]\n"
-           "         (--pdf OUT | --page-json)       a report as printed: 13 notice, 17 mitigation list\n"
+           "         (--pdf OUT | --page-json)       a report as printed: 7 tax table, 13 notice, 17 mitigation list\n"
            "  tax NAME [--year N] [--sim N]         the tax plan in force, computed, not written\n"
            "  tax set NAME FILE [--year N] [--sim N]       entries into the plan in force, saved\n"
            "  tax navigate NAME FILE [--year N] [--sim N]  the tax navigation against the plan in force\n";
