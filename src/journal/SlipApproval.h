@@ -1,0 +1,27 @@
+#pragma once
+// Approving a slip of a simulation as one unit: the checks, the posting into the stored
+// statements, the tax sheet of the plan in force, the tax linkage of a linked simulation, the
+// processed flags and the save of the data file. The dataset (record and file) changes only when
+// every step succeeded; otherwise the slip stays a draft.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/AppSettings.h"
+#include "base/Notice.h"
+#include "data/DatasetLoader.h"
+#include "data/DatasetSaver.h"
+
+namespace dorvo {
+
+struct ApprovalResult {
+    std::optional<Notice> refused;
+    std::vector<std::string> shortages;  // income-statement shortages that did not stop it
+};
+
+// `index` is the slip's position in the dataset's journal; `real` the real data of the period
+// (its booked tax gives the linkage its differences); `linkage` the settings 税務計算連動.
+ApprovalResult ApproveSlip(LoadedDataset& simulation, std::size_t index, const PeriodRecord& real,
+                           const TaxLinkage& linkage, const SaveOptions& options = {});
+
+}  // namespace dorvo
