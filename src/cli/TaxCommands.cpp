@@ -11,6 +11,7 @@
 #include "accounts/TaxSheet.h"
 #include "cli/DatasetArgs.h"
 #include "cli/IniFileSettings.h"
+#include "cli/TaxJson.h"
 #include "data/DatasetLoader.h"
 #include "data/DatasetSaver.h"
 #include "data/Home.h"
@@ -25,51 +26,6 @@ using Json = nlohmann::ordered_json;
 struct FieldError {
     std::string text;
 };
-
-Json Number(double v) {
-    if (v == static_cast<double>(static_cast<std::int64_t>(v)) && std::fabs(v) < 9.0e15) return static_cast<std::int64_t>(v);
-    return v;
-}
-
-Json Items(const TaxItemListRow& list, int count) {
-    Json out = Json::array();
-    for (int i = 0; i < count; ++i) {
-        const TaxItem& item = list.items[static_cast<std::size_t>(i)];
-        out.push_back({{"label", item.label}, {"amount", Number(item.amount)}});
-    }
-    return out;
-}
-
-std::string PlanJson(const TaxSheetResult& r) {
-    Json main = Json::object();
-    RowValues values;
-    AppendValues(r.plan.main.key, KeyFields(), values);
-    AppendValues(r.plan.main, TaxMainFields(), values);
-    for (const auto& [column, value] : values) {
-        if (const auto* d = std::get_if<double>(&value)) {
-            main[column] = Number(*d);
-        } else if (const auto* i = std::get_if<std::int64_t>(&value)) {
-            main[column] = *i;
-        } else if (const auto* s = std::get_if<std::string>(&value)) {
-            main[column] = *s;
-        } else {
-            main[column] = nullptr;
-        }
-    }
-    const TaxShown& s = r.shown;
-    Json out = {{"main", main},
-                {"additions", Items(r.plan.additions, kSheetAdditionItems)},
-                {"deductions", Items(r.plan.deductions, kSheetDeductionItems)},
-                {"creditsCorporation", Items(r.plan.corporateCredits, kSheetCredits)},
-                {"creditsInhabitant", Items(r.plan.residentCredits, kSheetCredits)},
-                {"shown",
-                 {{"交際費不算入額", Number(s.交際費不算入額)},
-                  {"課税所得", Number(s.課税所得)},
-                  {"法人税控除前額", Number(s.法人税控除前額)},
-                  {"控除前地方税計", Number(s.控除前地方税計)},
-                  {"控除前税率", Number(s.控除前税率)}}}};
-    return out.dump(2) + "\n";
-}
 
 double AmountOf(const Json& j, const std::string& field) {
     if (!j.is_number()) throw FieldError{field + ": a number is needed, got " + j.dump()};
@@ -263,9 +219,9 @@ int Navigate(CliContext& ctx, const std::vector<std::string>& args) {
         Json rows = Json::array();
         for (const auto& row : CompareTax(start.current, NavigateTax(sheet))) {
             rows.push_back({{"item", row.item},
-                            {"current", Number(row.current)},
-                            {"navigated", Number(row.navigated)},
-                            {"difference", Number(row.difference)}});
+                            {"current", AmountJson(row.current)},
+                            {"navigated", AmountJson(row.navigated)},
+                            {"difference", AmountJson(row.difference)}});
         }
         ctx.out << Json{{"rows", rows}}.dump(2) << "\n";
         return kOk;

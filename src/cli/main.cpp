@@ -8,6 +8,7 @@
 #include "cli/CliContext.h"
 #include "cli/DatasetCommands.h"
 #include "cli/FileCommands.h"
+#include "cli/JournalCommands.h"
 #include "cli/JsonCommands.h"
 #include "cli/PeriodCommands.h"
 #include "cli/ReportCommands.h"
@@ -41,6 +42,7 @@ const std::map<std::string, Command>& Commands() {
         {"roster", dorvo::cli::RosterCommand},
         {"report", dorvo::cli::ReportCommand},
         {"tax", dorvo::cli::TaxCommand},
+        {"journal", dorvo::cli::JournalCommand},
     };
     return commands;
 }
@@ -78,7 +80,10 @@ void Usage(std::ostream& out) {
            "         (--pdf OUT | --page-json)       a report as printed: 7 tax table, 13 notice, 17 mitigation list\n"
            "  tax NAME [--year N] [--sim N]         the tax plan in force, computed, not written\n"
            "  tax set NAME FILE [--year N] [--sim N]       entries into the plan in force, saved\n"
-           "  tax navigate NAME FILE [--year N] [--sim N]  the tax navigation against the plan in force\n";
+           "  tax navigate NAME FILE [--year N] [--sim N]  the tax navigation against the plan in force\n"
+           "  journal list NAME [--year N] --sim M            the slips of a simulation\n"
+           "  journal add NAME [--year N] --sim M FILE        a draft slip from {\"title\", \"lines\"}\n"
+           "  journal approve|reverse NAME [--year N] --sim M --slip K\n";
 }
 
 }  // namespace

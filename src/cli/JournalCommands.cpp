@@ -1,0 +1,245 @@
+#include "cli/JournalCommands.h"
+
+#include <fstream>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "accounts/TaxSheet.h"
+#include "cli/DatasetArgs.h"
+#include "cli/IniFileSettings.h"
+#include "cli/TaxJson.h"
+#include "data/Home.h"
+#include "data/RecordFields.h"
+#include "journal/AccountRules.h"
+#include "journal/Slip.h"
+#include "journal/SlipApproval.h"
+
+namespace dorvo::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kSimulationsOnly = "仕訳伝票はシミュレーションでのみ入力できます。";
+
+struct Opened {
+    DatasetSelection selection;
+    LoadedDataset loaded;
+};
+
+// NAME, --year, --sim and the command's own options; the dataset must be a simulation.
+bool Open(CliContext& ctx, const std::vector<std::string>& args, Opened& o) {
+    CliContext sub{ctx.home, args, ctx.in, ctx.out, ctx.err};
+    DatasetArgs d;
+    if (!ParseDatasetArgs(sub, {}, d) || !ResolveDataset(sub, d, o.selection)) return false;
+    if (!o.selection.IsSimulation()) {
+        ctx.err << kSimulationsOnly << "\n";
+        return false;
+    }
+    o.loaded = LoadDataset(o.selection, LoadCause::Switch);
+    return true;
+}
+
+// Takes "--slip K" and a FILE argument (the second plain one) out of the arguments.
+std::vector<std::string> TakeOwn(const std::vector<std::string>& args, std::optional<int>& slip, std::string& file) {
+    std::vector<std::string> rest;
+    int plain = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--slip" && i + 1 < args.size()) {
+            slip = WholeNumber(args[++i]);
+        } else if (args[i] == "--year" || args[i] == "--sim") {
+            rest.push_back(args[i]);
+            if (i + 1 < args.size()) rest.push_back(args[++i]);
+        } else if (args[i].rfind("--", 0) != 0 && ++plain == 2) {
+            file = args[i];
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    return rest;
+}
+
+Json SlipJson(const Slip& slip, std::size_t number) {
+    Json lines = Json::array();
+    for (std::size_t i = 0; i < slip.lines.size(); ++i) {
+        const SlipLine& l = slip.lines[i];
+        lines.push_back({{"line", i + 1},
+                         {"debitAccount", l.debitAccount},
+                         {"debitAmount", AmountJson(l.debitAmount)},
+                         {"creditAccount", l.creditAccount},
+                         {"creditAmount", AmountJson(l.creditAmount)},
+                         {"memo", l.memo}});
+    }
+    const SlipTotals t = TotalsOf(slip);
+    return {{"number", number},
+            {"title", slip.title},
+            {"state", slip.approved ? "approved" : "draft"},
+            {"debitTotal", AmountJson(t.debit)},
+            {"creditTotal", AmountJson(t.credit)},
+            {"lines", lines}};
+}
+
+int List(CliContext& ctx, const std::vector<std::string>& args) {
+    Opened o;
+    if (!Open(ctx, args, o)) return kBadInput;
+    Json slips = Json::array();
+    for (std::size_t i = 0; i < o.loaded.record.journal.size(); ++i) slips.push_back(SlipJson(SlipOf(o.loaded.record.journal[i]), i + 1));
+    ctx.out << Json{{"slips", slips}}.dump(2) << "\n";
+    return kOk;
+}
+
+// A typed slip: at most 20 lines, accounts from the catalogue, amounts as numbers.
+std::optional<std::string> ReadSlip(const Json& doc, Slip& slip) {
+    if (!doc.is_object()) return "a JSON object is needed";
+    if (doc.contains("ofWhich") && !doc["ofWhich"].empty()) return "ofWhich: the of-which parts of a draft are not kept yet";
+    if (doc.contains("title") && !doc["title"].is_string()) return "title: a text is needed";
+    slip.title = doc.value("title", std::string());
+    if (!doc.contains("lines") || !doc["lines"].is_array() || doc["lines"].empty()) return "データがありません。";
+    if (doc["lines"].size() > static_cast<std::size_t>(kSlipLines)) return "lines: at most 20 lines";
+    for (std::size_t i = 0; i < doc["lines"].size(); ++i) {
+        const Json& j = doc["lines"][i];
+        const std::string at = "lines[" + std::to_string(i) + "]";
+        if (!j.is_object()) return at + ": an object is needed";
+        SlipLine l;
+        for (const auto& [key, account, amount] : {std::tuple{"debit", &l.debitAccount, &l.debitAmount},
+                                                   std::tuple{"credit", &l.creditAccount, &l.creditAmount}}) {
+            const std::string a = std::string(key) + "Account", m = std::string(key) + "Amount";
+            if (j.contains(a) && !j[a].is_string()) return at + "." + a + ": a text is needed";
+            if (j.contains(m) && !j[m].is_number()) return at + "." + m + ": a number is needed";
+            *account = j.value(a, std::string());
+            *amount = j.contains(m) ? j[m].get<double>() : 0;
+            if (!account->empty() && !IsKnownAccount(*account)) {
+                return std::string(key == std::string("debit") ? "借方 " : "貸方 ") + *account + "  科目が不正です。";
+            }
+            if (*amount < 0 || *amount > 999999999) return at + "." + m + ": out of range";
+        }
+        if (j.contains("memo") && !j["memo"].is_string()) return at + ".memo: a text is needed";
+        l.memo = j.value("memo", std::string());
+        slip.lines.push_back(std::move(l));
+    }
+    return std::nullopt;
+}
+
+Json ReadDocument(std::istream& input, const std::string& file) {
+    std::stringstream text;
+    if (file == "-") {
+        text << input.rdbuf();
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        text << in.rdbuf();
+    }
+    return Json::parse(text.str(), nullptr, false);
+}
+
+int Add(CliContext& ctx, const std::vector<std::string>& args) {
+    std::optional<int> slipNumber;
+    std::string file;
+    const auto rest = TakeOwn(args, slipNumber, file);
+    if (file.empty()) {
+        ctx.err << "a JSON file (or -) is needed after the data-file name\n";
+        return kBadInput;
+    }
+    Opened o;
+    if (!Open(ctx, rest, o)) return kBadInput;
+    const Json doc = ReadDocument(ctx.in, file);
+    Slip slip;
+    if (doc.is_discarded()) {
+        ctx.err << file << ": malformed JSON\n";
+        return kBadInput;
+    }
+    if (const auto bad = ReadSlip(doc, slip)) {
+        ctx.err << *bad << "\n";
+        return kBadInput;
+    }
+    o.loaded.record.journal.push_back(VoucherOf(slip));
+    SaveDataset(o.loaded.selection, o.loaded.record, o.loaded.images);
+    ctx.out << Json{{"number", o.loaded.record.journal.size()}}.dump() << "\n";
+    return kOk;
+}
+
+Json ChangedColumns(const RowValues& before, const RowValues& after) {
+    Json out = Json::object();
+    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+        if (before[i].value == after[i].value) continue;
+        if (const auto* d = std::get_if<double>(&after[i].value)) out[after[i].column] = AmountJson(*d);
+    }
+    return out;
+}
+
+// Approves slip `index` (from 0) and prints what changed.
+int ApproveAndReport(CliContext& ctx, Opened& o, std::size_t index) {
+    DatasetSelection realSelection = o.selection;
+    realSelection.Mode = 0;
+    realSelection.SymNo = 0;
+    const LoadedDataset real = LoadDataset(realSelection, LoadCause::Other);
+    const TaxLinkage linkage = ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home)));
+    RowValues incomeBefore, balanceBefore, incomeAfter, balanceAfter;
+    AppendValues(o.loaded.record.income.at(0), IncomeStatementFields(), incomeBefore);
+    AppendValues(o.loaded.record.balance.at(0), BalanceSheetFields(), balanceBefore);
+    const ApprovalResult r = ApproveSlip(o.loaded, index, real.record, linkage);
+    if (r.refused) {
+        ctx.err << r.refused->text << "\n";
+        return kBadInput;
+    }
+    AppendValues(o.loaded.record.income.at(0), IncomeStatementFields(), incomeAfter);
+    AppendValues(o.loaded.record.balance.at(0), BalanceSheetFields(), balanceAfter);
+    PeriodRecord copy = o.loaded.record;
+    const TaxSheetView tax = RebuildTaxSheet(copy, o.selection, VariantInForce(true, linkage));
+    Json messages = Json::array();
+    for (const auto& m : r.shortages) messages.push_back(m);
+    Json out = {{"number", index + 1},
+                {"messages", messages},
+                {"income", ChangedColumns(incomeBefore, incomeAfter)},
+                {"balance", ChangedColumns(balanceBefore, balanceAfter)},
+                {"tax", Json::parse(PlanJson(tax.inForce))}};
+    ctx.out << out.dump(2) << "\n";
+    return kOk;
+}
+
+int Approve(CliContext& ctx, const std::vector<std::string>& args, bool reverse) {
+    std::optional<int> slipNumber;
+    std::string file;
+    const auto rest = TakeOwn(args, slipNumber, file);
+    if (!slipNumber) {
+        ctx.err << "--slip needs the slip's number\n";
+        return kBadInput;
+    }
+    Opened o;
+    if (!Open(ctx, rest, o)) return kBadInput;
+    auto& journal = o.loaded.record.journal;
+    if (*slipNumber < 1 || static_cast<std::size_t>(*slipNumber) > journal.size()) {
+        ctx.err << "データがありません。\n";
+        return kBadInput;
+    }
+    std::size_t index = static_cast<std::size_t>(*slipNumber - 1);
+    if (reverse) {
+        const Slip slip = SlipOf(journal[index]);
+        if (!slip.approved) {
+            ctx.err << "逆仕訳は承認済みの伝票にのみできます。\n";
+            return kBadInput;
+        }
+        journal.push_back(VoucherOf(ReverseSlip(slip)));
+        index = journal.size() - 1;
+    }
+    return ApproveAndReport(ctx, o, index);
+}
+
+}  // namespace
+
+int JournalCommand(CliContext& ctx) {
+    if (ctx.args.empty()) {
+        ctx.err << "usage: dorvo-cli journal list|add|approve|reverse NAME [--year N] --sim M ...\n";
+        return kBadInput;
+    }
+    const std::vector<std::string> rest(ctx.args.begin() + 1, ctx.args.end());
+    const std::string& verb = ctx.args[0];
+    if (verb == "list") return List(ctx, rest);
+    if (verb == "add") return Add(ctx, rest);
+    if (verb == "approve") return Approve(ctx, rest, false);
+    if (verb == "reverse") return Approve(ctx, rest, true);
+    ctx.err << "unknown journal command: " << verb << "\n";
+    return kBadInput;
+}
+
+}  // namespace dorvo::cli

@@ -1,0 +1,76 @@
+// End-to-end tests of dorvo-cli journal on the sample company's simulation 1 of 48期.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunProcess.h"
+#include "support/TempFolder.h"
+
+namespace dorvo {
+namespace {
+
+using Json = nlohmann::json;
+
+class JournalCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(Cli({"import-json", "山河建設", DORVO_TEST_SAMPLE}).exitCode, 0); }
+    test::ProcessResult Cli(const std::vector<std::string>& args, const std::string& input = {}) {
+        return test::RunCli(home_.Path(), args, input);
+    }
+    double Cash() { return Json::parse(Cli({"show", "山河建設", "--sim", "1"}).out)["balance"][0]["現貯金"].get<double>(); }
+    test::TempFolder home_;
+};
+
+TEST_F(JournalCommandsTest, ADraftIsAddedApprovedAndReversed) {
+    const double cash = Cash();
+    const std::string draft = R"({"title": "借入", "lines": [{"debitAccount": "現金預金", "debitAmount": 100,
+                                  "creditAccount": "短期借入金", "creditAmount": 100, "memo": "借入"}]})";
+    const auto added = Cli({"journal", "add", "山河建設", "--sim", "1", "-"}, draft);
+    ASSERT_EQ(added.exitCode, 0) << added.err;
+    EXPECT_EQ(Json::parse(added.out)["number"], 2);  // the sample's simulation has one slip
+    Json listed = Json::parse(Cli({"journal", "list", "山河建設", "--sim", "1"}).out);
+    EXPECT_EQ(listed["slips"][1]["state"], "draft");
+    EXPECT_EQ(listed["slips"][1]["debitTotal"], 100);
+
+    const auto approved = Cli({"journal", "approve", "山河建設", "--sim", "1", "--slip", "2"});
+    ASSERT_EQ(approved.exitCode, 0) << approved.err;
+    const Json a = Json::parse(approved.out);
+    EXPECT_TRUE(a["income"].empty()) << "a loan changes no income-statement line";
+    EXPECT_TRUE(a["messages"].empty());
+    EXPECT_DOUBLE_EQ(Cash(), cash + 100);
+    EXPECT_EQ(Json::parse(Cli({"journal", "list", "山河建設", "--sim", "1"}).out)["slips"][1]["state"], "approved");
+    const auto again = Cli({"journal", "approve", "山河建設", "--sim", "1", "--slip", "2"});
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_EQ(again.err, "この伝票は承認済みです。\n");
+
+    const auto reversed = Cli({"journal", "reverse", "山河建設", "--sim", "1", "--slip", "2"});
+    ASSERT_EQ(reversed.exitCode, 0) << reversed.err;
+    EXPECT_EQ(Json::parse(reversed.out)["number"], 3);
+    EXPECT_DOUBLE_EQ(Cash(), cash);
+}
+
+TEST_F(JournalCommandsTest, BadSlipsAndRealDataAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"journal", "add", "山河建設", "--sim", "1", "-"},
+         R"({"lines": [{"debitAccount": "取引先", "debitAmount": 1, "creditAccount": "現金預金", "creditAmount": 1}]})",
+         "借方 取引先  科目が不正です。\n"},
+        {{"journal", "add", "山河建設", "--sim", "1", "-"}, R"({"lines": []})", "データがありません。\n"},
+        {{"journal", "list", "山河建設"}, "", "仕訳伝票はシミュレーションでのみ入力できます。\n"},
+        {{"journal", "approve", "山河建設", "--sim", "1", "--slip", "9"}, "", "データがありません。\n"},
+    };
+    const std::string before = test::FileBytes(home_ / "DataBase" / "userDb" / "山河建設.qzd");
+    for (const auto& c : cases) {
+        const auto r = Cli(c.args, c.input);
+        EXPECT_EQ(r.exitCode, 2) << c.message;
+        EXPECT_EQ(r.err, c.message);
+    }
+    EXPECT_TRUE(test::FileBytes(home_ / "DataBase" / "userDb" / "山河建設.qzd") == before);
+}
+
+}  // namespace
+}  // namespace dorvo
