@@ -9,6 +9,7 @@
 #include "accounts/TaxSheet.h"
 #include "cli/DatasetArgs.h"
 #include "cli/IniFileSettings.h"
+#include "cli/InputText.h"
 #include "cli/TaxJson.h"
 #include "data/Home.h"
 #include "data/RecordFields.h"
@@ -122,14 +123,8 @@ std::optional<std::string> ReadSlip(const Json& doc, Slip& slip) {
 }
 
 Json ReadDocument(std::istream& input, const std::string& file) {
-    std::stringstream text;
-    if (file == "-") {
-        text << input.rdbuf();
-    } else {
-        std::ifstream in(file, std::ios::binary);
-        text << in.rdbuf();
-    }
-    return Json::parse(text.str(), nullptr, false);
+    const auto text = ReadInputText(input, file);
+    return text ? Json::parse(*text, nullptr, false) : Json(Json::value_t::discarded);
 }
 
 int Add(CliContext& ctx, const std::vector<std::string>& args) {
@@ -145,7 +140,7 @@ int Add(CliContext& ctx, const std::vector<std::string>& args) {
     const Json doc = ReadDocument(ctx.in, file);
     Slip slip;
     if (doc.is_discarded()) {
-        ctx.err << file << ": malformed JSON\n";
+        ctx.err << file << ": cannot be read as JSON\n";
         return kBadInput;
     }
     if (const auto bad = ReadSlip(doc, slip)) {

@@ -1,3 +1,4 @@
+#include "cli/InputText.h"
 #include "cli/JsonCommands.h"
 
 #include <unistd.h>
@@ -15,12 +16,6 @@
 
 namespace dorvo::cli {
 namespace {
-
-std::string ReadAll(std::istream& in) {
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Removes the temporary file unless it was published.
 struct TemporaryFile {
@@ -48,17 +43,12 @@ int ImportJsonCommand(CliContext& ctx) {
                 << "\".\" or \"..\", \"NoName\", trailing \".\"; at most 200 bytes)\n";
         return kBadInput;
     }
-    std::string text;
-    if (file == "-") {
-        text = ReadAll(ctx.in);
-    } else {
-        std::ifstream f(file, std::ios::binary);
-        if (!f) {
-            ctx.err << file << ": cannot read the file\n";
-            return kBadInput;
-        }
-        text = ReadAll(f);
+    const auto input = ReadInputText(ctx.in, file);
+    if (!input) {
+        ctx.err << file << ": cannot read the file\n";
+        return kBadInput;
     }
+    const std::string& text = *input;
     const auto reference = PrepareHome(ctx.home);
     const auto target = DataFilePath(ctx.home, name);
     if (std::filesystem::exists(target)) {

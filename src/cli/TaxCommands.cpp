@@ -11,6 +11,7 @@
 #include "accounts/TaxSheet.h"
 #include "cli/DatasetArgs.h"
 #include "cli/IniFileSettings.h"
+#include "cli/InputText.h"
 #include "cli/TaxJson.h"
 #include "data/DatasetLoader.h"
 #include "data/DatasetSaver.h"
@@ -65,16 +66,10 @@ void ReadAmounts(const Json& doc, const char* name, std::array<double, N>& amoun
 }
 
 Json ReadDocument(std::istream& input, const std::string& file) {
-    std::stringstream text;
-    if (file == "-") {
-        text << input.rdbuf();
-    } else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw FieldError{file + ": cannot read the file"};
-        text << in.rdbuf();
-    }
+    const auto text = ReadInputText(input, file);
+    if (!text) throw FieldError{file + ": cannot read the file"};
     try {
-        Json doc = Json::parse(text.str());
+        Json doc = Json::parse(*text);
         if (!doc.is_object()) throw FieldError{file + ": a JSON object is needed"};
         return doc;
     } catch (const Json::exception& e) {
