@@ -4,6 +4,7 @@
 // posting of an approved slip and its reverse entry.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Notice.h"
@@ -15,6 +16,11 @@ namespace dorvo {
 inline constexpr int kSlipLines = 20;
 
 struct SlipLine {
+    SlipLine() = default;
+    SlipLine(std::string debit, double debitAmount_, std::string credit, double creditAmount_, std::string memo_ = {})
+        : debitAccount(std::move(debit)), debitAmount(debitAmount_), creditAccount(std::move(credit)),
+          creditAmount(creditAmount_), memo(std::move(memo_)) {}
+
     std::string debitAccount;
     double debitAmount = 0;
     std::string creditAccount;

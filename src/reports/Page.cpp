@@ -3,6 +3,15 @@
 #include <cmath>
 
 namespace dorvo::reports {
+namespace {
+
+RectItem Rect(double x, double y, double width, double height) {
+    RectItem r;
+    r.x = x, r.y = y, r.width = width, r.height = height;
+    return r;
+}
+
+}  // namespace
 
 void PageWriter::Add(TextItem item) {
     // An empty text draws nothing: the item is left out.
@@ -39,17 +48,19 @@ void PageWriter::Fitted(const std::string& text, double x, double y, double size
 }
 
 void PageWriter::Line(double x1, double y1, double x2, double y2, double width) {
-    page_.items.emplace_back(LineItem{x1, y1, x2, y2, width});
+    LineItem line;
+    line.x1 = x1, line.y1 = y1, line.x2 = x2, line.y2 = y2, line.width = width;
+    page_.items.emplace_back(line);
 }
 
 void PageWriter::Box(double x, double y, double width, double height, double penWidth) {
-    RectItem r{x, y, width, height};
+    RectItem r = Rect(x, y, width, height);
     r.penWidth = penWidth;
     page_.items.emplace_back(r);
 }
 
 void PageWriter::Fill(double x, double y, double width, double height, Colour colour) {
-    RectItem r{x, y, width, height};
+    RectItem r = Rect(x, y, width, height);
     r.outline = false;
     r.filled = true;
     r.fill = colour;
