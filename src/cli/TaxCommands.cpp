@@ -146,7 +146,15 @@ int Set(CliContext& ctx, const std::vector<std::string>& args) {
                              ") is computed automatically and takes no entries"};
         }
         TaxSheetEntries entries = EntriesOf(PlanInForce(record, o.selection.Title(), o.variant));
-        ReadItems(doc, "additions", entries.additions);
+        Json input = doc;
+        // The additions as `tax` prints them start with the computed entertainment expense: a
+        // document read back from that output is taken without it.
+        if (input.contains("additions") && input["additions"].is_array() &&
+            input["additions"].size() == static_cast<std::size_t>(kSheetAdditionItems) &&
+            input["additions"][0].value("label", std::string()) == kEntertainmentItemLabel) {
+            input["additions"].erase(input["additions"].begin());
+        }
+        ReadItems(input, "additions", entries.additions);
         ReadItems(doc, "deductions", entries.deductions);
         ReadAmounts(doc, "creditsCorporation", entries.creditsCorporation);
         ReadAmounts(doc, "creditsInhabitant", entries.creditsInhabitant);

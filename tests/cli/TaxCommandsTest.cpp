@@ -51,6 +51,13 @@ TEST_F(TaxCommandsTest, EntriesAreSavedAndBadOnesWriteNothing) {
     EXPECT_EQ(shown["deductions"][0]["label"], "受取配当等の益金不算入額");
     EXPECT_EQ(shown["main"]["最終法人税額"], 14000);
 
+    // The printed plan read back as it is changes nothing: its first addition is computed.
+    Json printed = Json::parse(Cli({"tax", "山河建設"}).out);
+    const Json roundTrip = {{"additions", printed["additions"]}, {"deductions", printed["deductions"]}};
+    const auto same = Cli({"tax", "set", "山河建設", "-"}, roundTrip.dump());
+    ASSERT_EQ(same.exitCode, 0) << same.err;
+    EXPECT_EQ(Json::parse(same.out)["main"]["最終法人税額"], 14000);
+
     const std::string before = test::FileBytes(File());
     struct Case {
         const char* document;
