@@ -33,7 +33,6 @@ std::vector<JournalVoucher> Vouchers(const std::vector<RowValues>& rows, const s
             at = numbers.end() - 1;
         }
         JournalVoucher& voucher = vouchers[static_cast<std::size_t>(at - numbers.begin())];
-        if (voucher.lines.size() >= kMaxVoucherLines) continue;
         JournalLineRow line;
         line.データラベル = Text(row, "データラベル");
         line.借方科目 = Text(row, "借方科目");

@@ -27,7 +27,8 @@ std::vector<JournalVoucher> ReadJournal(Database& db, const std::string& title, 
         } else {
             voucher = &vouchers[static_cast<std::size_t>(at - numbers.begin())];
         }
-        if (voucher->lines.size() < kMaxVoucherLines) voucher->lines.push_back(std::move(line));
+        // The 20-line limit is for typing a slip; a stored slip keeps every line.
+        voucher->lines.push_back(std::move(line));
     }
     return vouchers;
 }

@@ -24,10 +24,8 @@ struct LinkAmounts {
 };
 
 struct JournalVoucher {
-    std::vector<JournalLineRow> lines;  // at most 20
+    std::vector<JournalLineRow> lines;  // as stored: a typed slip has at most 20, a stored one keeps all
 };
-
-inline constexpr std::size_t kMaxVoucherLines = 20;
 
 struct PeriodRecord {
     DatasetKey header;

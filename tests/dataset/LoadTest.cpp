@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DatasetLoader.h"
+#include "data/DatasetSaver.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 
@@ -117,14 +118,17 @@ TEST_F(LoadTest, AFileWithoutTheRequiredRowsIsRefusedNamingTheTable) {
     }
 }
 
-TEST_F(LoadTest, JournalLinesGroupIntoVouchersOfAtMostTwentyLines) {
+TEST_F(LoadTest, JournalLinesGroupIntoVouchersKeepingEveryStoredLine) {
     for (int line = 1; line <= 22; ++line) {
         test::Execute(file_, "INSERT INTO \"仕訳_2\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\", \"伝票番号\", \"行番号\", \"借方科目\") "
                              "VALUES ('ｼﾐｭﾚｰｼｮﾝ-001', 48, 3, 9, " + std::to_string(line) + ", '経費')");
     }
-    const auto d = Load(3, 1);
+    auto d = Load(3, 1);
     ASSERT_EQ(d.record.journal.size(), 2u);  // voucher 1 of the sample, then voucher 9
-    EXPECT_EQ(d.record.journal[1].lines.size(), 20u);
+    // The 20-line limit is for typing: a stored slip keeps all its lines, through a save too.
+    EXPECT_EQ(d.record.journal[1].lines.size(), 22u);
+    SaveDataset(d.selection, d.record, d.images);
+    EXPECT_EQ(Load(3, 1).record.journal[1].lines.size(), 22u);
 }
 
 }  // namespace
