@@ -22,8 +22,7 @@ std::optional<Notice> Desktop::Start(const std::string& todayShortDate, std::fun
     services_ = std::unique_ptr<AppServices>(
         new AppServices{start.userDb, settings_, prompter_, *session_, tables_, start.reviewOptions,
                         start.copyFlag, std::move(authorities_), StartLinks(settings_), ask_,
-                        start.referenceDb, FileChooser()});
-    services_->taxChecklist = std::move(start.taxChecklist);
+                        start.referenceDb, FileChooser(), std::move(start.taxChecklist)});
     frame_ = std::make_unique<MainWindow>();
     services_->chooseFile = DialogFileChooser(frame_.get());
     controller_ = std::make_unique<FrameController>(*services_, *frame_);
