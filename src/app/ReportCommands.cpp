@@ -122,7 +122,7 @@ bool ReportCommands::Commit() {
     return true;
 }
 
-reports::ReportSource ReportCommands::Source(bool printed) {
+reports::ReportSource ReportCommands::Source(bool printed, bool withRealData) {
     if (!authorities_) {
         // Without the table the licence line names no authority.
         try {
@@ -138,12 +138,9 @@ reports::ReportSource ReportCommands::Source(bool printed) {
     source.taxVariant = VariantInForce(shown.selection.IsSimulation(), ReadTaxLinkage(s_.settings));
     source.printed = printed;
     real_.reset();
-    if (shown.selection.IsSimulation()) {
-        DatasetSelection realSelection = shown.selection;
-        realSelection.Mode = 0;
-        realSelection.SymNo = 0;
+    if (withRealData && shown.selection.IsSimulation()) {
         try {
-            real_ = LoadDataset(realSelection, LoadCause::Other);
+            real_ = LoadDataset(shown.selection.RealData(), LoadCause::Other);
             source.realRecord = &real_->record;
         } catch (const std::exception&) {
             // Without the real data the tax table is refused; the other reports need none.
@@ -354,7 +351,7 @@ ui::GraphWindow* ReportCommands::OpenGraph() {
 void ReportCommands::ShowGraph(reports::YGraph graph) {
     if (!Commit())
         return;
-    OpenGraph()->ShowGraph(graph, reports::ReportReview(Source()));
+    OpenGraph()->ShowGraph(graph, reports::ReportReview(Source(false, false)));
 }
 
 void ReportCommands::CopyGraph() {

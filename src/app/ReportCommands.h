@@ -61,8 +61,9 @@ class ReportCommands : public QObject {
     // The text being typed goes into the record; false when no dataset is shown.
     bool Commit();
     // What the reports are built from: the shown dataset, its tax plan in force and, for a
-    // simulation, the real data of its period (read again for every report).
-    reports::ReportSource Source(bool printed = false);
+    // simulation and `withRealData`, the real data of its period (read again for every report;
+    // only the tax table needs it).
+    reports::ReportSource Source(bool printed = false, bool withRealData = true);
     void ShowInPreview(int code);
     ui::PreviewWindow* OpenPreview();
     ui::GraphWindow* OpenGraph();

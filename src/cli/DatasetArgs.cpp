@@ -93,4 +93,31 @@ bool ResolveDataset(CliContext& ctx, const DatasetArgs& args, DatasetSelection& 
     return true;
 }
 
+bool OpenDataset(CliContext& ctx, const std::vector<std::string>& args, DatasetSelection& selection,
+                 LoadedDataset& loaded) {
+    CliContext sub{ctx.home, args, ctx.in, ctx.out, ctx.err};
+    DatasetArgs d;
+    if (!ParseDatasetArgs(sub, {}, d) || !ResolveDataset(sub, d, selection))
+        return false;
+    loaded = LoadDataset(selection, LoadCause::Switch);
+    return true;
+}
+
+std::vector<std::string> TakeFileArgument(const std::vector<std::string>& args, std::string& file) {
+    std::vector<std::string> rest;
+    int plain = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--year" || args[i] == "--sim") {
+            rest.push_back(args[i]);
+            if (i + 1 < args.size())
+                rest.push_back(args[++i]);
+        } else if (args[i].rfind("--", 0) != 0 && ++plain == 2) {
+            file = args[i];
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    return rest;
+}
+
 }  // namespace dorvo::cli

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/CliContext.h"
+#include "data/DatasetLoader.h"
 #include "data/Selection.h"
 
 namespace dorvo::cli {
@@ -29,6 +30,15 @@ bool ParseDatasetArgs(CliContext& ctx, ExtraOptions extra, DatasetArgs& out);
 // The selection named by the arguments; false (with a message) when the file, period or
 // simulation does not exist.
 bool ResolveDataset(CliContext& ctx, const DatasetArgs& args, DatasetSelection& selection);
+
+// NAME [--year N] [--sim N] given as `args` (the command's own options taken out): the dataset
+// resolved and loaded as a switch from the explorer loads it; false (with a message) otherwise.
+bool OpenDataset(CliContext& ctx, const std::vector<std::string>& args, DatasetSelection& selection,
+                 LoadedDataset& loaded);
+
+// Takes a FILE argument (the second plain argument, after NAME) out of `args`; empty when there is
+// none. The values of --year and --sim are never taken for it.
+std::vector<std::string> TakeFileArgument(const std::vector<std::string>& args, std::string& file);
 
 // A whole number written as nothing but its digits (and a sign).
 std::optional<int> WholeNumber(const std::string& text);

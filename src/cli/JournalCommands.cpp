@@ -29,36 +29,27 @@ struct Opened {
     LoadedDataset loaded;
 };
 
-// NAME, --year, --sim and the command's own options; the dataset must be a simulation.
+// NAME, --year and --sim; the dataset must be a simulation.
 bool Open(CliContext& ctx, const std::vector<std::string>& args, Opened& o) {
-    CliContext sub{ctx.home, args, ctx.in, ctx.out, ctx.err};
-    DatasetArgs d;
-    if (!ParseDatasetArgs(sub, {}, d) || !ResolveDataset(sub, d, o.selection)) return false;
+    if (!OpenDataset(ctx, args, o.selection, o.loaded)) return false;
     if (!o.selection.IsSimulation()) {
         ctx.err << kSimulationsOnly << "\n";
         return false;
     }
-    o.loaded = LoadDataset(o.selection, LoadCause::Switch);
     return true;
 }
 
-// Takes "--slip K" and a FILE argument (the second plain one) out of the arguments.
+// Takes "--slip K" and a FILE argument out of the arguments.
 std::vector<std::string> TakeOwn(const std::vector<std::string>& args, std::optional<int>& slip, std::string& file) {
     std::vector<std::string> rest;
-    int plain = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--slip" && i + 1 < args.size()) {
             slip = WholeNumber(args[++i]);
-        } else if (args[i] == "--year" || args[i] == "--sim") {
-            rest.push_back(args[i]);
-            if (i + 1 < args.size()) rest.push_back(args[++i]);
-        } else if (args[i].rfind("--", 0) != 0 && ++plain == 2) {
-            file = args[i];
         } else {
             rest.push_back(args[i]);
         }
     }
-    return rest;
+    return TakeFileArgument(rest, file);
 }
 
 Json SlipJson(const Slip& slip, std::size_t number) {
@@ -164,10 +155,7 @@ Json ChangedColumns(const RowValues& before, const RowValues& after) {
 
 // Approves slip `index` (from 0) and prints what changed.
 int ApproveAndReport(CliContext& ctx, Opened& o, std::size_t index) {
-    DatasetSelection realSelection = o.selection;
-    realSelection.Mode = 0;
-    realSelection.SymNo = 0;
-    const LoadedDataset real = LoadDataset(realSelection, LoadCause::Other);
+    const LoadedDataset real = LoadDataset(o.selection.RealData(), LoadCause::Other);
     const TaxLinkage linkage = ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home)));
     RowValues incomeBefore, balanceBefore, incomeAfter, balanceAfter;
     AppendValues(o.loaded.record.income.at(0), IncomeStatementFields(), incomeBefore);

@@ -103,10 +103,7 @@ int ReportCommand(CliContext& ctx) {
     source.printed = !args.pageJson;
     std::optional<LoadedDataset> real;
     if (p.selection.IsSimulation()) {
-        DatasetSelection realSelection = p.selection;
-        realSelection.Mode = 0;
-        realSelection.SymNo = 0;
-        real = LoadDataset(realSelection, LoadCause::Other);
+        real = LoadDataset(p.selection.RealData(), LoadCause::Other);
         source.realRecord = &real->record;
     }
     const reports::ReportOutcome out =

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "cli/JsonAmount.h"
 #include "scoring/ResultMarks.h"
 
 namespace dorvo::cli {
@@ -10,46 +11,39 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Whole numbers as integers, so that a score reads 739 and not 739.0.
-Json Number(double v) {
-    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9.0e15)
-        return static_cast<std::int64_t>(v);
-    return v;
-}
-
 Json X2Json(const X2Figures& f) {
-    return {{"equity", Number(f.equity)},
-            {"equityRatio", Number(f.equityRatio)},
-            {"equityPoints", Number(f.equityPoints)},
-            {"staff", Number(f.staff)},
-            {"staffRatio", Number(f.staffRatio)},
-            {"staffPoints", Number(f.staffPoints)},
-            {"pointsSum", Number(f.pointsSum)},
-            {"X2", Number(f.X2)}};
+    return {{"equity", AmountJson(f.equity)},
+            {"equityRatio", AmountJson(f.equityRatio)},
+            {"equityPoints", AmountJson(f.equityPoints)},
+            {"staff", AmountJson(f.staff)},
+            {"staffRatio", AmountJson(f.staffRatio)},
+            {"staffPoints", AmountJson(f.staffPoints)},
+            {"pointsSum", AmountJson(f.pointsSum)},
+            {"X2", AmountJson(f.X2)}};
 }
 
 Json YJson(const BusinessConditionBlock& b) {
     Json indicators = Json::array(), groups = Json::array();
     for (const auto& i : b.indicators)
-        indicators.push_back(Number(i.value));
+        indicators.push_back(AmountJson(i.value));
     for (const auto& g : b.groups)
-        groups.push_back(Number(g.value));
-    return {{"indicators", indicators},           {"groups", groups}, {"cashFlow", Number(b.cashFlow)},
-            {"valueAdded", Number(b.valueAdded)}, {"H", Number(b.H)}, {"Y", Number(b.Y)},
-            {"YBest", Number(b.yBest)},           {"K", b.K}};
+        groups.push_back(AmountJson(g.value));
+    return {{"indicators", indicators},           {"groups", groups}, {"cashFlow", AmountJson(b.cashFlow)},
+            {"valueAdded", AmountJson(b.valueAdded)}, {"H", AmountJson(b.H)}, {"Y", AmountJson(b.Y)},
+            {"YBest", AmountJson(b.yBest)},           {"K", b.K}};
 }
 
 Json WJson(const WFigures& w) {
-    return {{"W1", Number(w.W1)},
-            {"averageDeaths", Number(w.averageDeaths)},
-            {"averageInjuriesTenth", Number(w.averageInjuriesTenth)},
-            {"W2", Number(w.W2)},
-            {"safetyMetric", Number(w.safetyMetric)},
-            {"W3", Number(w.W3)},
-            {"clerkCount", Number(w.clerkCount)},
-            {"W4", Number(w.W4)},
-            {"sum", Number(w.sum)},
-            {"W", Number(w.W)}};
+    return {{"W1", AmountJson(w.W1)},
+            {"averageDeaths", AmountJson(w.averageDeaths)},
+            {"averageInjuriesTenth", AmountJson(w.averageInjuriesTenth)},
+            {"W2", AmountJson(w.W2)},
+            {"safetyMetric", AmountJson(w.safetyMetric)},
+            {"W3", AmountJson(w.W3)},
+            {"clerkCount", AmountJson(w.clerkCount)},
+            {"W4", AmountJson(w.W4)},
+            {"sum", AmountJson(w.sum)},
+            {"W", AmountJson(w.W)}};
 }
 
 Json WorkTypeJson(const WorkTypeScore& s) {
@@ -57,12 +51,12 @@ Json WorkTypeJson(const WorkTypeScore& s) {
             {"name", s.workType},
             {"permit", s.permit},
             {"applied", s.applied},
-            {"X1", Number(s.X1)},
-            {"Z", Number(s.Z)},
-            {"zValue", Number(s.zValue)},
-            {"P", Number(s.P)},
+            {"X1", AmountJson(s.X1)},
+            {"Z", AmountJson(s.Z)},
+            {"zValue", AmountJson(s.zValue)},
+            {"P", AmountJson(s.P)},
             {"mark", s.mark},
-            {"years", {Number(s.year1), Number(s.year2), Number(s.year3)}},
+            {"years", {AmountJson(s.year1), AmountJson(s.year2), AmountJson(s.year3)}},
             {"staff", {Json(s.staff1), Json(s.staff2)}}};
 }
 
@@ -70,8 +64,8 @@ Json ProposalJson(const ReviewResult& r) {
     const auto p = Proposal(r);
     if (!p)
         return nullptr;
-    return {{"workType", p->workType}, {"X1", Number(p->X1)}, {"X2", Number(p->X2)}, {"Y", Number(p->Y)},
-            {"Z", Number(p->Z)},       {"W", Number(p->W)},   {"P", Number(p->P)}};
+    return {{"workType", p->workType}, {"X1", AmountJson(p->X1)}, {"X2", AmountJson(p->X2)}, {"Y", AmountJson(p->Y)},
+            {"Z", AmountJson(p->Z)},       {"W", AmountJson(p->W)},   {"P", AmountJson(p->P)}};
 }
 
 Json ResultJson(const ReviewResult& r, const ResultContext& c) {
@@ -86,7 +80,7 @@ Json ResultJson(const ReviewResult& r, const ResultContext& c) {
             {"options", {r.options.KanAvrg, r.options.jikoshn, r.options.shokuin}},
             {"x1TableVersion", r.x1TableVersion},
             {"periodMonths", r.periodMonths},
-            {"completedWorksAverage", Number(r.completedWorksAverage)},
+            {"completedWorksAverage", AmountJson(r.completedWorksAverage)},
             {"provisionalTables", c.provisionalTables},
             {"X2", X2Json(r.x2)},
             {"Y", YJson(r.y)},

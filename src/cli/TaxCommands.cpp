@@ -96,10 +96,7 @@ struct Opened {
 };
 
 bool Open(CliContext& ctx, const std::vector<std::string>& args, Opened& o) {
-    CliContext sub{ctx.home, args, ctx.in, ctx.out, ctx.err};
-    DatasetArgs d;
-    if (!ParseDatasetArgs(sub, {}, d) || !ResolveDataset(sub, d, o.selection)) return false;
-    o.loaded = LoadDataset(o.selection, LoadCause::Switch);
+    if (!OpenDataset(ctx, args, o.selection, o.loaded)) return false;
     o.variant = VariantInForce(o.selection.IsSimulation(), ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home))));
     return true;
 }
@@ -111,20 +108,9 @@ int Show(CliContext& ctx, const std::vector<std::string>& args) {
     return kOk;
 }
 
-// NAME FILE and the dataset options; FILE (the second plain argument) is taken out of them.
+// NAME FILE and the dataset options; FILE is taken out of them.
 bool SplitFile(CliContext& ctx, const std::vector<std::string>& args, std::vector<std::string>& rest, std::string& file) {
-    int plain = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool valued = args[i] == "--year" || args[i] == "--sim";
-        if (valued) {
-            rest.push_back(args[i]);
-            if (i + 1 < args.size()) rest.push_back(args[++i]);
-        } else if (args[i].rfind("--", 0) != 0 && ++plain == 2) {
-            file = args[i];
-        } else {
-            rest.push_back(args[i]);
-        }
-    }
+    rest = TakeFileArgument(args, file);
     if (file.empty()) {
         ctx.err << "a JSON file (or -) is needed after the data-file name\n";
         return false;

@@ -52,9 +52,4 @@ std::string PlanJson(const TaxSheetResult& r) {
     return out.dump(2) + "\n";
 }
 
-Json AmountJson(double v) {
-    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9.0e15) return static_cast<std::int64_t>(v);
-    return v;
-}
-
 }  // namespace dorvo::cli

@@ -10,4 +10,12 @@ std::string DatasetSelection::EarlierTitle() const {
     return IsSimulation() ? EarlierPeriodTitle(Title(), SeqNo) : std::string(kRealDataTitle);
 }
 
+DatasetSelection DatasetSelection::RealData() const {
+    DatasetSelection real = *this;
+    real.Mode = 0;
+    real.SymNo = 0;
+    real.displayTitle = kRealDataTitle;
+    return real;
+}
+
 }  // namespace dorvo

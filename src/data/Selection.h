@@ -26,6 +26,8 @@ struct DatasetSelection {
     std::string Title() const;
     // E: the title of the earlier-period rows: "実データ" for real data, else T + ":実データ(" + SeqNo + ")".
     std::string EarlierTitle() const;
+    // The real data of the same file and period.
+    DatasetSelection RealData() const;
 };
 
 }  // namespace dorvo

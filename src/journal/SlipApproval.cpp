@@ -17,10 +17,7 @@ Notice Refused(const std::string& text) { return {text, kTitleApproval, NoticeIc
 // stored entries (a real data without a stored plan still has a tax).
 double RealFinalTax(const PeriodRecord& real, const DatasetSelection& simulation) {
     PeriodRecord copy = real;
-    DatasetSelection sel = simulation;
-    sel.Mode = 0;
-    sel.SymNo = 0;
-    return RebuildTaxSheet(copy, sel, TaxSheetVariant::RealData).inForce.plan.main.最終合計税額;
+    return RebuildTaxSheet(copy, simulation.RealData(), TaxSheetVariant::RealData).inForce.plan.main.最終合計税額;
 }
 
 }  // namespace

@@ -35,11 +35,8 @@ std::optional<Page> TaxTable7(const ReportSource& s) {
     if (!s.selection) return std::nullopt;
     const bool simulation = s.selection->IsSimulation();
     if (simulation && !s.realRecord) return std::nullopt;
-    DatasetSelection realSelection = *s.selection;
-    realSelection.Mode = 0;
-    realSelection.SymNo = 0;
     PeriodRecord real = simulation ? *s.realRecord : s.record;
-    const TaxSheetView realView = RebuildTaxSheet(real, realSelection, TaxSheetVariant::RealData);
+    const TaxSheetView realView = RebuildTaxSheet(real, s.selection->RealData(), TaxSheetVariant::RealData);
     std::optional<TaxSheetView> simulationView;
     if (simulation) {
         PeriodRecord own = s.record;
