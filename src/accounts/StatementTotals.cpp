@@ -33,4 +33,20 @@ void ApplyStatutoryTotals(BalanceSheetRow& r) {
     r.負債資本合計 = r.負債合計 + r.資本合計;
 }
 
+void CarryProfitForward(const IncomeStatementRow& previous, IncomeStatementRow& current) {
+    current.前期繰越利益 = previous.次期繰越利益;
+    ApplyStatutoryTotals(current);
+}
+
+void ApplyIncomeCascade(std::vector<IncomeStatementRow>& rows) {
+    if (rows.empty()) return;
+    ApplyStatutoryTotals(rows.back());
+    for (std::size_t k = rows.size() - 1; k > 0; --k) CarryProfitForward(rows[k], rows[k - 1]);
+}
+
+void TakeUnappropriatedProfit(const IncomeStatementRow& income, BalanceSheetRow& balance) {
+    balance.当期末処分利益 = income.当期未処分利益;
+    ApplyStatutoryTotals(balance);
+}
+
 }  // namespace dorvo

@@ -10,6 +10,7 @@
 #include "data/DbError.h"
 #include "data/FileSafety.h"
 #include "data/JournalMigration.h"
+#include "data/JournalRows.h"
 #include "data/Schema.h"
 #include "data/TableCopy.h"
 
@@ -50,6 +51,7 @@ const std::vector<ColumnUpgrade>& ColumnUpgrades() {
                               "長期繰延税金資産", "繰延税金負債", "長期繰延税金負債", "その他資本剰余金"}) {
             v.push_back({"貸借対照表", c, ColumnType::Double});
         }
+        for (const char* c : kJournalOfWhichColumns) v.push_back({"仕訳_2", c, ColumnType::Text});
         return v;
     }();
     return list;

@@ -7,6 +7,19 @@
 #include "data/Schema.h"
 
 namespace dorvo {
+namespace {
+
+// A file that was never validated by this version (opened directly by a command) may lack the
+// of-which columns: they are added, in the caller's transaction, before lines are written.
+void EnsureOfWhichColumns(Database& db) {
+    const auto columns = db.Columns("仕訳_2");
+    for (const char* name : kJournalOfWhichColumns) {
+        const bool present = std::any_of(columns.begin(), columns.end(), [&](const ColumnInfo& c) { return c.name == name; });
+        if (!present) db.AddColumn("仕訳_2", name, ColumnType::Text);
+    }
+}
+
+}  // namespace
 
 std::vector<JournalVoucher> ReadJournal(Database& db, const std::string& title, int fiscalYear) {
     auto st = db.Prepare("SELECT * FROM \"仕訳_2\" WHERE CAST(\"事業年度\" AS TEXT) = ?1 AND \"ﾀｲﾄﾙ\" = ?2 ORDER BY rowid");
@@ -38,6 +51,7 @@ void WriteJournal(Database& db, const std::string& title, int fiscalYear, int se
     auto del = db.Prepare("DELETE FROM \"仕訳_2\" WHERE \"SeqNo\" = ?1 AND \"ﾀｲﾄﾙ\" = ?2");
     del.Bind(1, std::int64_t{seqNo}).Bind(2, title).Run();
     const TableDef& table = *FindTableDef("仕訳_2");
+    EnsureOfWhichColumns(db);
     std::int32_t voucherNo = 0;
     for (const auto& voucher : vouchers) {
         std::int32_t lineNo = 0;

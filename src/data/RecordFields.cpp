@@ -104,7 +104,7 @@ const std::vector<Field<JournalLineRow>>& JournalLineFields() {
     static const std::vector<Field<R>> fields = {
         F(R, ﾀｲﾄﾙ), F(R, 事業年度), F(R, SeqNo), F(R, データラベル), F(R, 伝票番号), F(R, 行番号),
         F(R, 借方科目), F(R, 借方金額), F(R, 貸方科目), F(R, 貸方金額), F(R, 摘要), F(R, 備考),
-        F(R, 借処理フラグ), F(R, 貸処理フラグ),
+        F(R, 借処理フラグ), F(R, 貸処理フラグ), F(R, 借方うち数), F(R, 貸方うち数),
     };
     return fields;
 }

@@ -182,6 +182,9 @@ struct JournalLineRow {
     std::int32_t 伝票番号 = 0;
     std::int32_t 行番号 = 0;
     std::string 借方科目, 借方金額, 貸方科目, 貸方金額, 摘要, 備考, 借処理フラグ, 貸処理フラグ;
+    // The part of each side's amount that belongs to the account's sub-item (of-which), kept
+    // with a draft until it is approved; empty when there is none.
+    std::string 借方うち数, 貸方うち数;
 };
 
 }  // namespace dorvo

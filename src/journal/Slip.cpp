@@ -64,6 +64,8 @@ Slip SlipOf(const JournalVoucher& voucher) {
         l.creditAmount = ParseLenient(row.貸方金額);
         l.memo = row.摘要;
         l.remark = row.備考;
+        l.debitOfWhich = ParseLenient(row.借方うち数);
+        l.creditOfWhich = ParseLenient(row.貸方うち数);
         const bool debitDone = row.借方科目.empty() || row.借処理フラグ == kProcessed;
         const bool creditDone = row.貸方科目.empty() || row.貸処理フラグ == kProcessed;
         processed = processed && debitDone && creditDone;
@@ -84,6 +86,8 @@ JournalVoucher VoucherOf(const Slip& slip) {
         row.貸方金額 = l.creditAccount.empty() && l.creditAmount == 0 ? "" : AmountText(l.creditAmount);
         row.摘要 = l.memo;
         row.備考 = l.remark;
+        row.借方うち数 = l.debitOfWhich == 0 ? "" : AmountText(l.debitOfWhich);
+        row.貸方うち数 = l.creditOfWhich == 0 ? "" : AmountText(l.creditOfWhich);
         row.借処理フラグ = slip.approved && !l.debitAccount.empty() ? kProcessed : "";
         row.貸処理フラグ = slip.approved && !l.creditAccount.empty() ? kProcessed : "";
         v.lines.push_back(std::move(row));
@@ -100,9 +104,9 @@ SlipTotals TotalsOf(const Slip& slip) {
     return t;
 }
 
-ApprovalCheck CheckApproval(const Slip& slip, const SlipStatements& s) {
+ApprovalCheck CheckApproval(const Slip& slip, const SlipStatements& s, bool compareTotals) {
     ApprovalCheck check;
-    if (TotalsOf(slip).Difference() != 0) {
+    if (compareTotals && TotalsOf(slip).Difference() != 0) {
         check.refused = Refuse("貸借が一致していません。");
         return check;
     }

@@ -10,6 +10,7 @@
 #include "base/Notice.h"
 #include "data/PeriodRecord.h"
 #include "journal/StatementPosting.h"
+#include "journal/WorksDistribution.h"
 
 namespace dorvo {
 
@@ -28,6 +29,10 @@ struct SlipLine {
     std::string memo;    // 摘要
     std::string remark;  // 備考
     double debitOfWhich = 0, creditOfWhich = 0;  // the sub-items' parts
+    // For a line on 完成工事高...: the change per work type chosen for it, written into the
+    // completed-works section on approval (nothing changes before). Not stored with a draft: a
+    // draft without one is spread automatically when it is approved.
+    std::optional<WorkTypeAmounts> worksChanges;
 };
 
 struct Slip {
@@ -64,8 +69,9 @@ struct ApprovalCheck {
 // The checks of an approval before anything is posted: the totals agree, an account is named,
 // every amount has an account and both sides have one, every account is known, and no
 // balance-sheet account (or cash) becomes negative on the working copy (income-statement
-// shortages are listed and do not stop it).
-ApprovalCheck CheckApproval(const Slip& slip, const SlipStatements& statements);
+// shortages are listed and do not stop it). An appropriation slip, whose totals its own dialog
+// compares, skips only the first check.
+ApprovalCheck CheckApproval(const Slip& slip, const SlipStatements& statements, bool compareTotals = true);
 
 // Posts an approved slip into the stored statements (credit lines, then debit lines) and marks it
 // approved; the totals are recomputed.

@@ -3,6 +3,7 @@
 #include "accounts/TaxSheet.h"
 #include "base/Prompter.h"
 #include "data/DbError.h"
+#include "journal/Appropriation.h"
 #include "journal/Slip.h"
 #include "journal/TaxLinkageOnSheets.h"
 
@@ -10,20 +11,39 @@ namespace dorvo {
 namespace {
 
 constexpr const char* kTitleApproval = "仕訳の承認";
+constexpr const char* kCompletedWorks = "完成工事高...";
 
 Notice Refused(const std::string& text) { return {text, kTitleApproval, NoticeIcon::Exclamation}; }
 
-// The final tax total of the real data, computed by the sheet driver from its statements and its
-// stored entries (a real data without a stored plan still has a tax).
-double RealFinalTax(const PeriodRecord& real, const DatasetSelection& simulation) {
-    PeriodRecord copy = real;
-    return RebuildTaxSheet(copy, simulation.RealData(), TaxSheetVariant::RealData).inForce.plan.main.最終合計税額;
+WorkTypeAmounts CompletedWorksOf(const WorkTypeRow& row) {
+    WorkTypeAmounts amounts{};
+    for (std::size_t w = 0; w < amounts.size(); ++w) amounts[w] = row.blocks[w].completed;
+    return amounts;
+}
+
+// Every line on 完成工事高... spreads its change over the base period's work types: the
+// distribution chosen for it, else the automatic one. A distribution whose total is not the
+// journal amount is never applied.
+std::optional<Notice> SpreadCompletedWorks(const Slip& slip, WorkTypeRow& base) {
+    for (const auto& l : slip.lines) {
+        for (const auto& [account, amount, J] : {std::tuple{&l.creditAccount, l.creditAmount, l.creditAmount},
+                                                 std::tuple{&l.debitAccount, l.debitAmount, -l.debitAmount}}) {
+            if (*account != kCompletedWorks || amount == 0) continue;
+            const auto changes = l.worksChanges ? l.worksChanges : DistributeCompletedWorks(CompletedWorksOf(base), J);
+            if (!changes) return Notice{"完工高がゼロのため自動計算出来ません。", "自動仕訳", NoticeIcon::Exclamation};
+            if (!CanApplyDistribution(*changes, J)) {
+                return Notice{"合計金額が仕訳金額と一致していません！？", "工種別完工高の設定", NoticeIcon::Critical};
+            }
+            for (std::size_t w = 0; w < changes->size(); ++w) base.blocks[w].completed += (*changes)[w];
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 ApprovalResult ApproveSlip(LoadedDataset& sim, std::size_t index, const PeriodRecord& real, const TaxLinkage& linkage,
-                           const SaveOptions& options) {
+                           const SaveOptions& options, const WorksChoices& works) {
     ApprovalResult result;
     if (!sim.selection.IsSimulation()) {
         result.refused = Refused("仕訳伝票はシミュレーションでのみ承認できます。");
@@ -38,9 +58,19 @@ ApprovalResult ApproveSlip(LoadedDataset& sim, std::size_t index, const PeriodRe
         result.refused = Refused("この伝票は承認済みです。");
         return result;
     }
-    PeriodRecord& shown = sim.record;
-    const auto check =
-        CheckApproval(slip, {shown.income.at(0), shown.income.at(1), shown.balance.at(0), shown.link.currentAssetBase});
+    for (const auto& [line, changes] : works) {
+        if (line < slip.lines.size()) slip.lines[line].worksChanges = changes;
+    }
+    const bool appropriation = IsAppropriationSlip(slip);
+    if (appropriation) {
+        if (auto refused = AcceptAppropriationLines(slip, slip.lines)) {
+            result.refused = refused;
+            return result;
+        }
+    }
+    const PeriodRecord& shown = sim.record;
+    const auto check = CheckApproval(
+        slip, {shown.income.at(0), shown.income.at(1), shown.balance.at(0), shown.link.currentAssetBase}, !appropriation);
     result.shortages = check.shortages;
     if (check.stop()) {
         result.refused = check.refused;
@@ -48,17 +78,17 @@ ApprovalResult ApproveSlip(LoadedDataset& sim, std::size_t index, const PeriodRe
     }
 
     PeriodRecord record = shown;
-    StoredStatements statements{record.income[0], record.income[1], record.balance[0], record.link};
-    PostApprovedSlip(slip, statements);
-    const TaxSheetVariant variant = VariantInForce(true, linkage);
-    const TaxSheetView tax = RebuildTaxSheet(record, sim.selection, variant);
-    if (linkage.simulationLinked != 0) {
-        const auto differences = RealTaxDifferencesOf(real.income.at(0), real.balance.at(0), RealFinalTax(real, sim.selection));
-        const SheetLinkage linked = LinkTaxOnSheets(differences, tax.inForce.plan.main.最終合計税額, record.link,
-                                                    record.balance[0].その他流動資産);
-        ApplySheetLinkage(linked, record.income[0], record.balance[0]);
-        RecomputeStoredStatements(statements);
+    if (auto refused = SpreadCompletedWorks(slip, record.works.at(0))) {
+        result.refused = refused;
+        return result;
     }
+    if (auto refused = PostReserveRows(slip, PlanInForce(record, sim.selection.Title(), VariantInForce(true, linkage)))) {
+        result.refused = refused;
+        return result;
+    }
+    StoredStatements statements{record.income.at(0), record.income.at(1), record.balance.at(0), record.link};
+    PostApprovedSlip(slip, statements);
+    RelinkSimulationTax(record, sim.selection, real, linkage);
     record.journal[index] = VoucherOf(slip);
 
     TableImages images = sim.images;

@@ -3,6 +3,7 @@
 // statements, the tax sheet of the plan in force, the tax linkage of a linked simulation, the
 // processed flags and the save of the data file. The dataset (record and file) changes only when
 // every step succeeded; otherwise the slip stays a draft.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "base/Notice.h"
 #include "data/DatasetLoader.h"
 #include "data/DatasetSaver.h"
+#include "journal/WorksDistribution.h"
 
 namespace dorvo {
 
@@ -21,7 +23,12 @@ struct ApprovalResult {
 
 // `index` is the slip's position in the dataset's journal; `real` the real data of the period
 // (its booked tax gives the linkage its differences); `linkage` the settings 税務計算連動.
+// `works` holds, by line (from 0), the completed-works distribution chosen in the window for a
+// line on 完成工事高...; a line without one is spread automatically. An appropriation slip gets
+// its dialog's rule (totals agree; every line described as 利益処分（翌期仕訳の備忘録）) instead of
+// the totals comparison.
+using WorksChoices = std::map<std::size_t, WorkTypeAmounts>;
 ApprovalResult ApproveSlip(LoadedDataset& simulation, std::size_t index, const PeriodRecord& real,
-                           const TaxLinkage& linkage, const SaveOptions& options = {});
+                           const TaxLinkage& linkage, const SaveOptions& options = {}, const WorksChoices& works = {});
 
 }  // namespace dorvo

@@ -175,10 +175,8 @@ void PostSlipLine(StoredStatements& s, std::string_view label, Side side, double
 
 void RecomputeStoredStatements(StoredStatements& s) {
     ApplyStatutoryTotals(s.previous);
-    s.current.前期繰越利益 = s.previous.次期繰越利益;
-    ApplyStatutoryTotals(s.current);
-    s.balance.当期末処分利益 = s.current.当期未処分利益;
-    ApplyStatutoryTotals(s.balance);
+    CarryProfitForward(s.previous, s.current);
+    TakeUnappropriatedProfit(s.current, s.balance);
 }
 
 }  // namespace dorvo

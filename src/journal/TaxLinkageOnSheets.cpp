@@ -1,5 +1,9 @@
 #include "journal/TaxLinkageOnSheets.h"
 
+#include "accounts/TaxSheet.h"
+#include "accounts/BalanceCheck.h"
+#include "journal/StatementPosting.h"
+
 namespace dorvo {
 
 RealTaxDifferences RealTaxDifferencesOf(const IncomeStatementRow& realIncome, const BalanceSheetRow& realBalance,
@@ -32,6 +36,30 @@ void ApplySheetLinkage(const SheetLinkage& linkage, IncomeStatementRow& income, 
     income.法人税住民税及び事業税 = linkage.taxLine;
     balance.未払法人税等 = linkage.unpaidTax;
     balance.その他流動資産 = linkage.otherCurrentAssets;
+}
+
+std::string PayableStatusText(const SheetLinkage& linkage) {
+    return "税額計算連動(未払法人税)　= " + BalanceAmountText(linkage.payable);
+}
+
+double RealFinalTax(const PeriodRecord& real, const DatasetSelection& realSelection) {
+    PeriodRecord copy = real;
+    return RebuildTaxSheet(copy, realSelection, TaxSheetVariant::RealData).inForce.plan.main.最終合計税額;
+}
+
+std::optional<SheetLinkage> RelinkSimulationTax(PeriodRecord& record, const DatasetSelection& selection,
+                                                const PeriodRecord& real, const TaxLinkage& linkage) {
+    if (!selection.IsSimulation()) return std::nullopt;
+    const TaxSheetView tax = RebuildTaxSheet(record, selection, VariantInForce(true, linkage));
+    if (linkage.simulationLinked == 0) return std::nullopt;
+    const auto differences =
+        RealTaxDifferencesOf(real.income.at(0), real.balance.at(0), RealFinalTax(real, selection.RealData()));
+    const SheetLinkage linked =
+        LinkTaxOnSheets(differences, tax.inForce.plan.main.最終合計税額, record.link, record.balance.at(0).その他流動資産);
+    ApplySheetLinkage(linked, record.income.at(0), record.balance.at(0));
+    StoredStatements statements{record.income.at(0), record.income.at(1), record.balance.at(0), record.link};
+    RecomputeStoredStatements(statements);
+    return linked;
 }
 
 }  // namespace dorvo

@@ -2,7 +2,12 @@
 // The tax linkage of a simulation with the tax link on: the simulation's computed tax replaces
 // its tax line and its tax payable (or, for a refund, raises its other current assets), keeping
 // the difference between booked and computed tax that the real data of the period shows.
+#include <optional>
+#include <string>
+
+#include "base/AppSettings.h"
 #include "data/PeriodRecord.h"
+#include "data/Selection.h"
 
 namespace dorvo {
 
@@ -32,5 +37,20 @@ SheetLinkage LinkTaxOnSheets(const RealTaxDifferences& real, double T, const Lin
 
 // Writes the linkage into the simulation's base-period statements.
 void ApplySheetLinkage(const SheetLinkage& linkage, IncomeStatementRow& income, BalanceSheetRow& balance);
+
+// The status line of a linked simulation, and the tax payable the linkage gives.
+inline constexpr const char* kLinkedStatusText = "税->PL->BS連動しています。";
+std::string PayableStatusText(const SheetLinkage& linkage);
+
+// The final tax total of the real data of a period, computed by the sheet driver from its
+// statements and its stored entries (a real data without a stored plan still has a tax).
+double RealFinalTax(const PeriodRecord& real, const DatasetSelection& realSelection);
+
+// After a simulation's statements changed: its tax sheet (the plan in force) is recomputed and,
+// with the link of simulations on, the linkage is written into its base-period statements and
+// their totals. Nothing for real data or with the link off (the tax line and the tax payable
+// keep what was typed).
+std::optional<SheetLinkage> RelinkSimulationTax(PeriodRecord& record, const DatasetSelection& selection,
+                                                const PeriodRecord& real, const TaxLinkage& linkage);
 
 }  // namespace dorvo

@@ -32,12 +32,7 @@ void IncomeStatementSheet::Show(std::vector<IncomeStatementRow>& rows) {
 }
 
 void IncomeStatementSheet::Recompute() {
-    for (int k = slots_; k >= 1; --k) {
-        IncomeStatementRow& row = (*rows_)[static_cast<std::size_t>(k - 1)];
-        if (k < slots_)
-            row.前期繰越利益 = (*rows_)[static_cast<std::size_t>(k)].次期繰越利益;
-        ApplyStatutoryTotals(row);
-    }
+    ApplyIncomeCascade(*rows_);
 }
 
 void IncomeStatementSheet::ShowTotals() {
