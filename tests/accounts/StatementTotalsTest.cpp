@@ -42,5 +42,25 @@ TEST(StatementTotals, BalanceSheetTotalsAddTheDeductionRowsAndLeaveLandInside) {
     EXPECT_EQ(row.有形固定資産計, 39999);  // stored, never recomputed
 }
 
+TEST(StatementTotals, EachPeriodBringsForwardWhatTheOneBeforeCarriedForwardAndTheSheetTakesIt) {
+    // Three periods of the sample, slot 1 first; only the oldest keeps its own 前期繰越利益 (5,000).
+    std::vector<IncomeStatementRow> rows(3, testing::SampleIncomeStatement());
+    rows[0].前期繰越利益 = rows[1].前期繰越利益 = 0;
+    ApplyIncomeCascade(rows);
+    EXPECT_EQ(rows[2].次期繰越利益, 9760);
+    // 8,700 + 9,760 − 100 − 400 − 40 = 17,920; less the appropriation of 3,400 → 14,520.
+    EXPECT_EQ(rows[1].前期繰越利益, 9760);
+    EXPECT_EQ(rows[1].当期未処分利益, 17920);
+    EXPECT_EQ(rows[1].次期繰越利益, 14520);
+    EXPECT_EQ(rows[0].当期未処分利益, 22680);  // 8,700 + 14,520 − 540
+    EXPECT_EQ(rows[0].次期繰越利益, 19280);
+
+    auto balance = testing::SampleBalanceSheet();
+    const double equity = balance.資本合計 - balance.当期末処分利益;
+    TakeUnappropriatedProfit(rows[0], balance);
+    EXPECT_EQ(balance.当期末処分利益, 22680);
+    EXPECT_EQ(balance.資本合計, equity + 22680);
+}
+
 }  // namespace
 }  // namespace dorvo
