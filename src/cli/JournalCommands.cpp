@@ -16,6 +16,7 @@
 #include "journal/AccountRules.h"
 #include "journal/Slip.h"
 #include "journal/SlipApproval.h"
+#include "journal/WorkingBalances.h"
 
 namespace dorvo::cli {
 namespace {
@@ -81,10 +82,35 @@ int List(CliContext& ctx, const std::vector<std::string>& args) {
     return kOk;
 }
 
+// The of-which parts: {"line": i (from 1), "side": "debit"|"credit", "amount": x} for a line
+// whose account on that side has a sub-item (the completed works per work type are spread on
+// approval, not given here).
+std::optional<std::string> ReadOfWhich(const Json& doc, Slip& slip) {
+    if (!doc.contains("ofWhich")) return std::nullopt;
+    if (!doc["ofWhich"].is_array()) return "ofWhich: an array is needed";
+    for (std::size_t i = 0; i < doc["ofWhich"].size(); ++i) {
+        const Json& j = doc["ofWhich"][i];
+        const std::string at = "ofWhich[" + std::to_string(i) + "]";
+        if (!j.is_object() || !j.contains("line") || !j["line"].is_number_integer()) return at + ".line: a line number is needed";
+        const auto line = j["line"].get<std::int64_t>();
+        if (line < 1 || line > static_cast<std::int64_t>(slip.lines.size())) return at + ".line: no such line";
+        const std::string side = j.value("side", std::string());
+        if (side != "debit" && side != "credit") return at + ".side: debit or credit";
+        if (!j.contains("amount") || !j["amount"].is_number()) return at + ".amount: a number is needed";
+        SlipLine& l = slip.lines[static_cast<std::size_t>(line - 1)];
+        const bool debit = side == "debit";
+        const std::string& account = debit ? l.debitAccount : l.creditAccount;
+        const double amount = j["amount"].get<double>();
+        if (!OfWhichItem(account) || account == "完成工事高...") return at + ": " + (account.empty() ? side : account) + " has no of-which part";
+        if (amount < 0 || amount > (debit ? l.debitAmount : l.creditAmount)) return at + ".amount: out of range";
+        (debit ? l.debitOfWhich : l.creditOfWhich) = amount;
+    }
+    return std::nullopt;
+}
+
 // A typed slip: at most 20 lines, accounts from the catalogue, amounts as numbers.
 std::optional<std::string> ReadSlip(const Json& doc, Slip& slip) {
     if (!doc.is_object()) return "a JSON object is needed";
-    if (doc.contains("ofWhich") && !doc["ofWhich"].empty()) return "ofWhich: the of-which parts of a draft are not kept yet";
     if (doc.contains("title") && !doc["title"].is_string()) return "title: a text is needed";
     slip.title = doc.value("title", std::string());
     if (!doc.contains("lines") || !doc["lines"].is_array() || doc["lines"].empty()) return "データがありません。";
@@ -110,7 +136,7 @@ std::optional<std::string> ReadSlip(const Json& doc, Slip& slip) {
         l.memo = j.value("memo", std::string());
         slip.lines.push_back(std::move(l));
     }
-    return std::nullopt;
+    return ReadOfWhich(doc, slip);
 }
 
 Json ReadDocument(std::istream& input, const std::string& file) {
@@ -137,6 +163,18 @@ int Add(CliContext& ctx, const std::vector<std::string>& args) {
     if (const auto bad = ReadSlip(doc, slip)) {
         ctx.err << *bad << "\n";
         return kBadInput;
+    }
+    // The typing checks of the window: an of-which part must not take its sub-item below 0.
+    const PeriodRecord& r = o.loaded.record;
+    const SlipStatements statements{r.income.at(0), r.income.at(1), r.balance.at(0), r.link.currentAssetBase};
+    for (const auto& l : slip.lines) {
+        for (const auto& [account, side, part] : {std::tuple{&l.debitAccount, Side::Debit, l.debitOfWhich},
+                                                  std::tuple{&l.creditAccount, Side::Credit, l.creditOfWhich}}) {
+            if (const auto refused = CheckOfWhichAmount(statements, *account, side, part)) {
+                ctx.err << refused->text << "\n";
+                return kBadInput;
+            }
+        }
     }
     o.loaded.record.journal.push_back(VoucherOf(slip));
     SaveDataset(o.loaded.selection, o.loaded.record, o.loaded.images);

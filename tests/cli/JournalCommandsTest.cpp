@@ -49,6 +49,19 @@ TEST_F(JournalCommandsTest, ADraftIsAddedApprovedAndReversed) {
     EXPECT_DOUBLE_EQ(Cash(), cash);
 }
 
+TEST_F(JournalCommandsTest, AnOfWhichPartTravelsWithTheDraftAndIsPostedOnApproval) {
+    const std::string draft = R"({"title": "外注", "lines": [{"debitAccount": "労務費...", "debitAmount": 100,
+                                  "creditAccount": "現金預金", "creditAmount": 100}],
+                                  "ofWhich": [{"line": 1, "side": "debit", "amount": 40}]})";
+    ASSERT_EQ(Cli({"journal", "add", "山河建設", "--sim", "1", "-"}, draft).exitCode, 0);
+    const Json before = Json::parse(Cli({"show", "山河建設", "--sim", "1"}).out)["income"][0];
+    const auto approved = Cli({"journal", "approve", "山河建設", "--sim", "1", "--slip", "2"});
+    ASSERT_EQ(approved.exitCode, 0) << approved.err;
+    const Json income = Json::parse(approved.out)["income"];
+    EXPECT_EQ(income["労務費"], before["労務費"].get<double>() + 100);
+    EXPECT_EQ(income["(うち労務外注費)"], before["(うち労務外注費)"].get<double>() + 40);
+}
+
 TEST_F(JournalCommandsTest, BadSlipsAndRealDataAreRefused) {
     struct Case {
         std::vector<std::string> args;
@@ -62,6 +75,18 @@ TEST_F(JournalCommandsTest, BadSlipsAndRealDataAreRefused) {
         {{"journal", "add", "山河建設", "--sim", "1", "-"}, R"({"lines": []})", "データがありません。\n"},
         {{"journal", "list", "山河建設"}, "", "仕訳伝票はシミュレーションでのみ入力できます。\n"},
         {{"journal", "approve", "山河建設", "--sim", "1", "--slip", "9"}, "", "データがありません。\n"},
+        {{"journal", "add", "山河建設", "--sim", "1", "-"},
+         R"({"lines": [{"debitAccount": "現金預金", "debitAmount": 5, "creditAccount": "短期借入金", "creditAmount": 5}],
+             "ofWhich": [{"line": 1, "side": "debit", "amount": 1}]})",
+         "ofWhich[0]: 現金預金 has no of-which part\n"},
+        {{"journal", "add", "山河建設", "--sim", "1", "-"},
+         R"({"lines": [{"debitAccount": "労務費...", "debitAmount": 5, "creditAccount": "現金預金", "creditAmount": 5}],
+             "ofWhich": [{"line": 2, "side": "debit", "amount": 1}]})",
+         "ofWhich[0].line: no such line\n"},
+        {{"journal", "add", "山河建設", "--sim", "1", "-"},
+         R"({"lines": [{"debitAccount": "労務費...", "debitAmount": 5, "creditAccount": "現金預金", "creditAmount": 5}],
+             "ofWhich": [{"line": 1, "side": "debit", "amount": 6}]})",
+         "ofWhich[0].amount: out of range\n"},
     };
     const std::string before = test::FileBytes(home_ / "DataBase" / "userDb" / "山河建設.qzd");
     for (const auto& c : cases) {
