@@ -142,6 +142,7 @@ ApprovalCheck CheckApproval(const Slip& slip, const SlipStatements& s, bool comp
             stop = true;
         }
     }
+    if (s.tax) LinkTaxOnWorkingCopy(income, balance, *s.tax);
     if (balance.nValueSearch("現金預金") < 0) {
         const std::string cash = "現金預金の残高が不足のため承認できません。";
         if (std::find(check.shortages.begin(), check.shortages.end(), cash) == check.shortages.end()) {

@@ -10,6 +10,7 @@
 #include "base/Notice.h"
 #include "data/PeriodRecord.h"
 #include "journal/StatementPosting.h"
+#include "journal/WorkingTaxLinkage.h"
 #include "journal/WorksDistribution.h"
 
 namespace dorvo {
@@ -58,6 +59,9 @@ struct SlipStatements {
     const IncomeStatementRow& previous;
     const BalanceSheetRow& balance;
     double otherCurrentAssetsBase = 0;
+    // With the tax link on: what the working copy's taxes are recomputed from after it took the
+    // slip.
+    const WorkingCopyTax* tax = nullptr;
 };
 
 struct ApprovalCheck {

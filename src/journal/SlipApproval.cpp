@@ -69,8 +69,15 @@ ApprovalResult ApproveSlip(LoadedDataset& sim, std::size_t index, const PeriodRe
         }
     }
     const PeriodRecord& shown = sim.record;
-    const auto check = CheckApproval(
-        slip, {shown.income.at(0), shown.income.at(1), shown.balance.at(0), shown.link.currentAssetBase}, !appropriation);
+    const TaxSheetVariant variant = VariantInForce(true, linkage);
+    PeriodRecord taxed = shown;
+    WorkingCopyTax tax{TaxInputsOf(shown.company, shown.income.at(0), shown.balance.at(0)),
+                       PlanInForce(taxed, sim.selection.Title(), variant), real.income.at(0).法人税住民税及び事業税,
+                       real.balance.at(0).その他流動負債, shown.link};
+    const auto check = CheckApproval(slip,
+                                     {shown.income.at(0), shown.income.at(1), shown.balance.at(0),
+                                      shown.link.currentAssetBase, linkage.simulationLinked != 0 ? &tax : nullptr},
+                                     !appropriation);
     result.shortages = check.shortages;
     if (check.stop()) {
         result.refused = check.refused;
@@ -82,7 +89,7 @@ ApprovalResult ApproveSlip(LoadedDataset& sim, std::size_t index, const PeriodRe
         result.refused = refused;
         return result;
     }
-    if (auto refused = PostReserveRows(slip, PlanInForce(record, sim.selection.Title(), VariantInForce(true, linkage)))) {
+    if (auto refused = PostReserveRows(slip, PlanInForce(record, sim.selection.Title(), variant))) {
         result.refused = refused;
         return result;
     }
