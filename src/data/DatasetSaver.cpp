@@ -114,6 +114,11 @@ PeriodRecord PrepareForSave(const PeriodRecord& shown, const DatasetSelection& s
         bs.仕訳_その他流動負債 = rec.link.journalOtherCurrentLiabilities;
         bs.仕訳_未払法人税 = rec.link.journalUnpaidTax;
         bs.連動_未払法人税 = rec.link.linkedUnpaidTax;
+        // Other current assets before any tax refund was added; 0 in the file stands for the
+        // line itself, so a base equal to the line is written only over a stored one.
+        if (bs.連動_流動資産 != 0 || rec.link.currentAssetBase != bs.その他流動資産) {
+            bs.連動_流動資産 = rec.link.currentAssetBase;
+        }
     }
     return rec;
 }

@@ -73,5 +73,23 @@ TEST_F(SlipApprovalTest, RealDataAndShortagesAreRefusedWithNothingWritten) {
     EXPECT_TRUE(test::FileBytes(file_) == bytes);
 }
 
+TEST_F(SlipApprovalTest, TwoLossesInARowKeepALinkedSheetBalancedAcrossAReload) {
+    // A loss large enough to leave no tax: with the link on, the tax payable goes and other
+    // current assets take the rest above their base. The base is kept in the file, so that the
+    // second approval, after a reload, starts from it instead of counting the first refund again.
+    TaxLinkage linkage;
+    linkage.simulationLinked = 1;
+    const double base = sim_.record.link.currentAssetBase;
+    for (int round = 0; round < 2; ++round) {
+        sim_ = LoadDataset(test::SampleSelection(file_, 3, 1), LoadCause::Switch);
+        EXPECT_DOUBLE_EQ(sim_.record.link.currentAssetBase, base) << round;
+        sim_.record.journal.push_back(VoucherOf(Slip{"損失", {SlipLine{"特別損失", 500000, "未払金", 500000}}}));
+        const auto r = ApproveSlip(sim_, sim_.record.journal.size() - 1, real_.record, linkage);
+        ASSERT_FALSE(r.refused) << r.refused->text;
+        const auto back = LoadDataset(test::SampleSelection(file_, 3, 1), LoadCause::Switch);
+        EXPECT_DOUBLE_EQ(back.record.balance[0].資産合計, back.record.balance[0].負債資本合計) << round;
+    }
+}
+
 }  // namespace
 }  // namespace dorvo
