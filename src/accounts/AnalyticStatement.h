@@ -1,0 +1,34 @@
+#pragma once
+// The analytic statement of one dataset: every income-statement line as a share of revenue or of
+// cost, every balance-sheet line as a share of the balance-sheet total.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "data/Records.h"
+
+namespace dorvo {
+
+// a / b × 100, and 0 when a or b is 0.
+double PercentOf(double a, double b);
+// The shown text of a percentage: "#0.0" followed by " %".
+std::string PercentText(double percent);
+
+inline constexpr int kAnalyticRows = 28;
+
+struct AnalyticRow {
+    const char* key;      // the name scripts use: sales, nonOperatingIncome, ...
+    const char* caption;  // as the sheet shows it
+    double amount = 0;
+    std::optional<double> percent;  // none for interest-bearing debt (amount only)
+};
+
+using AnalyticStatement = std::array<AnalyticRow, kAnalyticRows>;
+
+// From a dataset's stored income statement and balance sheet. Total capital includes その他資本
+// 剰余金, so that the capital rows add up to 資本合計 as the balance sheet defines it. Asset rows
+// show 0 % when 資産合計 is 0, liability rows when 負債合計 is 0, capital rows when 負債・資本合計
+// is 0.
+AnalyticStatement BuildAnalyticStatement(const IncomeStatementRow& income, const BalanceSheetRow& balance);
+
+}  // namespace dorvo
