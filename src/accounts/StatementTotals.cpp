@@ -49,4 +49,9 @@ void TakeUnappropriatedProfit(const IncomeStatementRow& income, BalanceSheetRow&
     ApplyStatutoryTotals(balance);
 }
 
+void ApplySheetTotals(std::vector<IncomeStatementRow>& incomes, std::vector<BalanceSheetRow>& balances) {
+    ApplyIncomeCascade(incomes);
+    for (auto& b : balances) ApplyStatutoryTotals(b);
+}
+
 }  // namespace dorvo

@@ -21,5 +21,8 @@ void CarryProfitForward(const IncomeStatementRow& previous, IncomeStatementRow& 
 void ApplyIncomeCascade(std::vector<IncomeStatementRow>& rows);
 // The balance sheet's 当期未処分利益 is the income statement's, then the sheet's totals.
 void TakeUnappropriatedProfit(const IncomeStatementRow& income, BalanceSheetRow& balance);
+// The statements as the data-entry sheets show them once a dataset is open: the income
+// statements' cascade and every balance sheet's totals.
+void ApplySheetTotals(std::vector<IncomeStatementRow>& incomes, std::vector<BalanceSheetRow>& balances);
 
 }  // namespace dorvo

@@ -15,6 +15,7 @@
 #include "cli/ReviewCommands.h"
 #include "cli/SimulationCommands.h"
 #include "cli/TaxCommands.h"
+#include "cli/AnalysisCommands.h"
 #include "cli/TablesCommands.h"
 #include "data/Home.h"
 
@@ -43,6 +44,8 @@ const std::map<std::string, Command>& Commands() {
         {"report", dorvo::cli::ReportCommand},
         {"tax", dorvo::cli::TaxCommand},
         {"journal", dorvo::cli::JournalCommand},
+        {"analysis", dorvo::cli::AnalysisCommand},
+        {"breakeven", dorvo::cli::BreakEvenCommand},
     };
     return commands;
 }
@@ -82,8 +85,10 @@ void Usage(std::ostream& out) {
            "  tax set NAME FILE [--year N] [--sim N]       entries into the plan in force, saved\n"
            "  tax navigate NAME FILE [--year N] [--sim N]  the tax navigation against the plan in force\n"
            "  journal list NAME [--year N] --sim M            the slips of a simulation\n"
-           "  journal add NAME [--year N] --sim M FILE        a draft slip from {\"title\", \"lines\"}\n"
-           "  journal approve|reverse NAME [--year N] --sim M --slip K\n";
+           "  journal add NAME [--year N] --sim M FILE        a draft slip from {\"title\", \"lines\", \"ofWhich\"}\n"
+           "  journal approve|reverse NAME [--year N] --sim M --slip K\n"
+           "  analysis NAME [--year N] [--sim N]    the analytic statements and the cash-flow statement\n"
+           "  breakeven NAME [--year N] [--sim N]   the break-even analysis of the base period\n";
 }
 
 }  // namespace
