@@ -1,17 +1,12 @@
 #include "accounts/AnalyticStatement.h"
 
-#include <cstdio>
+#include "base/NumberMask.h"
 
 namespace dorvo {
 
 double PercentOf(double a, double b) { return a == 0 || b == 0 ? 0 : a / b * 100; }
 
-std::string PercentText(double percent) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f %%", percent);
-    std::string text = buf;
-    return text == "-0.0 %" ? "0.0 %" : text;
-}
+std::string PercentText(double percent) { return FormatMask(percent, "#0.0") + " %"; }
 
 AnalyticStatement BuildAnalyticStatement(const IncomeStatementRow& is, const BalanceSheetRow& bs) {
     const double R = is.売上高計 + is.受取利息配当金 + is.その他の営業外収益 + is.特別利益;

@@ -21,11 +21,13 @@ std::optional<Notice> Desktop::Start(const std::string& todayShortDate, std::fun
                                                 start.fileIndex, start.periodIndex);
     services_ = std::unique_ptr<AppServices>(
         new AppServices{start.userDb, settings_, prompter_, *session_, tables_, start.reviewOptions,
-                        start.copyFlag, std::move(authorities_), StartLinks(settings_), ask_,
+                        start.copyFlag, std::move(authorities_), StartingCompletedWorksLinks(settings_), ask_,
                         start.referenceDb, FileChooser(), std::move(start.taxChecklist)});
     frame_ = std::make_unique<MainWindow>();
     services_->chooseFile = DialogFileChooser(frame_.get());
     controller_ = std::make_unique<FrameController>(*services_, *frame_);
+    breakEven_ = std::make_unique<BreakEvenCommand>(*services_, *controller_, *frame_);
+    options_ = std::make_unique<OptionsCommand>(*services_, *controller_, *frame_);
     controller_->Start();
     return std::nullopt;
 }

@@ -20,12 +20,6 @@ std::function<std::optional<Notice>(const std::filesystem::path&)> ServiceOpener
     };
 }
 
-CompletedWorksLinks StartLinks(const SettingsStore& settings) {
-    CompletedWorksLinks links = ReadCompletedWorksLinks(settings);
-    links.real = 0;
-    return links;
-}
-
 QMessageBox::StandardButton AskWithMessageBox(const Notice& question) {
     QMessageBox box(QMessageBox::Information, QString::fromStdString(question.title),
                     QString::fromStdString(question.text),

@@ -17,10 +17,6 @@ namespace dorvo::app {
 std::function<std::optional<Notice>(const std::filesystem::path&)> ServiceOpener(
     Class経審Tables_Serach& tables, std::vector<ui::Authority>& authorities);
 
-// The completed-works linkage the program starts with: off for real data until the options
-// dialog sets it, for simulations as the settings say.
-CompletedWorksLinks StartLinks(const SettingsStore& settings);
-
 // Yes / No / Cancel in a message box.
 QMessageBox::StandardButton AskWithMessageBox(const Notice& question);
 

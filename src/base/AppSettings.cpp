@@ -74,6 +74,12 @@ CompletedWorksLinks ReadCompletedWorksLinks(const SettingsStore& store) {
             store.GetLong(kRenDou, "完工高(Sym)", d.simulation)};
 }
 
+CompletedWorksLinks StartingCompletedWorksLinks(const SettingsStore& store) {
+    CompletedWorksLinks links = ReadCompletedWorksLinks(store);
+    links.real = 0;
+    return links;
+}
+
 void WriteCompletedWorksLinks(SettingsStore& store, const CompletedWorksLinks& links) {
     store.SetLong(kRenDou, "完工高(実)", links.real);
     store.SetLong(kRenDou, "完工高(Sym)", links.simulation);

@@ -45,6 +45,9 @@ struct CompletedWorksLinks {
 };
 
 CompletedWorksLinks ReadCompletedWorksLinks(const SettingsStore& store);
+// The links a run of the program starts with: the stored link of simulations, the real data's
+// off until the options dialog sets it.
+CompletedWorksLinks StartingCompletedWorksLinks(const SettingsStore& store);
 void WriteCompletedWorksLinks(SettingsStore& store, const CompletedWorksLinks& links);
 // One link value per period slot, 基準決算 first; kept for the record only, never read back.
 void WriteCompletedWorksPeriodLinks(SettingsStore& store, const std::array<std::int32_t, 6>& links);

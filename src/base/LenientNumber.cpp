@@ -1,5 +1,7 @@
 #include "base/LenientNumber.h"
 
+#include <cmath>
+
 #include <charconv>
 #include <string>
 
@@ -75,6 +77,23 @@ double ParseLenient(std::string_view text) {
     double value = 0;
     std::from_chars(run.data(), run.data() + run.size(), value);
     return value;
+}
+
+std::int16_t ParseLenientWhole(std::string_view text) {
+    double value = 0;
+    if (const auto plain = ParsePlainNumber(text)) {
+        value = std::nearbyint(*plain);  // the default rounding: halves to even
+    } else {
+        std::string run;
+        for (char c : Trim(text)) {
+            if (c == '+') continue;
+            if (!(IsDigit(c) || c == '-')) break;
+            run += c;
+        }
+        std::from_chars(run.data(), run.data() + run.size(), value);
+    }
+    if (value > 32767 || value < -32768) return 0;
+    return static_cast<std::int16_t>(value);
 }
 
 }  // namespace dorvo

@@ -6,7 +6,6 @@
 #include "accounts/AnalyticStatement.h"
 #include "accounts/BreakEven.h"
 #include "accounts/CashFlowStatement.h"
-#include "accounts/StatementTotals.h"
 #include "cli/DatasetArgs.h"
 #include "cli/JsonAmount.h"
 
@@ -19,9 +18,8 @@ Json Optional(const std::optional<double>& v) { return v ? AmountJson(*v) : Json
 
 // The dataset as the data-entry sheets show it after it was opened from the explorer.
 bool OpenAsShown(CliContext& ctx, DatasetSelection& selection, LoadedDataset& loaded) {
-    if (!OpenDataset(ctx, ctx.args, selection, loaded)) return false;
-    ApplySheetTotals(loaded.record.income, loaded.record.balance);
-    return true;
+    bool linked = false;
+    return OpenDatasetAsShown(ctx, ctx.args, selection, loaded, linked);
 }
 
 Json AnalyticJson(const IncomeStatementRow& income, const BalanceSheetRow& balance) {

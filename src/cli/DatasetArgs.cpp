@@ -3,6 +3,9 @@
 #include <charconv>
 #include <ostream>
 
+#include "accounts/ShownDataset.h"
+#include "base/AppSettings.h"
+#include "cli/IniFileSettings.h"
 #include "data/Catalogue.h"
 #include "data/FileSafety.h"
 #include "data/Home.h"
@@ -100,6 +103,15 @@ bool OpenDataset(CliContext& ctx, const std::vector<std::string>& args, DatasetS
     if (!ParseDatasetArgs(sub, {}, d) || !ResolveDataset(sub, d, selection))
         return false;
     loaded = LoadDataset(selection, LoadCause::Switch);
+    return true;
+}
+
+bool OpenDatasetAsShown(CliContext& ctx, const std::vector<std::string>& args, DatasetSelection& selection,
+                        LoadedDataset& loaded, bool& linked) {
+    if (!OpenDataset(ctx, args, selection, loaded)) return false;
+    const CompletedWorksLinks links = StartingCompletedWorksLinks(IniFileSettings(SettingsFileFor(ctx.home)));
+    linked = (selection.IsSimulation() ? links.simulation : links.real) != 0;
+    PrepareAsShown(loaded.record, linked);
     return true;
 }
 

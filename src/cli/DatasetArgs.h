@@ -36,6 +36,12 @@ bool ResolveDataset(CliContext& ctx, const DatasetArgs& args, DatasetSelection& 
 bool OpenDataset(CliContext& ctx, const std::vector<std::string>& args, DatasetSelection& selection,
                  LoadedDataset& loaded);
 
+// The same dataset as the data-entry sheets show it once it is open (totals, the brought-forward
+// profit, completed works into the income statement when the link the program starts with is
+// on); `linked` tells whether that link is on.
+bool OpenDatasetAsShown(CliContext& ctx, const std::vector<std::string>& args, DatasetSelection& selection,
+                        LoadedDataset& loaded, bool& linked);
+
 // Takes a FILE argument (the second plain argument, after NAME) out of `args`; empty when there is
 // none. The values of --year and --sim are never taken for it.
 std::vector<std::string> TakeFileArgument(const std::vector<std::string>& args, std::string& file);

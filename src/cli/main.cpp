@@ -16,6 +16,7 @@
 #include "cli/SimulationCommands.h"
 #include "cli/TaxCommands.h"
 #include "cli/AnalysisCommands.h"
+#include "cli/CsvCommands.h"
 #include "cli/TablesCommands.h"
 #include "data/Home.h"
 
@@ -46,6 +47,8 @@ const std::map<std::string, Command>& Commands() {
         {"journal", dorvo::cli::JournalCommand},
         {"analysis", dorvo::cli::AnalysisCommand},
         {"breakeven", dorvo::cli::BreakEvenCommand},
+        {"csv", dorvo::cli::CsvCommand},
+        {"workbook", dorvo::cli::WorkbookCommand},
     };
     return commands;
 }
@@ -88,7 +91,12 @@ void Usage(std::ostream& out) {
            "  journal add NAME [--year N] --sim M FILE        a draft slip from {\"title\", \"lines\", \"ofWhich\"}\n"
            "  journal approve|reverse NAME [--year N] --sim M --slip K\n"
            "  analysis NAME [--year N] [--sim N]    the analytic statements and the cash-flow statement\n"
-           "  breakeven NAME [--year N] [--sim N]   the break-even analysis of the base period\n";
+           "  breakeven NAME [--year N] [--sim N]   the break-even analysis of the base period\n"
+           "  csv export NAME --section works|staff|income|balance [--year N] [--sim N] --out FILE\n"
+           "                          the section's sheet as a CP932 CSV file (FILE may be -)\n"
+           "  csv import NAME --section works|staff|income|balance FILE [--year N] [--sim N] [--yes]\n"
+           "                          a CSV file into the section, saved; prints the stored values that changed\n"
+           "  workbook NAME [--year N] [--sim N] --out FILE.xlsx   the review proposal as a workbook\n";
 }
 
 }  // namespace

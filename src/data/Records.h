@@ -64,6 +64,7 @@ struct WorkTypeBlock {
     std::int16_t grade1 = 0;
     std::int16_t grade2 = 0;
     std::int16_t other = 0;
+    bool operator==(const WorkTypeBlock&) const = default;
 };
 
 struct WorkTypeRow {
@@ -72,6 +73,7 @@ struct WorkTypeRow {
     std::int16_t appliedLock = 0;      // LockFlag of the 申請許可 row
     std::int16_t staffLock = 0;        // LockFlag of the 技術職員 row
     std::array<WorkTypeBlock, kWorkTypeCount> blocks{};
+    bool operator==(const WorkTypeRow&) const = default;
 };
 
 struct IncomeStatementRow {
@@ -91,6 +93,7 @@ struct IncomeStatementRow {
     double 特別償却準備金積立額 = 0, 特別償却準備金取崩額 = 0, 特別償却準備金 = 0;
     double 仕訳税 = 0;  // tax posted by journal entries
     double 債務免除益 = 0, 助成給付金収入 = 0, 保険金収入 = 0;
+    bool operator==(const IncomeStatementRow&) const = default;
 };
 
 struct BalanceSheetRow {
@@ -113,6 +116,7 @@ struct BalanceSheetRow {
     double 負債資本合計 = 0;  // column 負債・資本合計
     double 仕訳_その他流動負債 = 0, 仕訳_未払法人税 = 0, 連動_未払法人税 = 0, 連動_流動資産 = 0;
     std::int16_t Version = 2;  // row format version, always 2 when written
+    bool operator==(const BalanceSheetRow&) const = default;
 };
 
 struct SocialRow {
