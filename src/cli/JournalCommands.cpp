@@ -1,5 +1,7 @@
 #include "cli/JournalCommands.h"
 
+#include "exchange/JsonText.h"
+
 #include <fstream>
 #include <istream>
 #include <nlohmann/json.hpp>
@@ -78,7 +80,7 @@ int List(CliContext& ctx, const std::vector<std::string>& args) {
     if (!Open(ctx, args, o)) return kBadInput;
     Json slips = Json::array();
     for (std::size_t i = 0; i < o.loaded.record.journal.size(); ++i) slips.push_back(SlipJson(SlipOf(o.loaded.record.journal[i]), i + 1));
-    ctx.out << Json{{"slips", slips}}.dump(2) << "\n";
+    ctx.out << JsonText(Json{{"slips", slips}}, 2) << "\n";
     return kOk;
 }
 
@@ -214,7 +216,7 @@ int ApproveAndReport(CliContext& ctx, Opened& o, std::size_t index) {
                 {"income", ChangedColumns(incomeBefore, incomeAfter)},
                 {"balance", ChangedColumns(balanceBefore, balanceAfter)},
                 {"tax", Json::parse(PlanJson(tax.inForce))}};
-    ctx.out << out.dump(2) << "\n";
+    ctx.out << JsonText(out, 2) << "\n";
     return kOk;
 }
 

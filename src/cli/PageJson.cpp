@@ -1,5 +1,7 @@
 #include "cli/PageJson.h"
 
+#include "exchange/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 namespace dorvo::cli {
@@ -63,7 +65,7 @@ std::string PageJson(const Document& document) {
             items.push_back(ItemJson(item));
         pages.push_back({{"items", items}});
     }
-    return Json{{"title", document.title}, {"width", kDesignWidth}, {"height", kDesignHeight}, {"pages", pages}}.dump(1) +
+    return JsonText(Json{{"title", document.title}, {"width", kDesignWidth}, {"height", kDesignHeight}, {"pages", pages}}, 1) +
            "\n";
 }
 

@@ -1,5 +1,7 @@
 #include "cli/PeriodCommands.h"
 
+#include "exchange/JsonText.h"
+
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -104,7 +106,7 @@ int RosterCommand(CliContext& ctx) {
                            {"資格者証交付番号", m.資格者証交付番号}, {"経験年数", m.経験年数}, {"労経費", m.労経費},
                            {"その他経費", m.その他経費}, {"qualifications", codes}});
     }
-    ctx.out << nlohmann::ordered_json{{"members", members}}.dump(2) << "\n";
+    ctx.out << JsonText(nlohmann::ordered_json{{"members", members}}, 2) << "\n";
     return kOk;
 }
 

@@ -11,9 +11,7 @@
 #include "scoring/MitigationList.h"
 
 namespace dorvo::cli {
-namespace {
 
-// "C,E,S": completed-works average, equity basis, staff basis, each 0 or 1.
 bool ParseReviewOptions(const std::string& text, ReviewOptions& options) {
     if (text.size() != 5 || text[1] != ',' || text[3] != ',')
         return false;
@@ -27,8 +25,6 @@ bool ParseReviewOptions(const std::string& text, ReviewOptions& options) {
     return true;
 }
 
-// The score-table store of the home's reference database; nothing (with the reasons) when a
-// table cannot be loaded.
 bool OpenStore(CliContext& ctx, Class経審Tables_Serach& store) {
     store.DataBaseName(PrepareHome(ctx.home));
     if (store.ClsInitalize() == 0)
@@ -38,6 +34,8 @@ bool OpenStore(CliContext& ctx, Class経審Tables_Serach& store) {
         ctx.err << "  " << p.table << ": " << p.rule << "\n";
     return false;
 }
+
+namespace {
 
 void WarnIfProvisional(CliContext& ctx, const std::vector<std::string>& tables) {
     if (tables.empty())

@@ -12,6 +12,13 @@ struct PreparedReview {
     ReviewOptions options;
 };
 
+// "C,E,S": completed-works average, equity basis, staff basis, each 0 or 1.
+bool ParseReviewOptions(const std::string& text, ReviewOptions& options);
+
+// The score-table store of the home's reference database; false (with the reasons written) when
+// a table cannot be loaded.
+bool OpenStore(CliContext& ctx, Class経審Tables_Serach& store);
+
 // NAME [--year N] [--sim N] and, when allowed, [--options C,E,S] (else the user's review
 // options): the dataset loaded and the score-table store opened. 0 when ready, else the exit
 // code (the message is written).

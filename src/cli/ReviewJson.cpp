@@ -1,5 +1,7 @@
 #include "cli/ReviewJson.h"
 
+#include "exchange/JsonText.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -92,14 +94,14 @@ Json ResultJson(const ReviewResult& r, const ResultContext& c) {
 }  // namespace
 
 std::string ReviewJson(const ReviewResult& result, const ResultContext& context) {
-    return ResultJson(result, context).dump(2) + "\n";
+    return JsonText(ResultJson(result, context), 2) + "\n";
 }
 
 std::string MitigationJson(const std::vector<ReviewResult>& results, const ResultContext& context) {
     Json list = Json::array();
     for (const auto& r : results)
         list.push_back(ResultJson(r, context));
-    return Json{{"results", list}}.dump(2) + "\n";
+    return JsonText(Json{{"results", list}}, 2) + "\n";
 }
 
 }  // namespace dorvo::cli

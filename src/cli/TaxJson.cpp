@@ -1,5 +1,7 @@
 #include "cli/TaxJson.h"
 
+#include "exchange/JsonText.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -49,7 +51,7 @@ std::string PlanJson(const TaxSheetResult& r) {
                   {"法人税控除前額", AmountJson(s.法人税控除前額)},
                   {"控除前地方税計", AmountJson(s.控除前地方税計)},
                   {"控除前税率", AmountJson(s.控除前税率)}}}};
-    return out.dump(2) + "\n";
+    return JsonText(out, 2) + "\n";
 }
 
 }  // namespace dorvo::cli

@@ -17,6 +17,7 @@
 #include "cli/TaxCommands.h"
 #include "cli/AnalysisCommands.h"
 #include "cli/CsvCommands.h"
+#include "cli/ReviewAllCommand.h"
 #include "cli/TablesCommands.h"
 #include "data/Home.h"
 
@@ -49,6 +50,7 @@ const std::map<std::string, Command>& Commands() {
         {"breakeven", dorvo::cli::BreakEvenCommand},
         {"csv", dorvo::cli::CsvCommand},
         {"workbook", dorvo::cli::WorkbookCommand},
+        {"review-all", dorvo::cli::ReviewAllCommand},
     };
     return commands;
 }
@@ -96,7 +98,9 @@ void Usage(std::ostream& out) {
            "                          the section's sheet as a CP932 CSV file (FILE may be -)\n"
            "  csv import NAME --section works|staff|income|balance FILE [--year N] [--sim N] [--yes]\n"
            "                          a CSV file into the section, saved; prints the stored values that changed\n"
-           "  workbook NAME [--year N] [--sim N] --out FILE.xlsx   the review proposal as a workbook\n";
+           "  workbook NAME [--year N] [--sim N] --out FILE.xlsx   the review proposal as a workbook\n"
+           "  review-all [--options C,E,S] [--csv OUT]\n"
+           "                          the review of the last period of every data file, read-only\n";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "exchange/RecordJson.h"
 
+#include "exchange/JsonText.h"
+
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -97,7 +99,7 @@ std::string CatalogueJson(const DataCatalogue& catalogue) {
     }
     Json problems = Json::array();
     for (const auto& n : catalogue.problems) problems.push_back({{"title", n.title}, {"text", n.text}});
-    return Json({{"files", files}, {"problems", problems}}).dump(2) + "\n";
+    return JsonText(Json({{"files", files}, {"problems", problems}}), 2) + "\n";
 }
 
 std::string DatasetJson(const LoadedDataset& loaded) {
@@ -131,7 +133,7 @@ std::string DatasetJson(const LoadedDataset& loaded) {
                  {"linkedUnpaidTax", l.linkedUnpaidTax},
                  {"debtForgiveness", l.debtForgiveness},
                  {"currentAssetBase", l.currentAssetBase}};
-    return j.dump(2) + "\n";
+    return JsonText(j, 2) + "\n";
 }
 
 std::string CompanyTablesJson(Database& db) { return ExportCompanyData(db); }
@@ -142,8 +144,8 @@ namespace {
 // journal is rewritten on every save, so its rows move in the table without changing.
 std::string RowIdentity(const Json& row, std::size_t position) {
     if (!row.contains("ﾀｲﾄﾙ") || !row.contains("SeqNo")) return "#" + std::to_string(position);
-    std::string id = row["ﾀｲﾄﾙ"].dump() + "/" + row["SeqNo"].dump();
-    if (row.contains("伝票番号")) id += "/" + row["伝票番号"].dump() + "/" + row["行番号"].dump();
+    std::string id = JsonText(row["ﾀｲﾄﾙ"]) + "/" + JsonText(row["SeqNo"]);
+    if (row.contains("伝票番号")) id += "/" + JsonText(row["伝票番号"]) + "/" + JsonText(row["行番号"]);
     if (row.contains("社員コード")) id += "/" + std::to_string(position);
     return id;
 }
@@ -186,7 +188,7 @@ std::string DiffCompanyTables(const std::string& beforeText, const std::string& 
             diff.push_back({{"table", table}, {"row", id}, {"before", *row}, {"after", nullptr}});
         }
     }
-    return diff.dump(2) + "\n";
+    return JsonText(diff, 2) + "\n";
 }
 
 }  // namespace dorvo
