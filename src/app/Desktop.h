@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/BreakEvenCommand.h"
 #include "app/FrameController.h"
 #include "app/IniSettings.h"
 #include "app/LockFileInstance.h"
 #include "app/MainWindow.h"
+#include "app/OptionsCommand.h"
 
 namespace dorvo::app {
 
@@ -31,6 +33,8 @@ class Desktop {
     DatasetSession& Session() { return *session_; }
     AppServices& Services() { return *services_; }
     SettingsStore& Settings() { return settings_; }
+    BreakEvenCommand& BreakEven() { return *breakEven_; }
+    OptionsCommand& Options() { return *options_; }
 
   private:
     std::filesystem::path home_;
@@ -44,6 +48,8 @@ class Desktop {
     std::unique_ptr<AppServices> services_;
     std::unique_ptr<MainWindow> frame_;
     std::unique_ptr<FrameController> controller_;
+    std::unique_ptr<BreakEvenCommand> breakEven_;
+    std::unique_ptr<OptionsCommand> options_;
 };
 
 }  // namespace dorvo::app

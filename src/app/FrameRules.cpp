@@ -32,7 +32,7 @@ void SheetRules(const FrameState& s, FrameEnabling& e) {
     Enable(e, {ButtonFDS, ButtonPRV, ButtonAPRN}, s.sheetsOpen);
     // The roster is read from the open dataset's file: a new file has none yet.
     e[ButtonADDS].enabled = s.sheetsOpen && !s.newFile;
-    Enable(e, {GraphMenu, ToolMitigation}, s.sheetsOpen);
+    Enable(e, {GraphMenu, ToolMitigation, BreakEven}, s.sheetsOpen);
     e[DataMenu].enabled = s.dataFiles;
     for (int tab = 0; tab < kSheetTabCount; ++tab) {
         e[WindowTabItem(tab)].visible = s.sheetsOpen;
@@ -161,6 +161,11 @@ bool IsBuilt(FrameItem item) {
         case ButtonPEND:
         case ButtonADDS:
         case ButtonADD2:
+        case WindowTab6:
+        case WindowTab8:
+        case BreakEven:
+        case Options:
+        case ButtonPPROP:
             return true;
         default:
             return false;

@@ -2,10 +2,7 @@
 // The frame's command for the tax navigation window (税務ナビ, toolbar key ADD2 and the Window
 // menu): the window opens on the dataset of the data sheets, as they hold it, and closes when
 // another dataset (or none) is shown.
-#include <QObject>
-#include <QPointer>
-
-class QMdiSubWindow;
+#include "app/SubWindowCommand.h"
 
 namespace dorvo::ui {
 class TaxNavigationWindow;
@@ -13,25 +10,14 @@ class TaxNavigationWindow;
 
 namespace dorvo::app {
 
-struct AppServices;
-class FrameController;
-class MainWindow;
-
-class TaxNavigationCommand : public QObject {
+class TaxNavigationCommand : public SubWindowCommand {
     Q_OBJECT
   public:
     TaxNavigationCommand(AppServices& services, FrameController& controller, MainWindow& frame);
 
     // Opens the window on the open dataset, or brings the open one to the front.
     void Show();
-    void Close();
     ui::TaxNavigationWindow* Window() const;
-
-  private:
-    AppServices& s_;
-    FrameController& controller_;
-    MainWindow& frame_;
-    QPointer<QMdiSubWindow> window_;
 };
 
 }  // namespace dorvo::app

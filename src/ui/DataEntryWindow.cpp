@@ -12,9 +12,11 @@
 
 #include "accounts/BalanceCheck.h"
 #include "data/OperationTexts.h"
+#include "ui/AnalyticPage.h"
 #include "ui/BalanceDifferenceDialog.h"
 #include "ui/BalanceSheetPage.h"
 #include "ui/BalanceSheetSheet.h"
+#include "ui/CashFlowPage.h"
 #include "ui/CompanyInfoPage.h"
 #include "ui/CompletedWorksSheet.h"
 #include "ui/IncomeStatementSheet.h"
@@ -82,9 +84,11 @@ DataEntryWindow::DataEntryWindow(DataEntryServices services, QWidget* parent)
     reviewPage_ = new ReviewResultPage(tabs_);
     taxPage_ = new TaxSheetPage(tabs_);
     taxPage_->SetChecklistItems(s_.taxChecklist);
-    QWidget* pages[TabCount] = {companyPage_,       BuildWorksTab(), BuildStaffTab(),    socialPage_,
-                                BuildIncomeTab(),   balancePage_,    new QWidget(tabs_), reviewPage_,
-                                new QWidget(tabs_), taxPage_};
+    analyticPage_ = new AnalyticPage(tabs_);
+    cashFlowPage_ = new CashFlowPage(tabs_);
+    QWidget* pages[TabCount] = {companyPage_,     BuildWorksTab(), BuildStaffTab(), socialPage_,
+                                BuildIncomeTab(), balancePage_,    analyticPage_,   reviewPage_,
+                                cashFlowPage_,    taxPage_};
     // A window smaller than a tab's content scrolls it rather than squeezing it.
     for (int t = 0; t < TabCount; ++t) {
         auto* scroll = new QScrollArea(tabs_);
@@ -93,9 +97,6 @@ DataEntryWindow::DataEntryWindow(DataEntryServices services, QWidget* parent)
         scroll->setWidget(pages[t]);
         tabs_->addTab(scroll, TabCaption(t));
     }
-    // The analytic statements and the cash flow come with their own computations.
-    for (int t : {Analytic, CashFlow})
-        tabs_->setTabEnabled(t, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
@@ -223,6 +224,7 @@ void DataEntryWindow::ShowDataset() {
     shownTab_ = Company;
     filling_ = false;
     emit TabShown(Company);
+    emit DatasetShown();
     watch_->start();
 }
 
@@ -275,8 +277,14 @@ void DataEntryWindow::EnterTab(int tab) {
         case Income:
             incomeUpper_->scrollTo(income_->Upper()->index(1, income_->Slots()));
             break;
+        case Analytic:
+            analyticPage_->Show(Record());
+            break;
         case Review:
             RecomputeReview();
+            break;
+        case CashFlow:
+            cashFlowPage_->Show(Record(), s_.session.Current().selection.IsSimulation());
             break;
         case Tax: {
             const DatasetSelection& sel = s_.session.Current().selection;
@@ -309,6 +317,16 @@ void DataEntryWindow::LinkCompletedWorks() {
     income_->LinkCompletedWorks(WorksLinked(), works_->Totals());
 }
 
+void DataEntryWindow::ApplyLinks(const CompletedWorksLinks& links) {
+    s_.links = links;
+    LinkCompletedWorks();
+}
+
+void DataEntryWindow::RebuildTaxSheet() {
+    if (tabs_->currentIndex() == Tax)
+        EnterTab(Tax);
+}
+
 void DataEntryWindow::Watch() {
     switch (tabs_->currentIndex()) {
         case Company:
@@ -319,6 +337,9 @@ void DataEntryWindow::Watch() {
             break;
         case Balance:
             WatchBalance();
+            break;
+        case CashFlow:
+            emit Message(cashFlowPage_->NextStatus());
             break;
         default:
             break;

@@ -23,8 +23,10 @@ class QTimer;
 
 namespace dorvo::ui {
 
+class AnalyticPage;
 class BalanceSheetPage;
 class BalanceSheetSheet;
+class CashFlowPage;
 class CompanyInfoPage;
 class CompletedWorksSheet;
 class IncomeStatementSheet;
@@ -74,6 +76,11 @@ class DataEntryWindow : public QWidget {
     void DiscardChanges() { SetChanged(false); }
     // Commits the text being typed into the record, before the dataset is saved or replaced.
     void ReleaseFocus() { CommitPendingEntry(); }
+    // The completed-works links as the options set them: the income statement's 完成工事高 follows
+    // the completed works (and is locked) while the dataset's link is on.
+    void ApplyLinks(const CompletedWorksLinks& links);
+    // The tax linkage settings changed: the tax sheet, when shown, is prepared again.
+    void RebuildTaxSheet();
 
     QTabWidget* Tabs() const { return tabs_; }
     CompanyInfoPage* CompanyPage() const { return companyPage_; }
@@ -85,11 +92,15 @@ class DataEntryWindow : public QWidget {
     BalanceSheetPage* BalancePage() const { return balancePage_; }
     ReviewResultPage* ReviewPage() const { return reviewPage_; }
     TaxSheetPage* TaxPage() const { return taxPage_; }
+    AnalyticPage* AnalyticTab() const { return analyticPage_; }
+    CashFlowPage* CashFlowTab() const { return cashFlowPage_; }
 
   signals:
     // A short notice for the status bar (three seconds).
     void Message(const QString& text);
     void TabShown(int tab);
+    // Another dataset (or the same one reloaded) is shown on the tabs.
+    void DatasetShown();
     void ChangedStateChanged(bool changed);
     // The window is closing for good (after the question about unsaved changes).
     void Closing();
@@ -135,6 +146,8 @@ class DataEntryWindow : public QWidget {
     BalanceSheetPage* balancePage_;
     ReviewResultPage* reviewPage_;
     TaxSheetPage* taxPage_;
+    AnalyticPage* analyticPage_;
+    CashFlowPage* cashFlowPage_;
     CompletedWorksSheet* works_;
     StaffSheet* staff_;
     IncomeStatementSheet* income_;

@@ -49,6 +49,10 @@ SheetCell UnsignedAmountCell();
 SheetCell CountCell(bool locked = false);
 SheetCell CaptionCell(Qt::Alignment alignment = Qt::AlignCenter);
 SheetCell LabelCell();
+// A computed figure shown on a result page: read only, on white, with `decimals` shown.
+SheetCell FigureCell(int decimals = 0);
+// A figure shown as a text of its own (a percentage, "―"): read only, on white, right-aligned.
+SheetCell FigureTextCell();
 // A list cell; a typed text that is none of `items` becomes `fallback`, or is refused without one.
 SheetCell ListCell(const QStringList& items, std::optional<QString> fallback = std::nullopt);
 // A list cell that offers `items` and keeps any other text typed.

@@ -67,6 +67,20 @@ SheetCell LabelCell() {
     return c;
 }
 
+SheetCell FigureCell(int decimals) {
+    SheetCell c = AmountCell(true);
+    c.decimals = decimals;
+    c.back = kEditableBack;
+    return c;
+}
+
+SheetCell FigureTextCell() {
+    SheetCell c = LabelCell();
+    c.back = kEditableBack;
+    c.alignment = Qt::AlignVCenter | Qt::AlignRight;
+    return c;
+}
+
 SheetCell ListCell(const QStringList& items, std::optional<QString> fallback) {
     SheetCell c;
     c.kind = CellKind::List;

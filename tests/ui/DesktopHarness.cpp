@@ -62,4 +62,9 @@ void DesktopHarness::DoubleClick(QTreeWidgetItem* item) {
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
 }
 
+void DesktopHarness::Open(const char* node) {
+    Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+    DoubleClick(Node(QString::fromUtf8(node)));
+}
+
 }  // namespace dorvo::test

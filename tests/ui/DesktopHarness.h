@@ -43,6 +43,9 @@ class DesktopHarness {
     QTreeWidgetItem* Node(const QString& text);
     // Double-clicks an explorer item, as the user does.
     void DoubleClick(QTreeWidgetItem* item);
+    // Opens a dataset of the sample's newest period (48期): its real data or a simulation, by the
+    // text of its node.
+    void Open(const char* node);
 
     const std::filesystem::path& Home() const { return home_.Path(); }
     RecordingPrompter prompter;

@@ -251,9 +251,10 @@ class DesktopTest : public QObject {
         QCOMPARE(h.Frame().Status()->Text(1), QStringLiteral("貸借対照表"));
         QTest::keyClick(&h.Frame(), Qt::Key_F8, Qt::ShiftModifier);
         QCOMPARE(h.Sheets()->CurrentTab(), int(W::Review));
-        // The tabs of later work stay where they are.
         QTest::keyClick(&h.Frame(), Qt::Key_F7, Qt::ShiftModifier);
-        QCOMPARE(h.Sheets()->CurrentTab(), int(W::Review));
+        QCOMPARE(h.Sheets()->CurrentTab(), int(W::Analytic));
+        QTest::keyClick(&h.Frame(), Qt::Key_F9, Qt::ShiftModifier);
+        QCOMPARE(h.Sheets()->CurrentTab(), int(W::CashFlow));
         QVERIFY(h.Frame().ExplorerShown());
         QTest::keyClick(&h.Frame(), Qt::Key_F1);
         QVERIFY(!h.Frame().ExplorerShown());

@@ -85,6 +85,7 @@ class FrameRulesTest : public QObject {
             {"none: FDS", none, FrameItem::ButtonFDS, false},
             {"none: PRV", none, FrameItem::ButtonPRV, false},
             {"none: 分析グラフ", none, FrameItem::GraphMenu, false},
+            {"none: 損益分岐点分析", none, FrameItem::BreakEven, false},
             // Real data of an earlier period.
             {"real: 上書保存", real, FrameItem::FileSave, true},
             {"real: 待避", real, FrameItem::FileBackup, true},
@@ -99,6 +100,7 @@ class FrameRulesTest : public QObject {
             {"real: SIWAKE", real, FrameItem::ButtonSIWAKE, false},
             {"real: FDS", real, FrameItem::ButtonFDS, true},
             {"real: JVリスト登録", real, FrameItem::JvRegister, true},
+            {"real: 損益分岐点分析", real, FrameItem::BreakEven, true},
             // The last period of the file: carried forward from the real data, deleted when another remains.
             {"last: 年度繰越", last, FrameItem::CarryForwardMenu, true},
             {"last: 実データ参照", last, FrameItem::CarryFromReal, true},
@@ -169,15 +171,16 @@ class FrameRulesTest : public QObject {
     void commandsOfLaterWorkAreDisabledWhateverTheRulesSay() {
         const auto shown = dorvo::app::FrameAvailability(Simulation(true, false));
         for (FrameItem item :
-             {FrameItem::Journal, FrameItem::ImportWorks, FrameItem::PrintAnalytic, FrameItem::Options,
-              FrameItem::PreviewJournal, FrameItem::PrintCashFlow,
-              FrameItem::ButtonSIWAKE, FrameItem::HomePage, FrameItem::WindowTab6, FrameItem::WindowTab8})
+             {FrameItem::Journal, FrameItem::ImportWorks, FrameItem::PrintAnalytic, FrameItem::PreviewJournal,
+              FrameItem::PrintCashFlow, FrameItem::ButtonSIWAKE, FrameItem::HomePage})
             QVERIFY2(!shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));
         for (FrameItem item : {FrameItem::FileSave, FrameItem::FileClose, FrameItem::DataSelect,
                                FrameItem::WindowTab7, FrameItem::ButtonFDS, FrameItem::Version, FrameItem::FileNew,
                                FrameItem::SimulationAdd, FrameItem::SimulationDelete, FrameItem::CarryFromSimulation,
                                FrameItem::ButtonADDS, FrameItem::WindowTab9, FrameItem::ButtonADD2,
                                FrameItem::WindowTaxNavigation, FrameItem::PreviewReview,
+                               FrameItem::WindowTab6, FrameItem::WindowTab8, FrameItem::BreakEven,
+                               FrameItem::Options, FrameItem::ButtonPPROP,
                                FrameItem::PrintMitigation, FrameItem::PrintAll, FrameItem::ButtonPRV,
                                FrameItem::Graph12Contribution, FrameItem::PreviewTax, FrameItem::PrintTax})
             QVERIFY2(shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));

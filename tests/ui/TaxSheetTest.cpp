@@ -34,11 +34,6 @@ void SetLinkage(DesktopHarness& h, int linked, int type) {
     dorvo::WriteTaxLinkage(h.Desktop().Settings(), l);
 }
 
-void Open(DesktopHarness& h, const char* node) {
-    h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
-    h.DoubleClick(h.Node(QString::fromUtf8(node)));
-}
-
 // Enters the tax tab afresh (it is prepared on entering).
 P* EnterTaxTab(DesktopHarness& h) {
     h.Controller().ShowTab(W::Company);
@@ -69,7 +64,7 @@ void Type(dorvo::ui::SheetView* view, int row, int column, const QString& text) 
 // The tax tab of 借入金圧縮案 with the tax link off (連動OFF/手動: entries and checklist taken).
 P* UnlinkedSimulationTab(DesktopHarness& h) {
     SetLinkage(h, 0, 0);
-    Open(h, "借入金圧縮案");
+    h.Open("借入金圧縮案");
     return EnterTaxTab(h);
 }
 
@@ -107,7 +102,7 @@ class TaxSheetTest : public QObject {
         QVERIFY(h.Sheets()->Save());
 
         QVERIFY(h.Restart());
-        Open(h, "借入金圧縮案");
+        h.Open("借入金圧縮案");
         page = EnterTaxTab(h);
         QCOMPARE(page->Computation()->Value(P::FirstDeductionRow, P::LabelColumn).toString(), label);
         QCOMPARE(page->Computation()->Number(P::FirstDeductionRow, P::ManualColumn), 10000.0);
@@ -131,7 +126,7 @@ class TaxSheetTest : public QObject {
         };
         for (const auto& c : cases) {
             SetLinkage(h, c.linked, c.type);
-            Open(h, c.node);
+            h.Open(c.node);
             const P* page = EnterTaxTab(h);
             const SheetModel* m = page->Computation();
             const QString name =
@@ -144,7 +139,7 @@ class TaxSheetTest : public QObject {
                 QVERIFY2(m->IsLocked(row, P::AutomaticColumn), qPrintable(name));
         }
         // On real data the checklist takes nothing and the profit is the statement's.
-        Open(h, "48期 実データ");
+        h.Open("48期 実データ");
         SetLinkage(h, 1, 0);
         P* page = EnterTaxTab(h);
         QVERIFY(!page->Checklist()->setData(page->Checklist()->index(0, 1), QStringLiteral("1000"),
@@ -172,7 +167,7 @@ class TaxSheetTest : public QObject {
     void theNavigationComparesATriedLossCarriedForwardWithTheCurrentTax() {
         DesktopHarness h;
         QVERIFY(h.Start());
-        Open(h, "48期 実データ");
+        h.Open("48期 実データ");
         QAction* window = h.Frame().Menus()->Action(FrameItem::WindowTaxNavigation);
         QVERIFY(window->isEnabled() && window->isVisible());
         h.Frame().Menus()->Action(FrameItem::ButtonADD2)->trigger();

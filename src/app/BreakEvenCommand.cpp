@@ -1,0 +1,45 @@
+#include "app/BreakEvenCommand.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+
+#include "app/FrameController.h"
+#include "app/FrameMenus.h"
+#include "app/MainWindow.h"
+#include "ui/BreakEvenWindow.h"
+
+namespace dorvo::app {
+
+BreakEvenCommand::BreakEvenCommand(AppServices& services, FrameController& controller, MainWindow& frame)
+    : SubWindowCommand(services, controller, frame) {
+    connect(frame_.Menus()->Action(FrameItem::BreakEven), &QAction::triggered, this, &BreakEvenCommand::Show);
+}
+
+void BreakEvenCommand::Show() {
+    ui::DataEntryWindow* sheets = controller_.Sheets();
+    if (!sheets || !s_.session.HasDataset())
+        return;
+    // What is being typed belongs to the statement the analysis starts from.
+    sheets->ReleaseFocus();
+    const PeriodRecord& record = s_.session.Current().record;
+    const IncomeStatementRow base = record.income.empty() ? IncomeStatementRow{} : record.income[0];
+    const IncomeStatementRow previous = record.income.size() < 2 ? IncomeStatementRow{} : record.income[1];
+    if (base.売上高計 <= 0) {
+        s_.prompter.Show({"売上高がありません。", "データの解析", NoticeIcon::Exclamation});
+        return;
+    }
+    Close();
+    controller_.SetExplorerShown(false);
+    auto* window = new ui::BreakEvenWindow(base, previous);
+    connect(window, &ui::BreakEvenWindow::Closed, this, [this] { controller_.SetExplorerShown(true); });
+    Place(window, QStyle::SP_FileDialogContentsView);
+    // The analysis belongs to the dataset it was opened on.
+    connect(sheets, &ui::DataEntryWindow::DatasetShown, window_, &QMdiSubWindow::close);
+    connect(sheets, &ui::DataEntryWindow::Closing, window_, &QMdiSubWindow::close);
+}
+
+ui::BreakEvenWindow* BreakEvenCommand::Window() const {
+    return qobject_cast<ui::BreakEvenWindow*>(Content());
+}
+
+}  // namespace dorvo::app

@@ -1,0 +1,37 @@
+#include "app/SubWindowCommand.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/MainWindow.h"
+
+namespace dorvo::app {
+
+SubWindowCommand::SubWindowCommand(AppServices& services, FrameController& controller, MainWindow& frame)
+    : s_(services), controller_(controller), frame_(frame) {}
+
+void SubWindowCommand::Place(QWidget* content, QStyle::StandardPixmap icon) {
+    window_ = frame_.Documents()->addSubWindow(content);
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    window_->setWindowIcon(frame_.style()->standardIcon(icon));
+    window_->resize(content->sizeHint());
+    window_->show();
+}
+
+QWidget* SubWindowCommand::Content() const {
+    return window_ ? window_->widget() : nullptr;
+}
+
+bool SubWindowCommand::Raise() {
+    if (!window_)
+        return false;
+    frame_.Documents()->setActiveSubWindow(window_);
+    return true;
+}
+
+void SubWindowCommand::Close() {
+    if (window_)
+        window_->close();
+}
+
+}  // namespace dorvo::app
