@@ -13,6 +13,7 @@
 #include "app/FrameMenus.h"
 #include "app/FrameTexts.h"
 #include "app/HelpCommands.h"
+#include "app/JournalCommand.h"
 #include "app/MainWindow.h"
 #include "app/ReportCommands.h"
 #include "app/StatusPanels.h"
@@ -44,7 +45,8 @@ std::int16_t WindowStateOf(const QMdiSubWindow* w) {
 FrameController::FrameController(AppServices& services, MainWindow& frame)
     : s_(services), frame_(frame), ops_(std::make_unique<DataOperations>(services, *this, frame)),
       reports_(std::make_unique<ReportCommands>(services, *this, frame)),
-      taxNavigation_(std::make_unique<TaxNavigationCommand>(services, *this, frame)) {
+      taxNavigation_(std::make_unique<TaxNavigationCommand>(services, *this, frame)),
+      journal_(std::make_unique<JournalCommand>(services, *this, frame)) {
     ConnectCommands();
     frame_.SetCloseGuard([this] { return CloseFrame(); });
 }
@@ -115,6 +117,7 @@ void FrameController::RebuildExplorer() {
 void FrameController::ApplyRules() {
     state_.explorerShown = frame_.ExplorerShown();
     state_.rosterOpen = ops_->RosterSubWindow() != nullptr;
+    state_.journalOpen = journal_ && journal_->IsOpen();
     frame_.ApplyState(state_);
 }
 
@@ -194,6 +197,7 @@ void FrameController::ShowSessionDataset() {
     ops_->CloseRoster();
     reports_->CloseWindows();
     taxNavigation_->Close();
+    journal_->Close();
     if (sheets_) {
         sheets_->ShowDataset();
         frame_.Documents()->setActiveSubWindow(window_);
@@ -389,6 +393,7 @@ void FrameController::OnSheetsClosing() {
     ops_->CloseRoster();
     reports_->CloseWindows();
     taxNavigation_->Close();
+    journal_->Close();
     if (abandonNewFile_) {
         s_.session.Forget();
         AbandonNewDataFile(s_.userDb);

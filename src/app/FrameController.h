@@ -25,6 +25,7 @@ class QMdiSubWindow;
 namespace dorvo::app {
 
 class DataOperations;
+class JournalCommand;
 class MainWindow;
 class ReportCommands;
 class TaxNavigationCommand;
@@ -98,6 +99,7 @@ class FrameController : public QObject {
     DataOperations& Operations() { return *ops_; }
     ReportCommands& Reports() { return *reports_; }
     TaxNavigationCommand& TaxNavigation() { return *taxNavigation_; }
+    JournalCommand& Journal() { return *journal_; }
 
   private:
     void ConnectCommands();
@@ -126,6 +128,7 @@ class FrameController : public QObject {
     std::unique_ptr<DataOperations> ops_;
     std::unique_ptr<ReportCommands> reports_;
     std::unique_ptr<TaxNavigationCommand> taxNavigation_;
+    std::unique_ptr<JournalCommand> journal_;
 };
 
 }  // namespace dorvo::app

@@ -42,6 +42,11 @@ void SheetRules(const FrameState& s, FrameEnabling& e) {
     // The simulation windows are listed only while they are open.
     for (FrameItem item : {WindowJournal, WindowCapital, WindowReviewNavigation})
         e[item].visible = false;
+    e[WindowJournal].visible = s.journalOpen;
+    // A simulation window works on the dataset shown: while it is open no other simulation
+    // window starts and no other dataset is chosen.
+    if (s.journalOpen)
+        Enable(e, {SimulationMenu, ButtonSIWAKE, ButtonNABI_1, ButtonNABI_2, DataMenu}, false);
     // So is the roster, which lies over the data sheets.
     e[WindowRoster].visible = s.rosterOpen;
     // The tax navigation starts from the dataset the sheets show.
@@ -139,6 +144,9 @@ bool IsBuilt(FrameItem item) {
         case CarryFromSimulation:
         case PeriodDelete:
         case SimulationMenu:
+        case Journal:
+        case ButtonSIWAKE:
+        case WindowJournal:
         case WindowMenu:
         case WindowExplorer:
         case WindowTab0:

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTreeWidget>
 
 #include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
@@ -40,6 +41,8 @@ double MainWindow::TwipsPerPixel() const {
 
 void MainWindow::ApplyState(const FrameState& state) {
     menus_->Apply(FrameAvailability(state));
+    // The journal window works on the dataset shown: no other is chosen while it is open.
+    explorer_->Tree()->setEnabled(!state.journalOpen);
 }
 
 void MainWindow::SetExplorerShown(bool shown) {

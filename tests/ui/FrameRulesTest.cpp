@@ -44,6 +44,13 @@ FrameState Simulation(bool lastPeriod, bool children) {
     return s;
 }
 
+// The journal window open on a simulation.
+FrameState JournalOpen() {
+    FrameState s = Simulation(true, false);
+    s.journalOpen = true;
+    return s;
+}
+
 }  // namespace
 
 class FrameRulesTest : public QObject {
@@ -61,6 +68,7 @@ class FrameRulesTest : public QObject {
         const auto simLast = Simulation(true, false);
         const auto parent = Simulation(true, true);
         const auto fresh = NewFile();
+        const auto journal = JournalOpen();
         struct Row {
             const char* name;
             FrameState state;
@@ -127,6 +135,13 @@ class FrameRulesTest : public QObject {
             {"new file: ADDS", fresh, FrameItem::ButtonADDS, false},
             {"real: ADDS", real, FrameItem::ButtonADDS, true},
             {"none: ADDS", none, FrameItem::ButtonADDS, false},
+            // While the journal window is open no other dataset is chosen and no simulation window starts.
+            {"journal: データ操作", journal, FrameItem::DataMenu, false},
+            {"journal: シミュレーション", journal, FrameItem::SimulationMenu, false},
+            {"journal: SIWAKE", journal, FrameItem::ButtonSIWAKE, false},
+            {"journal: NABI_1", journal, FrameItem::ButtonNABI_1, false},
+            {"journal: 上書保存", journal, FrameItem::FileSave, true},
+            {"journal: 税額表", journal, FrameItem::WindowTab9, true},
         };
         for (const Row& r : rows)
             QTest::newRow(r.name) << r.state << r.item << r.enabled;
@@ -159,6 +174,7 @@ class FrameRulesTest : public QObject {
         QVERIFY(!e[dorvo::app::WindowTabItem(0)].checked);
         QVERIFY(e[dorvo::app::WindowTabItem(0)].visible);
         QVERIFY(!e[FrameItem::WindowJournal].visible);
+        QVERIFY(FrameRules(JournalOpen())[FrameItem::WindowJournal].visible);
         s.sheetsOpen = false;
         e = FrameRules(s);
         QVERIFY(!e[dorvo::app::WindowTabItem(7)].visible);
@@ -171,8 +187,8 @@ class FrameRulesTest : public QObject {
     void commandsOfLaterWorkAreDisabledWhateverTheRulesSay() {
         const auto shown = dorvo::app::FrameAvailability(Simulation(true, false));
         for (FrameItem item :
-             {FrameItem::Journal, FrameItem::ImportWorks, FrameItem::PrintAnalytic, FrameItem::PreviewJournal,
-              FrameItem::PrintCashFlow, FrameItem::ButtonSIWAKE, FrameItem::HomePage})
+             {FrameItem::ImportWorks, FrameItem::PrintAnalytic, FrameItem::PreviewJournal, FrameItem::PrintCashFlow,
+              FrameItem::HomePage})
             QVERIFY2(!shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));
         for (FrameItem item : {FrameItem::FileSave, FrameItem::FileClose, FrameItem::DataSelect,
                                FrameItem::WindowTab7, FrameItem::ButtonFDS, FrameItem::Version, FrameItem::FileNew,
@@ -182,7 +198,8 @@ class FrameRulesTest : public QObject {
                                FrameItem::WindowTab6, FrameItem::WindowTab8, FrameItem::BreakEven,
                                FrameItem::Options, FrameItem::ButtonPPROP,
                                FrameItem::PrintMitigation, FrameItem::PrintAll, FrameItem::ButtonPRV,
-                               FrameItem::Graph12Contribution, FrameItem::PreviewTax, FrameItem::PrintTax})
+                               FrameItem::Graph12Contribution, FrameItem::PreviewTax, FrameItem::PrintTax,
+                               FrameItem::Journal, FrameItem::ButtonSIWAKE})
             QVERIFY2(shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));
     }
 

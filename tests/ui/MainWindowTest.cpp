@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "app/ExplorerPane.h"
@@ -59,10 +60,19 @@ class MainWindowTest : public QObject {
         QVERIFY(m->Action(FrameItem::ButtonFDS)->isEnabled());
         QVERIFY(m->Action(dorvo::app::WindowTabItem(5))->isChecked());
         QVERIFY(m->Action(FrameItem::SimulationMenu)->isEnabled());
-        QVERIFY(!m->Action(FrameItem::Journal)->isEnabled());  // the journal window comes later
+        QVERIFY(m->Action(FrameItem::Journal)->isEnabled());
+        QVERIFY(!m->Action(FrameItem::CapitalNavigation)->isEnabled());  // the navigations come later
         QVERIFY(m->Action(FrameItem::FileNew)->isEnabled());
         QVERIFY(!m->Action(FrameItem::ImportWorks)->isEnabled());  // the CSV import comes later
         QVERIFY(!m->Action(FrameItem::WindowJournal)->isVisible());
+        QVERIFY(w.Explorer()->Tree()->isEnabled());
+        // While the journal window is open the explorer chooses no other dataset.
+        s.journalOpen = true;
+        w.ApplyState(s);
+        QVERIFY(!w.Explorer()->Tree()->isEnabled());
+        QVERIFY(m->Action(FrameItem::WindowJournal)->isVisible());
+        QVERIFY(!m->Action(FrameItem::DataMenu)->isEnabled());
+        s.journalOpen = false;
         s.sheetsOpen = false;
         w.ApplyState(s);
         QVERIFY(!m->Action(FrameItem::FileSave)->isEnabled());

@@ -1,0 +1,118 @@
+#include "app/JournalCommand.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+
+#include "app/FrameController.h"
+#include "app/FrameMenus.h"
+#include "app/MainWindow.h"
+#include "app/StatusPanels.h"
+#include "data/DbError.h"
+#include "ui/JournalTexts.h"
+#include "ui/JournalWindow.h"
+
+namespace dorvo::app {
+
+namespace {
+
+constexpr const char* kSampleAccessSection = "仕訳";
+constexpr const char* kSampleAccessKey = "サンプル保守";
+constexpr const char* kSampleAccessDefault = "kqz";
+
+}  // namespace
+
+std::string ReadSampleAccessWord(const SettingsStore& settings) {
+    return settings.GetText(kSampleAccessSection, kSampleAccessKey, kSampleAccessDefault);
+}
+
+JournalCommand::JournalCommand(AppServices& services, FrameController& controller, MainWindow& frame)
+    : s_(services), controller_(controller), frame_(frame) {
+    for (FrameItem item : {FrameItem::Journal, FrameItem::ButtonSIWAKE, FrameItem::WindowJournal})
+        connect(frame_.Menus()->Action(item), &QAction::triggered, this, &JournalCommand::Show);
+}
+
+void JournalCommand::Show() {
+    ui::DataEntryWindow* sheets = controller_.Sheets();
+    if (!sheets || !s_.session.HasDataset())
+        return;
+    if (window_) {
+        frame_.Documents()->setActiveSubWindow(window_);
+        return;
+    }
+    LoadedDataset& current = s_.session.Current();
+    if (!current.selection.IsSimulation()) {
+        s_.prompter.Show({ui::journal::kSimulationsOnly, ui::journal::kTitleJournal, NoticeIcon::Exclamation});
+        return;
+    }
+    // What is being typed on the sheets belongs to the statements the slips are checked against.
+    sheets->ReleaseFocus();
+    ui::JournalServices services{current,
+                                 s_.prompter,
+                                 ReadOfWhichInput(s_.settings) == 1,
+                                 ui::SampleLibrary(s_.referenceDb),
+                                 QString::fromStdString(ReadSampleAccessWord(s_.settings)),
+                                 [this](std::size_t index, const Slip& typed) { return Approve(index, typed); },
+                                 [this] { return SaveDataset(); }};
+    auto* window = new ui::JournalWindow(std::move(services));
+    connect(window, &ui::JournalWindow::AccountShown, frame_.Status(), &StatusPanels::ShowMessage);
+    connect(window, &ui::JournalWindow::Message, frame_.Status(), &StatusPanels::ShowMessage);
+    window_ = frame_.Documents()->addSubWindow(window);
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    window_->setWindowIcon(frame_.style()->standardIcon(QStyle::SP_FileDialogListView));
+    // The frame's rules follow the window: the explorer and the data menu come back when it goes.
+    connect(window_, &QObject::destroyed, &controller_, &FrameController::ApplyRules, Qt::QueuedConnection);
+    window_->resize(window->sizeHint());
+    window_->show();
+    controller_.ApplyRules();
+}
+
+void JournalCommand::Close() {
+    if (window_)
+        window_->close();
+}
+
+bool JournalCommand::IsOpen() const {
+    return !window_.isNull();
+}
+
+ui::JournalWindow* JournalCommand::Window() const {
+    return window_ ? qobject_cast<ui::JournalWindow*>(window_->widget()) : nullptr;
+}
+
+bool JournalCommand::SaveDataset() {
+    ui::DataEntryWindow* sheets = controller_.Sheets();
+    return sheets && sheets->Save();
+}
+
+ApprovalResult JournalCommand::Approve(std::size_t index, const Slip& typed) {
+    ui::DataEntryWindow* sheets = controller_.Sheets();
+    if (sheets)
+        sheets->ReleaseFocus();
+    LoadedDataset& simulation = s_.session.Current();
+    ApprovalResult result;
+    LoadedDataset real;
+    try {
+        real = LoadDataset(simulation.selection.RealData(), LoadCause::Other);
+    } catch (const DbError& e) {
+        result.refused = Notice{e.what(), FailureTitle("データの読込"), NoticeIcon::Exclamation};
+        return result;
+    }
+    WorksChoices works;
+    for (std::size_t i = 0; i < typed.lines.size(); ++i) {
+        if (typed.lines[i].worksChanges)
+            works[i] = *typed.lines[i].worksChanges;
+    }
+    result = ApproveSlip(simulation, index, real.record, ReadTaxLinkage(s_.settings), s_.session.Options(), works);
+    if (!result.refused && sheets) {
+        // The sheets show the statements as posted (the file is saved): the tab shown is entered
+        // again so that what it computes on entering follows them.
+        const int tab = sheets->CurrentTab();
+        sheets->ShowDataset();
+        sheets->SelectTab(tab);
+    }
+    return result;
+}
+
+}  // namespace dorvo::app

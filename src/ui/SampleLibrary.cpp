@@ -1,0 +1,72 @@
+#include "ui/SampleLibrary.h"
+
+#include <algorithm>
+
+#include "base/Prompter.h"
+#include "data/Database.h"
+#include "data/DbError.h"
+
+namespace dorvo::ui {
+
+namespace {
+
+Notice Failure(const std::exception& e) {
+    return {e.what(), FailureTitle("仕訳サンプル"), NoticeIcon::Exclamation};
+}
+
+// Runs `work` on the reference database; a failure becomes the message to show.
+template <typename Work>
+std::optional<Notice> OnDatabase(const std::filesystem::path& path, OpenMode mode, Work work) {
+    try {
+        Database db = Database::Open(path, mode);
+        return work(db);
+    } catch (const DbError& e) {
+        return Failure(e);
+    }
+}
+
+}  // namespace
+
+std::vector<AccountSample> SampleLibrary::Read(std::optional<Notice>& problem) const {
+    std::vector<AccountSample> samples;
+    problem = OnDatabase(path_, OpenMode::ReadOnly, [&](Database& db) -> std::optional<Notice> {
+        samples = ReadSamples(db);
+        return std::nullopt;
+    });
+    return samples;
+}
+
+std::optional<Notice> SampleLibrary::Add(const AccountSample& sample) const {
+    return OnDatabase(path_, OpenMode::ReadWrite, [&](Database& db) -> std::optional<Notice> {
+        Transaction tx(db);
+        const std::size_t rows = std::max<std::size_t>(1, std::max(sample.debits.size(), sample.credits.size()));
+        for (std::size_t i = 0; i < rows; ++i) {
+            const bool first = i == 0;
+            auto st = db.Prepare(
+                "INSERT INTO \"仕訳ｻﾝﾌﾟﾙ\" (\"分類\", \"ﾀｲﾄﾙ\", \"ｺﾒﾝﾄ\", \"借方科目\", \"貸方科目\") "
+                "VALUES (?1, ?2, ?3, ?4, ?5)");
+            st.Bind(1, first ? sample.category : std::string())
+                .Bind(2, first ? sample.title : std::string())
+                .Bind(3, first ? sample.comment : std::string())
+                .Bind(4, i < sample.debits.size() ? sample.debits[i] : std::string())
+                .Bind(5, i < sample.credits.size() ? sample.credits[i] : std::string())
+                .Run();
+        }
+        tx.Commit();
+        return std::nullopt;
+    });
+}
+
+std::optional<Notice> SampleLibrary::Remove(const std::string& category, const std::string& title) const {
+    return OnDatabase(path_, OpenMode::ReadWrite, [&](Database& db) -> std::optional<Notice> {
+        DeleteSample(db, category, title);
+        return std::nullopt;
+    });
+}
+
+std::optional<Notice> SampleLibrary::RegisterUserSample(const Slip& slip, const std::string& title) const {
+    return OnDatabase(path_, OpenMode::ReadWrite,
+                      [&](Database& db) { return dorvo::RegisterUserSample(db, slip, title); });
+}
+
+}  // namespace dorvo::ui

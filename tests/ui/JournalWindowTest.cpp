@@ -1,0 +1,249 @@
+// The journal window on the sample company's simulation 借入金圧縮案 of 48期, which holds one
+// approved slip (短期借入金 50,000 repaid from 現金預金): cash 170,318, short-term borrowings 70,000,
+// current assets 430,015, total assets 648,915, current liabilities 301,676, liabilities 466,576.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "DesktopHarness.h"
+#include "app/ExplorerPane.h"
+#include "app/FrameMenus.h"
+#include "app/JournalCommand.h"
+#include "app/StatusPanels.h"
+#include "ui/DataEntryWindow.h"
+#include "ui/JournalWindow.h"
+#include "ui/SheetModel.h"
+#include "ui/SheetView.h"
+#include "ui/SlipGrid.h"
+#include "ui/StatementGrid.h"
+#include "ui/BalanceSheetPage.h"
+#include "ui/ReviewResultPage.h"
+#include "ui/TaxSheetPage.h"
+
+using dorvo::app::FrameItem;
+using dorvo::test::DesktopHarness;
+using dorvo::ui::JournalWindow;
+using dorvo::ui::SlipGrid;
+using W = dorvo::ui::DataEntryWindow;
+
+namespace {
+
+void Open(DesktopHarness& h, const char* node) {
+    h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+    h.DoubleClick(h.Node(QString::fromUtf8(node)));
+}
+
+JournalWindow* OpenJournal(DesktopHarness& h) {
+    h.Frame().Menus()->Action(FrameItem::ButtonSIWAKE)->trigger();
+    return h.Controller().Journal().Window();
+}
+
+// Types into a cell of the slip grid through its editor and presses Enter, as the user does;
+// account labels arrive from the input method. The checks of the line run afterwards.
+void Type(JournalWindow* w, int line, int column, const QString& text) {
+    dorvo::ui::SheetView* view = w->Grid()->View();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(SlipGrid::RowOf(line), column));
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != view);
+    if (text.toLatin1() == text.toUtf8()) {
+        QTest::keyClicks(editor, text);
+    } else {
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QApplication::sendEvent(editor, &typed);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+void TypeLine(JournalWindow* w, int line, const char* debit, const char* credit, const QString& amount) {
+    Type(w, line, SlipGrid::DebitAccount, QString::fromUtf8(debit));
+    Type(w, line, SlipGrid::DebitAmount, amount);
+    Type(w, line, SlipGrid::CreditAccount, QString::fromUtf8(credit));
+    Type(w, line, SlipGrid::CreditAmount, amount);
+}
+
+// The base period's amount of a line of a balance-sheet grid, found by its caption.
+double BaseAmount(dorvo::ui::SheetView* view, const char* caption) {
+    const dorvo::ui::SheetModel* m = view->Sheet();
+    for (int row = 0; row < m->rowCount(); ++row) {
+        if (m->Value(row, 0).toString() == QString::fromUtf8(caption))
+            return m->Number(row, dorvo::ui::ColumnOfSlot(2, 1));
+    }
+    return -1;
+}
+
+void SetLinkage(DesktopHarness& h, int linked) {
+    dorvo::TaxLinkage l = dorvo::ReadTaxLinkage(h.Desktop().Settings());
+    l.simulationLinked = linked;
+    l.postingType = 0;
+    dorvo::WriteTaxLinkage(h.Desktop().Settings(), l);
+}
+
+QString FinalTotal(DesktopHarness& h) {
+    h.Controller().ShowTab(W::Company);
+    h.Controller().ShowTab(W::Tax);
+    QApplication::processEvents();
+    using P = dorvo::ui::TaxSheetPage;
+    return h.Sheets()->TaxPage()->FinalText(P::FinalTotal, P::ManualColumn);
+}
+
+QStringList Texts(const dorvo::ui::SheetModel* m) {
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            out << m->DisplayText(r, c);
+    return out;
+}
+
+}  // namespace
+
+class JournalWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aSlipTypedAndApprovedReachesTheSheetsTheResultAndTheFile() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        Open(h, "借入金圧縮案");
+        h.Controller().ShowTab(W::Review);
+        const QStringList yBefore = Texts(h.Sheets()->ReviewPage()->YGrid());
+        JournalWindow* w = OpenJournal(h);
+        QVERIFY(w);
+        // The window works on the simulation shown: no other dataset is chosen meanwhile.
+        QVERIFY(!h.Frame().Explorer()->Tree()->isEnabled());
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::DataMenu)->isEnabled());
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::WindowJournal)->isVisible());
+        QCOMPARE(w->CounterText(), QStringLiteral("新規 / 1"));
+        QCOMPARE(w->TitleBox()->text(), QStringLiteral("タイトルを入力して下さい。"));
+
+        Type(w, 0, SlipGrid::DebitAccount, QStringLiteral("現金預金"));
+        QCOMPARE(h.Frame().Status()->Text(1), QStringLiteral("現金預金　加算　残高 170,318"));
+        Type(w, 0, SlipGrid::DebitAmount, QStringLiteral("100"));
+        Type(w, 0, SlipGrid::CreditAccount, QStringLiteral("短期借入金"));
+        QCOMPARE(h.Frame().Status()->Text(1), QStringLiteral("短期借入金　加算　残高 70,000"));
+        QCOMPARE(w->Grid()->TotalText(SlipGrid::Difference), QStringLiteral("100"));
+        Type(w, 0, SlipGrid::CreditAmount, QStringLiteral("100"));
+        QCOMPARE(w->Grid()->TotalText(SlipGrid::DebitTotal), QStringLiteral("100"));
+        QCOMPARE(w->Grid()->TotalText(SlipGrid::Difference), QStringLiteral("0"));
+        w->TitleBox()->setText(QStringLiteral("短期借入"));
+        emit w->TitleBox()->textEdited(w->TitleBox()->text());
+        w->Button(JournalWindow::Approve)->click();
+        QCOMPARE(h.prompter.shown.size(), std::size_t{0});
+
+        // Slip 2, approved, locked and shaded.
+        QCOMPARE(w->CounterText(), QStringLiteral("2 / 2"));
+        QVERIFY(w->Shown().approved);
+        QVERIFY(w->Grid()->Model()->IsLocked(SlipGrid::RowOf(0), SlipGrid::DebitAmount));
+        QVERIFY(!w->Button(JournalWindow::Approve)->isEnabled());
+        QVERIFY(w->Button(JournalWindow::Reverse)->isEnabled());
+        QVERIFY(!h.Sheets()->HasChanges());
+
+        h.Controller().ShowTab(W::Balance);
+        dorvo::ui::BalanceSheetPage* bs = h.Sheets()->BalancePage();
+        QCOMPARE(BaseAmount(bs->AssetsView(), "現金預金"), 170418.0);
+        QCOMPARE(BaseAmount(bs->AssetsView(), "流動資産合計"), 430115.0);
+        QCOMPARE(BaseAmount(bs->AssetsView(), "資産合計"), 649015.0);
+        QCOMPARE(BaseAmount(bs->LiabilitiesView(), "短期借入金"), 70100.0);
+        QCOMPARE(BaseAmount(bs->LiabilitiesView(), "流動負債合計"), 301776.0);
+        h.Controller().ShowTab(W::Review);
+        QVERIFY(Texts(h.Sheets()->ReviewPage()->YGrid()) != yBefore);
+
+        h.Controller().Journal().Close();
+        QTRY_VERIFY(h.Frame().Explorer()->Tree()->isEnabled());
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::DataMenu)->isEnabled());
+
+        QVERIFY(h.Restart());
+        Open(h, "借入金圧縮案");
+        w = OpenJournal(h);
+        QCOMPARE(w->CounterText(), QStringLiteral("新規 / 2"));
+        w->ShowPage(1);
+        QCOMPARE(w->TitleBox()->text(), QStringLiteral("短期借入"));
+        QVERIFY(w->Shown().approved);
+        h.Controller().ShowTab(W::Balance);
+        QCOMPARE(BaseAmount(h.Sheets()->BalancePage()->AssetsView(), "現金預金"), 170418.0);
+        QCOMPARE(BaseAmount(h.Sheets()->BalancePage()->LiabilitiesView(), "短期借入金"), 70100.0);
+    }
+
+    // With the tax link off, 1,000 of other non-operating income raises the pre-tax profit from
+    // 52,100 to 53,100 and the taxable income to 53,580: corporation tax 1,760 + 45,580 × 0.3 =
+    // 15,434; enterprise tax (492 + 45,580 × 0.096) × 1.05 = 5,111.064 → 5,111; inhabitant tax
+    // 15,434 × 0.207 = 3,194.838 → 3,194; in total 23,739 instead of 23,276. The reverse entry
+    // brings it back.
+    void aProfitSlipRaisesTheTaxAndItsReverseEntryUndoesIt() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        SetLinkage(h, 0);
+        Open(h, "借入金圧縮案");
+        QCOMPARE(FinalTotal(h), QStringLiteral("23,276"));
+        JournalWindow* w = OpenJournal(h);
+        TypeLine(w, 0, "現金預金", "その他営業外収益", QStringLiteral("1000"));
+        w->Button(JournalWindow::Approve)->click();
+        QCOMPARE(h.prompter.shown.size(), std::size_t{0});
+        QCOMPARE(h.Sheets()->CurrentTab(), int(W::Tax));
+        QCOMPARE(h.Sheets()->TaxPage()->FinalText(dorvo::ui::TaxSheetPage::FinalTotal,
+                                                   dorvo::ui::TaxSheetPage::ManualColumn),
+                 QStringLiteral("23,739"));
+        const dorvo::IncomeStatementRow& income = h.Desktop().Session().Current().record.income[0];
+        QCOMPARE(income.その他の営業外収益, 2500.0);  // 1,500 before
+        QCOMPARE(income.税引前当期利益, 53100.0);
+        w->Button(JournalWindow::Reverse)->click();
+        QCOMPARE(h.prompter.shown.size(), std::size_t{0});
+        QCOMPARE(w->CounterText(), QStringLiteral("3 / 3"));
+        QCOMPARE(w->Grid()->Model()->Value(SlipGrid::RowOf(0), SlipGrid::DebitAccount).toString(),
+                 QStringLiteral("その他営業外収益"));
+        QVERIFY(w->Shown().approved);
+        QCOMPARE(FinalTotal(h), QStringLiteral("23,276"));
+    }
+
+    // Slips are for simulations: on real data the command is off, and refused if called.
+    void realDataHasNoJournal() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        Open(h, "48期 実データ");
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::ButtonSIWAKE)->isEnabled());
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::SimulationMenu)->isEnabled());
+        h.Controller().Journal().Show();
+        QVERIFY(!h.Controller().Journal().IsOpen());
+        QCOMPARE(h.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(h.prompter.shown[0].text, std::string("仕訳伝票はシミュレーションでのみ入力できます。"));
+    }
+
+    // 起票 stores the typed slip as the next draft and clears the grid; an empty grid is refused.
+    void issuingStoresADraftAndClearsTheGrid() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        Open(h, "借入金圧縮案");
+        JournalWindow* w = OpenJournal(h);
+        w->Button(JournalWindow::Issue)->click();
+        QCOMPARE(h.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(h.prompter.shown[0].text, std::string("データがありません。"));
+        TypeLine(w, 0, "現金預金", "短期借入金", QStringLiteral("300"));
+        TypeLine(w, 1, "現金預金", "長期借入金", QStringLiteral("200"));
+        w->Button(JournalWindow::Issue)->click();
+        QCOMPARE(h.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(w->CounterText(), QStringLiteral("新規 / 2"));
+        QCOMPARE(w->TitleBox()->text(), QStringLiteral("タイトルを入力して下さい。"));
+        QCOMPARE(w->Grid()->Lines().size(), std::size_t{0});
+        QCOMPARE(w->Grid()->TotalText(SlipGrid::DebitTotal), QStringLiteral("0"));
+        // The draft is stored, unposted: the statements are as they were.
+        const auto& journal = h.Desktop().Session().Current().record.journal;
+        QCOMPARE(journal.size(), std::size_t{2});
+        QCOMPARE(journal[1].lines.size(), std::size_t{2});
+        QCOMPARE(journal[1].lines[1].貸方科目, std::string("長期借入金"));
+        QCOMPARE(journal[1].lines[1].借処理フラグ, std::string());
+        QCOMPARE(h.Desktop().Session().Current().record.balance[0].短期借入金, 70000.0);
+        w->ShowPage(1);
+        QCOMPARE(w->CounterText(), QStringLiteral("2 / 2"));
+        QVERIFY(!w->Shown().approved);
+        QVERIFY(!w->Button(JournalWindow::Reverse)->isEnabled());
+        QCOMPARE(w->Grid()->TotalText(SlipGrid::CreditTotal), QStringLiteral("500"));
+    }
+};
+
+QTEST_MAIN(JournalWindowTest)
+#include "JournalWindowTest.moc"
