@@ -71,9 +71,12 @@ void ShowPeriod(const AnalyticStatement& statement, int amountColumn, SheetModel
         }
         m->SetCell(row, amountColumn, amount);
         m->SetValue(row, amountColumn, line.amount);
+        const QString share = line.percent ? QString::fromStdString(PercentText(*line.percent)) : QString();
+        // A negative share is red, as a negative amount is.
+        if (share.startsWith(QLatin1Char('-')))
+            percent.fore = QColor(Qt::red);
         m->SetCell(row, amountColumn + 1, percent);
-        m->SetValue(row, amountColumn + 1,
-                    line.percent ? QString::fromStdString(PercentText(*line.percent)) : QString());
+        m->SetValue(row, amountColumn + 1, share);
     }
 }
 

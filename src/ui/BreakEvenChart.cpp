@@ -41,7 +41,9 @@ void BreakEvenChart::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     const int side = std::max(10, std::min(width() - kLeft - kRight, height() - kTop - kBottom));
-    const QRectF area(kLeft, kTop, side, side);
+    // The square of the chart stands in the middle of the widget.
+    const QRectF area(kLeft + (width() - kLeft - kRight - side) / 2,
+                      kTop + (height() - kTop - kBottom - side) / 2, side, side);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(area);
     // The axis captions.
@@ -50,7 +52,7 @@ void BreakEvenChart::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(area.right() - 40, area.bottom() + 22, 120, 18), Qt::AlignLeft,
                      QStringLiteral("(単位:億円)"));
     painter.save();
-    painter.translate(14, area.center().y());
+    painter.translate(area.left() - kLeft + 14, area.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-area.height() / 2, -8, area.height(), 16), Qt::AlignCenter,
                      QStringLiteral("売上高・費用・損益"));
@@ -76,7 +78,7 @@ void BreakEvenChart::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         painter.drawText(QRectF(area.left() + offset - 30, area.bottom() + 3, 60, 16), Qt::AlignCenter,
                          AxisText(v));
-        painter.drawText(QRectF(0, area.bottom() - offset - 8, kLeft - 6, 16),
+        painter.drawText(QRectF(area.left() - kLeft, area.bottom() - offset - 8, kLeft - 6, 16),
                          Qt::AlignRight | Qt::AlignVCenter, AxisText(v));
     }
     const auto caption = [&](const QPointF& p, const QColor& color, const QString& text) {

@@ -24,7 +24,8 @@ bool IsTotal(int line) {
 SheetLayout GridLayout() {
     SheetLayout l;
     l.columnWidths = {TwipsToPixels(4800), TwipsToPixels(1700)};
-    l.rowHeights.assign(kCashFlowLines + 1, TwipsToPixels(330));
+    // Rows a little lower than the statements' so that the whole statement fits a usual window.
+    l.rowHeights.assign(kCashFlowLines + 1, TwipsToPixels(270));
     l.frozenRows = 1;
     return l;
 }
@@ -39,7 +40,7 @@ CashFlowPage::CashFlowPage(QWidget* parent) : QWidget(parent) {
     grid_->SetCell(0, AmountColumn, CaptionCell());
     view_ = new SheetView(this);
     view_->setObjectName(QStringLiteral("SpreadCfs"));
-    view_->setFont(QFont(QStringLiteral("IPAPGothic"), 12));
+    view_->setFont(QFont(QStringLiteral("IPAPGothic"), 11));
     view_->SetSheet(grid_, GridLayout());
     // The lines scroll below their caption when the tab is shorter than they are.
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

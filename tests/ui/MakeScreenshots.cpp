@@ -11,14 +11,17 @@
 #include <cstdio>
 
 #include "DesktopHarness.h"
+#include "app/BreakEvenCommand.h"
 #include "app/DataOperations.h"
 #include "app/FrameMenus.h"
+#include "app/OptionsCommand.h"
 #include "app/ReportCommands.h"
 #include "app/RosterWindow.h"
 #include "app/SimulationTitleDialog.h"
 #include "app/TaxNavigationCommand.h"
 #include "reports/ReportCatalogue.h"
 #include "ui/BalanceDifferenceDialog.h"
+#include "ui/OptionsDialog.h"
 #include "ui/DataEntryWindow.h"
 #include "ui/TaxNavigationWindow.h"
 #include "ui/PageCanvas.h"
@@ -51,7 +54,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(file));
         return true;
     };
-    for (int tab : {W::Company, W::Works, W::Staff, W::Social, W::Income, W::Balance, W::Review, W::Tax}) {
+    for (int tab : {W::Company, W::Works, W::Staff, W::Social, W::Income, W::Balance, W::Analytic, W::Review,
+                    W::CashFlow, W::Tax}) {
         harness.Controller().ShowTab(tab);
         if (!save(&harness.Frame(), W::TabCaption(tab)))
             return 1;
@@ -76,6 +80,19 @@ int main(int argc, char** argv) {
     if (!save(&harness.Frame(), QStringLiteral("税務ナビ-道府県民税額")))
         return 1;
     harness.Controller().TaxNavigation().Close();
+    // The break-even analysis of the real data (the explorer makes room for it), and the options.
+    harness.Frame().Menus()->Action(dorvo::app::FrameItem::BreakEven)->trigger();
+    if (!save(&harness.Frame(), QStringLiteral("損益分岐点分析")))
+        return 1;
+    harness.Desktop().BreakEven().Close();
+    harness.Frame().Menus()->Action(dorvo::app::FrameItem::ButtonPPROP)->trigger();
+    dorvo::ui::OptionsDialog* options = harness.Desktop().Options().Dialog();
+    for (int page = 0; page < options->Pages()->count(); ++page) {
+        options->Pages()->setCurrentIndex(page);
+        if (!save(options, QStringLiteral("パラメータの設定-") + options->Pages()->tabText(page)))
+            return 1;
+    }
+    options->reject();
     harness.DoubleClick(harness.Node(QStringLiteral("借入金圧縮案")));
     // The dialogs of the data operations, and the roster of the open period.
     dorvo::app::SimulationTitleDialog title(harness.Desktop().Session().Catalogue().files[0].periods[3], 1,
