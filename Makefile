@@ -1,11 +1,13 @@
 # Thin entry points. Each target bootstraps the machine, configures and builds as needed.
 BUILD   ?= build
 ASAN    ?= build-asan
+FUZZ    ?= build-fuzz
+FUZZ_RUNS ?= 1000000
 GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS    ?= $(shell nproc)
 
-.PHONY: all bootstrap configure build test run demo-home asan bench install clean format screenshots
+.PHONY: all bootstrap configure build test run demo-home asan fuzz bench install clean format screenshots
 
 all: build
 
@@ -56,6 +58,20 @@ asan: bootstrap
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && TZ=Asia/Tokyo LANG=C.UTF-8 ctest --output-on-failure -j $(JOBS)
 
+# libFuzzer programs (clang and Debian's libclang-rt-14-dev), FUZZ_RUNS inputs each, seeded with
+# the sample company's JSON, its data file and the golden CSV files.
+fuzz: bootstrap
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang: apt-get install clang libclang-rt-14-dev" >&2; exit 1; }
+	cmake -S . -B $(FUZZ) $(GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVO_GUI=OFF -DDORVO_FUZZ=ON
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_JsonImport fuzz_DataFileValidation fuzz_CsvImport sample_db
+	mkdir -p $(FUZZ)/corpus/json $(FUZZ)/corpus/datafile $(FUZZ)/corpus/csv
+	cp samples/sample_company.json $(FUZZ)/corpus/json/
+	cp $(FUZZ)/share/dorvo/samples/*.qzd $(FUZZ)/corpus/datafile/
+	cp tests/golden/csv/*.csv $(FUZZ)/corpus/csv/
+	$(FUZZ)/bin/fuzz_JsonImport -runs=$(FUZZ_RUNS) -max_len=65536 $(FUZZ)/corpus/json
+	$(FUZZ)/bin/fuzz_DataFileValidation -runs=$(FUZZ_RUNS) -max_len=1048576 $(FUZZ)/corpus/datafile
+	$(FUZZ)/bin/fuzz_CsvImport -runs=$(FUZZ_RUNS) $(FUZZ)/corpus/csv
+
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
@@ -66,4 +82,4 @@ format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ)
