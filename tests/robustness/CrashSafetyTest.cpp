@@ -1,0 +1,130 @@
+// Every multi-row write of a data file, ended abruptly at each of its steps in turn: a child
+// process runs the operation and leaves with _exit at the chosen step (no rollback, no
+// destructors, as a crash or a power cut would). The file must then open, pass SQLite's integrity
+// check and hold exactly the state before or the state after the operation.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "data/CarryForward.h"
+#include "data/DatasetLoader.h"
+#include "data/DatasetSaver.h"
+#include "data/PeriodOps.h"
+#include "data/SimulationOps.h"
+#include "exchange/RecordJson.h"
+#include "support/SampleCompany.h"
+#include "support/TempFolder.h"
+
+namespace dorvo {
+namespace {
+
+using Operation = std::function<void(const std::filesystem::path& file, const StepHook& hook)>;
+
+constexpr int kEndedAtStep = 99;
+
+// Runs the operation in a child that leaves at step `n` (from 1); true when it ran to its end.
+bool RunEndingAt(const Operation& op, const std::filesystem::path& file, int n) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int step = 0;
+        try {
+            op(file, [&](std::string_view) {
+                if (++step == n) _exit(kEndedAtStep);
+            });
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    const int code = WEXITSTATUS(status);
+    EXPECT_TRUE(code == 0 || code == kEndedAtStep) << "the operation failed by itself at step " << n;
+    return code == 0;
+}
+
+std::string State(const std::filesystem::path& file) {
+    Database db = Database::Open(file, OpenMode::ReadOnly);
+    return CompanyTablesJson(db);
+}
+
+std::string IntegrityCheck(const std::filesystem::path& file) {
+    Database db = Database::Open(file, OpenMode::ReadOnly);
+    auto st = db.Prepare("PRAGMA integrity_check");
+    return st.Step() ? ValueAsText(st.Column(0)) : std::string("no answer");
+}
+
+struct Tally {
+    int tried = 0;
+    int survived = 0;
+};
+
+// Every step of one operation; the tally counts the steps ended and the files that came through.
+void EndAtEveryStep(const char* name, const Operation& op, Tally& tally) {
+    test::TempFolder tmp;
+    const auto original = test::MakeSampleCompany(tmp.Path(), "original");
+    const auto work = tmp.Path() / "山河建設.qzd";
+    std::filesystem::copy_file(original, work);
+    ASSERT_TRUE(RunEndingAt(op, work, 0)) << name;  // step 0 never comes: the whole operation
+    const std::string before = State(original), after = State(work);
+    ASSERT_NE(before, after) << name << " changes nothing";
+    for (int n = 1;; ++n) {
+        std::filesystem::remove(work);
+        std::filesystem::remove(tmp.Path() / "山河建設.qzd-journal");
+        std::filesystem::copy_file(original, work);
+        const bool completed = RunEndingAt(op, work, n);
+        if (!completed) ++tally.tried;
+        const std::string check = IntegrityCheck(work);
+        const std::string state = State(work);
+        const bool sound = check == "ok" && (state == before || state == after);
+        EXPECT_TRUE(sound) << name << " ended at step " << n << ": " << check;
+        if (!completed && sound) ++tally.survived;
+        if (completed) break;
+    }
+}
+
+DatasetSelection Real48(const std::filesystem::path& file) { return test::SampleSelection(file, 3, 0); }
+
+TEST(CrashSafety, EveryWriteEndedAtAnyStepLeavesTheFileBeforeOrAfter) {
+    const std::pair<const char*, Operation> operations[] = {
+        {"save", [](const std::filesystem::path& f, const StepHook& hook) {
+             LoadedDataset d = LoadDataset(test::SampleSelection(f, 3, 1), LoadCause::Switch);
+             d.record.balance[0].現貯金 += 100;
+             d.record.income[0].材料費 += 50;
+             d.record.works[0].blocks[0].completed += 10;
+             SaveOptions options;
+             options.beforeSection = hook;
+             SaveDataset(d.selection, d.record, d.images, options);
+         }},
+        {"simulation add", [](const std::filesystem::path& f, const StepHook& hook) {
+             AddSimulation(test::CatalogueEntry(f), 3, "追加", 0, hook);
+         }},
+        {"simulation delete", [](const std::filesystem::path& f, const StepHook& hook) {
+             DeleteSimulation(test::CatalogueEntry(f), 3, 2, hook);
+         }},
+        {"simulation rename", [](const std::filesystem::path& f, const StepHook& hook) {
+             RenameSimulation(test::CatalogueEntry(f), 3, 1, "改名", hook);
+         }},
+        {"period delete", [](const std::filesystem::path& f, const StepHook& hook) {
+             DeleteLastPeriod(test::CatalogueEntry(f), 3, hook);
+         }},
+        {"renumber", [](const std::filesystem::path& f, const StepHook& hook) {
+             RenumberFiscalYear(test::CatalogueEntry(f), 48, 60, hook);
+         }},
+        {"carry-forward", [](const std::filesystem::path& f, const StepHook& hook) {
+             CarryForward(test::CatalogueEntry(f), 0, CarryForwardModes{}, 12, hook);
+         }},
+    };
+    Tally tally;
+    for (const auto& [name, op] : operations) EndAtEveryStep(name, op, tally);
+    std::cout << "[ crash safety ] injections survived / tried: " << tally.survived << " / " << tally.tried << "\n";
+    EXPECT_GT(tally.tried, 20);
+    EXPECT_EQ(tally.survived, tally.tried);
+}
+
+}  // namespace
+}  // namespace dorvo
