@@ -13,6 +13,7 @@
 #include "app/FrameMenus.h"
 #include "app/FrameTexts.h"
 #include "app/HelpCommands.h"
+#include "app/ExchangeCommands.h"
 #include "app/JournalCommand.h"
 #include "app/MainWindow.h"
 #include "app/ReportCommands.h"
@@ -46,7 +47,8 @@ FrameController::FrameController(AppServices& services, MainWindow& frame)
     : s_(services), frame_(frame), ops_(std::make_unique<DataOperations>(services, *this, frame)),
       reports_(std::make_unique<ReportCommands>(services, *this, frame)),
       taxNavigation_(std::make_unique<TaxNavigationCommand>(services, *this, frame)),
-      journal_(std::make_unique<JournalCommand>(services, *this, frame)) {
+      journal_(std::make_unique<JournalCommand>(services, *this, frame)),
+      exchange_(std::make_unique<ExchangeCommands>(services, *this, frame)) {
     ConnectCommands();
     frame_.SetCloseGuard([this] { return CloseFrame(); });
 }
@@ -369,6 +371,7 @@ void FrameController::OpenSheets() {
             &DataOperations::RenumberYear);
     sheets->SetBeforeClose([this] { return AskAboutNewFile(); });
     reports_->Attach(sheets);
+    exchange_->Attach(sheets);
     sheets_ = sheets;
     sheets->ShowDataset();
     // Maximised unless the user left it otherwise; a minimised window comes back normal.

@@ -25,6 +25,7 @@ class QMdiSubWindow;
 namespace dorvo::app {
 
 class DataOperations;
+class ExchangeCommands;
 class JournalCommand;
 class MainWindow;
 class ReportCommands;
@@ -100,6 +101,7 @@ class FrameController : public QObject {
     ReportCommands& Reports() { return *reports_; }
     TaxNavigationCommand& TaxNavigation() { return *taxNavigation_; }
     JournalCommand& Journal() { return *journal_; }
+    ExchangeCommands& Exchange() { return *exchange_; }
 
   private:
     void ConnectCommands();
@@ -129,6 +131,7 @@ class FrameController : public QObject {
     std::unique_ptr<ReportCommands> reports_;
     std::unique_ptr<TaxNavigationCommand> taxNavigation_;
     std::unique_ptr<JournalCommand> journal_;
+    std::unique_ptr<ExchangeCommands> exchange_;
 };
 
 }  // namespace dorvo::app

@@ -126,6 +126,18 @@ bool IsBuilt(FrameItem item) {
         case Graph12:
         case Graph12Contribution:
         case ToolMitigation:
+        case ImportMenu:
+        case ImportWorks:
+        case ImportStaff:
+        case ImportIncome:
+        case ImportBalance:
+        case ExportMenu:
+        case ExportWorks:
+        case ExportStaff:
+        case ExportIncome:
+        case ExportBalance:
+        case ButtonIMPO:
+        case ButtonEXPO:
         case FileMenu:
         case FileNew:
         case FileLoad:

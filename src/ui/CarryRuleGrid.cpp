@@ -3,7 +3,7 @@
 #include "base/LenientNumber.h"
 #include "base/OptionRules.h"
 #include "ui/SheetModel.h"
-#include "ui/StatementLines.h"
+#include "accounts/SheetLines.h"
 
 namespace dorvo::ui {
 

@@ -11,7 +11,7 @@
 #include "ui/JournalTexts.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
-#include "ui/StatementLines.h"
+#include "accounts/SheetLines.h"
 
 namespace dorvo::ui {
 

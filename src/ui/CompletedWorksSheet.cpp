@@ -1,6 +1,6 @@
 #include "ui/CompletedWorksSheet.h"
 
-#include "ui/StatementLines.h"
+#include "accounts/SheetLines.h"
 
 namespace dorvo::ui {
 

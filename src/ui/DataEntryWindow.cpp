@@ -11,7 +11,10 @@
 #include <QVBoxLayout>
 
 #include "accounts/BalanceCheck.h"
+#include "data/DatasetLoader.h"
+#include "data/DbError.h"
 #include "data/OperationTexts.h"
+#include "journal/TaxLinkageOnSheets.h"
 #include "ui/AnalyticPage.h"
 #include "ui/BalanceDifferenceDialog.h"
 #include "ui/BalanceSheetPage.h"
@@ -36,17 +39,18 @@ constexpr int kWatchMilliseconds = 500;
 constexpr int kStatementPoints = 12;
 constexpr int kWorksPoints = 13;
 
-// The base period's tax linkage belongs to the journal and tax simulation; until it exists
-// there is nothing to re-run, and the difference is what the sheet shows.
+// The base period's balance as the sheet holds it; re-running the tax linkage relinks a linked
+// simulation's tax into its statements.
 class SheetBalance : public BaseBalanceRepair {
   public:
-    explicit SheetBalance(const BalanceSheetRow& base) : base_(base) {}
-    void RerunTaxLinkage() override {}
+    SheetBalance(const BalanceSheetRow& base, std::function<void()> relink) : base_(base), relink_(std::move(relink)) {}
+    void RerunTaxLinkage() override { relink_(); }
     void Wait(int) override {}
     double Difference() override { return BalanceDifference(base_); }
 
   private:
     const BalanceSheetRow& base_;
+    std::function<void()> relink_;
 };
 
 // Provisions of a period: 引当金（流動負債） + 引当金(固定負債) − 貸倒引当金(固定資産) − 貸倒引当金.
@@ -226,6 +230,32 @@ void DataEntryWindow::ShowDataset() {
     emit TabShown(Company);
     emit DatasetShown();
     watch_->start();
+}
+
+void DataEntryWindow::RelinkTax() {
+    const DatasetSelection& sel = s_.session.Current().selection;
+    const TaxLinkage linkage = ReadTaxLinkage(s_.settings);
+    if (!sel.IsSimulation() || linkage.simulationLinked == 0)
+        return;
+    LoadedDataset real;
+    try {
+        real = LoadDataset(sel.RealData(), LoadCause::Other);
+    } catch (const DbError&) {
+        return;  // without the real data there is nothing to link against; the check reports
+    }
+    PeriodRecord& rec = Record();
+    const PeriodRecord before = rec;
+    RelinkSimulationTax(rec, sel, real.record, linkage);
+    if (rec.income == before.income && rec.balance == before.balance)
+        return;
+    const int tab = CurrentTab();
+    ShowDataset();
+    SelectTab(tab);
+    SetChanged(true);
+}
+
+void DataEntryWindow::MarkImported() {
+    SetChanged(true);
 }
 
 int DataEntryWindow::CurrentTab() const {
@@ -423,7 +453,7 @@ bool DataEntryWindow::Save() {
     CommitPendingEntry();
     PeriodRecord& rec = Record();
     if (rec.balance.size() >= 2) {
-        SheetBalance repair(rec.balance[0]);
+        SheetBalance repair(rec.balance[0], [this] { RelinkTax(); });
         for (const Notice& n : NoticesBeforeLeaving(rec.balance[1], rec.balance[0], repair))
             s_.prompter.Show(n);
     }

@@ -81,6 +81,10 @@ class DataEntryWindow : public QWidget {
     void ApplyLinks(const CompletedWorksLinks& links);
     // The tax linkage settings changed: the tax sheet, when shown, is prepared again.
     void RebuildTaxSheet();
+    // A section was read from a file into the record: the sheets show it as unsaved changes.
+    void MarkImported();
+    // A linked simulation's tax relinked into its statements (the save's balance check re-runs it).
+    void RelinkTax();
 
     QTabWidget* Tabs() const { return tabs_; }
     CompanyInfoPage* CompanyPage() const { return companyPage_; }

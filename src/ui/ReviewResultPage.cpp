@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "scoring/BusinessCondition.h"
+#include "scoring/ProposalGrid.h"
 #include "scoring/ResultMarks.h"
 #include "scoring/ScoringTexts.h"
 #include "ui/SheetModel.h"
@@ -196,6 +197,10 @@ QWidget* ReviewResultPage::BuildProposal() {
     view->setFixedHeight(view->FullHeight());
     view->setMaximumWidth(view->DesignedWidth() + 40);
     layout->addWidget(view);
+    auto* workbook = new QPushButton(QStringLiteral("エクセル保存"), page);
+    workbook->setObjectName(QStringLiteral("ComDExls"));
+    connect(workbook, &QPushButton::clicked, this, &ReviewResultPage::WorkbookRequested);
+    layout->addWidget(workbook, 0, Qt::AlignLeft);
     layout->addStretch();
     return page;
 }
@@ -289,27 +294,19 @@ void ReviewResultPage::ShowY(const ReviewResult& r) {
 }
 
 void ReviewResultPage::ShowProposal(const ReviewResult& r) {
-    const auto p = Proposal(r);
-    const std::initializer_list<std::tuple<QString, double, QString, double>> rows = {
-        {QStringLiteral("X1（完成工事高）"), p ? p->X1 : 0, QStringLiteral("0.35"), p ? p->x1Share : 0},
-        {QStringLiteral("X2（自己資本額・職員数）"), p ? p->X2 : 0, QStringLiteral("0.1"),
-         p ? p->x2Share : 0},
-        {QStringLiteral("Y（経営状況）"), p ? p->Y : 0, QStringLiteral("0.2"), p ? p->yShare : 0},
-        {QStringLiteral("Z（技術職員数）"), p ? p->Z : 0, QStringLiteral("0.2"), p ? p->zShare : 0},
-        {QStringLiteral("W（その他の審査項目）"), p ? p->W : 0, QStringLiteral("0.15"), p ? p->wShare : 0},
-    };
-    proposal_->SetValue(1, 0, QStringLiteral("業種"));
-    proposal_->SetValue(
-        1, 1, p ? QString::fromStdString(p->workType) : QStringLiteral("（提案できる業種がありません）"));
-    int row = 2;
-    for (const auto& [label, score, weight, share] : rows) {
-        proposal_->SetValue(row, 0, label);
-        Put(proposal_, row, 1, score, 0);
-        proposal_->SetValue(row, 2, weight);
-        Put(proposal_, row++, 3, share, 0);
+    const dorvo::ProposalGrid cells = ProposalCells(r);
+    // The grid's caption row is the model's header; the cells follow from row 1.
+    for (std::size_t row = 1; row < cells.size(); ++row) {
+        for (std::size_t column = 0; column < cells[row].size(); ++column) {
+            const ProposalCell& cell = cells[row][column];
+            const int at = static_cast<int>(row), col = static_cast<int>(column);
+            if (cell.number) {
+                Put(proposal_, at, col, *cell.number, 0);
+            } else if (!cell.text.empty() || !(row == 1 && column > 0)) {
+                proposal_->SetValue(at, col, cell.text.empty() ? QVariant() : QVariant(QString::fromStdString(cell.text)));
+            }
+        }
     }
-    proposal_->SetValue(row, 0, QStringLiteral("総合評点P"));
-    Put(proposal_, row, 3, p ? p->P : 0, 0);
 }
 
 }  // namespace dorvo::ui

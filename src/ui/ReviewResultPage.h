@@ -40,6 +40,8 @@ class ReviewResultPage : public QWidget {
     // A chart button: 1 the twelve indicators, 2 the four groups, 3 the contributions.
     void GraphRequested(int mode);
     void MitigationPreviewRequested();
+    // エクセル保存 on the proposal page.
+    void WorkbookRequested();
 
   private:
     QWidget* BuildOptions();

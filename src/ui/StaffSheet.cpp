@@ -1,6 +1,6 @@
 #include "ui/StaffSheet.h"
 
-#include "ui/StatementLines.h"
+#include "accounts/SheetLines.h"
 
 namespace dorvo::ui {
 

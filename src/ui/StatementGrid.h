@@ -7,7 +7,7 @@
 
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
-#include "ui/StatementLines.h"
+#include "accounts/SheetLines.h"
 
 namespace dorvo::ui {
 

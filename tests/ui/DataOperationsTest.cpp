@@ -30,7 +30,7 @@
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 #include "ui/StatementGrid.h"
-#include "ui/StatementLines.h"
+#include "accounts/SheetLines.h"
 
 using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;
@@ -480,7 +480,7 @@ class DataOperationsTest : public QObject {
         auto* page = sheets->BalancePage();
         const int base = dorvo::ui::ColumnOfSlot(2, 1);
         int otherLine = 0;
-        while (dorvo::ui::kLiabilityLines[static_cast<std::size_t>(otherLine)].label !=
+        while (dorvo::kLiabilityLines[static_cast<std::size_t>(otherLine)].label !=
                std::string("その他流動負債"))
             ++otherLine;
         const int otherRow = otherLine + 1;
