@@ -26,9 +26,10 @@ AppropriationDialog::AppropriationDialog(const std::vector<SlipLine>& lines, Acc
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grid_, 1);
+    layout->addWidget(grid_);
     layout->addLayout(buttons);
-    resize(grid_->sizeHint().width() + 40, 560);
+    layout->addStretch(1);
+    resize(grid_->sizeHint().width() + 40, grid_->sizeHint().height() + 60);
 }
 
 void AppropriationDialog::accept() {

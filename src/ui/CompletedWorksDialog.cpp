@@ -3,11 +3,12 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "scoring/TwelveMonthYears.h"
+#include "base/NumberMask.h"
 #include "ui/JournalTexts.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
@@ -58,15 +59,18 @@ CompletedWorksDialog::CompletedWorksDialog(const WorkTypeRow& base, double journ
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &CompletedWorksDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &CompletedWorksDialog::reject);
+    auto* journal = new QLabel(QStringLiteral("仕訳金額　") + QString::fromStdString(FormatMask(journal_, "###,###,##0")), this);
+    journal->setObjectName(QStringLiteral("journalAmount"));
     auto* below = new QHBoxLayout;
     below->addWidget(options);
+    below->addWidget(journal);
     below->addStretch(1);
     below->addWidget(ok_);
     below->addWidget(cancel_);
     auto* all = new QVBoxLayout(this);
     all->addWidget(view_, 1);
     all->addLayout(below);
-    resize(view_->DesignedWidth() + 60, 720);
+    resize(view_->DesignedWidth() + 60, view_->FullHeight() + 110);
 
     WorkTypeAmounts current{};
     for (int w = 0; w < kWorkTypeCount; ++w)

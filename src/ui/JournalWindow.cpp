@@ -110,8 +110,9 @@ JournalWindow::JournalWindow(JournalServices services, QWidget* parent)
     top->addWidget(buttons_[Next] = new QPushButton(this));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(grid_, 1);
+    layout->addWidget(grid_);
     layout->addWidget(BuildButtons());
+    layout->addStretch(1);
     LoadSlips();
     fresh_ = NewSlip();
     ShowPage(SlipCount());

@@ -35,7 +35,7 @@ OfWhichDialog::OfWhichDialog(const QString& parentAccount, double parentAmount, 
     auto* form = new QFormLayout;
     form->addRow(parentAccount, parentLabel);
     form->addRow(subItem + QStringLiteral("の残高"), balance_);
-    form->addRow(QStringLiteral("うち ") + subItem, amount_);
+    form->addRow(subItem + QStringLiteral("の金額"), amount_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("ｷｬﾝｾﾙ"));

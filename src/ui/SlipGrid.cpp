@@ -47,7 +47,9 @@ SlipGrid::SlipGrid(int lines, QWidget* parent)
     layout.rowHeights.assign(static_cast<std::size_t>(lines_ + 1), kRowHeight);
     layout.frozenRows = 1;
     view_->SetSheet(model_, layout);
+    // Every line in view, the totals right below it.
     view_->setMinimumHeight(view_->FullHeight() + 2);
+    view_->setMaximumHeight(view_->FullHeight() + 2);
     connect(model_, &SheetModel::CellChanged, this, [this](int row, int column) {
         ShowTotals();
         emit LineEdited(LineOf(row), column);
@@ -67,7 +69,7 @@ SlipGrid::SlipGrid(int lines, QWidget* parent)
     }
     auto* layoutAll = new QVBoxLayout(this);
     layoutAll->setContentsMargins(0, 0, 0, 0);
-    layoutAll->addWidget(view_, 1);
+    layoutAll->addWidget(view_);
     layoutAll->addLayout(totals);
     ShowTotals();
 }

@@ -1,13 +1,34 @@
 #include "DesktopHarness.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "app/ExplorerPane.h"
+#include "ui/SheetView.h"
 #include "support/SampleCompany.h"
 
 namespace dorvo::test {
+
+bool TypeIntoGrid(ui::SheetView* view, int row, int column, const QString& text) {
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row, column));
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor == view)
+        return false;
+    if (text.toLatin1() == text.toUtf8()) {
+        QTest::keyClicks(editor, text);
+    } else {
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QApplication::sendEvent(editor, &typed);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the editor's text is committed once the key has been handled
+    return true;
+}
 
 DesktopHarness::DesktopHarness(bool withSample) {
     std::filesystem::create_directories(home_.Path() / "DataBase" / "userDb");

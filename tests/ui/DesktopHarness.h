@@ -11,6 +11,10 @@
 
 class QTreeWidgetItem;
 
+namespace dorvo::ui {
+class SheetView;
+}
+
 namespace dorvo::test {
 
 class RecordingPrompter : public Prompter {
@@ -22,6 +26,10 @@ class RecordingPrompter : public Prompter {
     }
     std::vector<Notice> shown;
 };
+
+// Types into a cell of a grid through its editor and presses Enter, as the user does; Japanese
+// text arrives from the input method. False when no editor opened.
+bool TypeIntoGrid(ui::SheetView* view, int row, int column, const QString& text);
 
 class DesktopHarness {
   public:

@@ -41,24 +41,9 @@ JournalWindow* OpenJournal(DesktopHarness& h) {
     return h.Controller().Journal().Window();
 }
 
-// Types into a cell of the slip grid through its editor and presses Enter, as the user does;
-// account labels arrive from the input method. The checks of the line run afterwards.
+// Types into a cell of the slip grid as the user does; the checks of the line run afterwards.
 void Type(JournalWindow* w, int line, int column, const QString& text) {
-    dorvo::ui::SheetView* view = w->Grid()->View();
-    view->setFocus();
-    view->setCurrentIndex(view->model()->index(SlipGrid::RowOf(line), column));
-    QTest::keyClick(view, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
-    QVERIFY(editor && editor != view);
-    if (text.toLatin1() == text.toUtf8()) {
-        QTest::keyClicks(editor, text);
-    } else {
-        QInputMethodEvent typed;
-        typed.setCommitString(text);
-        QApplication::sendEvent(editor, &typed);
-    }
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    QVERIFY(dorvo::test::TypeIntoGrid(w->Grid()->View(), SlipGrid::RowOf(line), column, text));
 }
 
 void TypeLine(JournalWindow* w, int line, const char* debit, const char* credit, const QString& amount) {

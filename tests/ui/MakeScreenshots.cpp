@@ -1,8 +1,11 @@
 // Writes a picture of the main frame (1280×800) with each tab of the data-entry window, for a
 // look at the program as the user sees it: make screenshots.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFont>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -14,18 +17,88 @@
 #include "app/BreakEvenCommand.h"
 #include "app/DataOperations.h"
 #include "app/FrameMenus.h"
+#include "app/JournalCommand.h"
 #include "app/OptionsCommand.h"
 #include "app/ReportCommands.h"
 #include "app/RosterWindow.h"
 #include "app/SimulationTitleDialog.h"
 #include "app/TaxNavigationCommand.h"
+#include "journal/Appropriation.h"
+#include "journal/WorkingBalances.h"
 #include "reports/ReportCatalogue.h"
+#include "ui/AppropriationDialog.h"
 #include "ui/BalanceDifferenceDialog.h"
+#include "ui/CompletedWorksDialog.h"
+#include "ui/JournalWindow.h"
+#include "ui/OfWhichDialog.h"
 #include "ui/OptionsDialog.h"
+#include "ui/SampleDialog.h"
+#include "ui/SheetModel.h"
+#include "ui/SlipGrid.h"
 #include "ui/DataEntryWindow.h"
 #include "ui/TaxNavigationWindow.h"
 #include "ui/PageCanvas.h"
 #include "ui/PreviewWindow.h"
+
+// The journal window on the simulation shown, with a typed slip, and each of its dialogs.
+template <typename Save>
+bool JournalPictures(dorvo::test::DesktopHarness& harness, Save& save) {
+    using dorvo::ui::SlipGrid;
+    harness.Frame().Menus()->Action(dorvo::app::FrameItem::ButtonSIWAKE)->trigger();
+    dorvo::ui::JournalWindow* journal = harness.Controller().Journal().Window();
+    if (!journal)
+        return false;
+    dorvo::ui::SheetModel* grid = journal->Grid()->Model();
+    const auto enter = [&](int line, int column, const QString& value) {
+        grid->setData(grid->index(SlipGrid::RowOf(line), column), value, Qt::EditRole);
+        QApplication::processEvents();
+    };
+    journal->TitleBox()->setText(QStringLiteral("借入金の返済と雑収入"));
+    enter(0, SlipGrid::DebitAccount, QStringLiteral("短期借入金"));
+    enter(0, SlipGrid::DebitAmount, QStringLiteral("10000"));
+    enter(0, SlipGrid::CreditAccount, QStringLiteral("現金預金"));
+    enter(0, SlipGrid::CreditAmount, QStringLiteral("10000"));
+    enter(0, SlipGrid::Memo, QStringLiteral("短期借入金の一部返済"));
+    enter(1, SlipGrid::DebitAccount, QStringLiteral("現金預金"));
+    enter(1, SlipGrid::DebitAmount, QStringLiteral("1500"));
+    enter(1, SlipGrid::CreditAccount, QStringLiteral("その他営業外収益"));
+    enter(1, SlipGrid::CreditAmount, QStringLiteral("1200"));
+    if (!save(&harness.Frame(), QStringLiteral("仕訳")))
+        return false;
+    journal->ShowPage(0);
+    if (!save(&harness.Frame(), QStringLiteral("仕訳-承認済")))
+        return false;
+    dorvo::LoadedDataset& sim = harness.Desktop().Session().Current();
+    dorvo::Slip appropriation;
+    appropriation.lines = {dorvo::SlipLine("未処分利益（利益処分）", 1000, "株主配当金（利益処分）", 800),
+                           dorvo::SlipLine("", 0, "利益準備金積立額（利益処分）", 100)};
+    dorvo::ui::AppropriationDialog confirm(
+        appropriation.lines,
+        [&](std::vector<dorvo::SlipLine> lines) { return dorvo::AcceptAppropriationLines(appropriation, lines); },
+        harness.prompter);
+    confirm.show();
+    dorvo::ui::SampleLibrary library(harness.Desktop().Services().referenceDb);
+    dorvo::ui::SampleDialog samples(library, QString::fromStdString(dorvo::app::ReadSampleAccessWord(harness.Desktop().Settings())),
+                                    harness.prompter);
+    samples.show();
+    dorvo::ui::CompletedWorksDialog works(sim.record.works.front(), 50000, harness.prompter);
+    works.show();
+    const dorvo::SlipStatements st{sim.record.income.at(0), sim.record.income.at(1), sim.record.balance.at(0),
+                                   sim.record.link.currentAssetBase};
+    dorvo::ui::OfWhichDialog ofWhich(QStringLiteral("有形固定資産"), 20000, QStringLiteral("（うち土地）"),
+                                     dorvo::AccountBalance(st, "（うち土地）"), {}, harness.prompter);
+    ofWhich.show();
+    if (!save(&confirm, QStringLiteral("利益処分")) || !save(&samples, QStringLiteral("科目サンプル")) ||
+        !save(&works, QStringLiteral("完工高-工種別")) || !save(&ofWhich, QStringLiteral("うち数")))
+        return false;
+    samples.Titles()->setEditText(QStringLiteral("kqz"));
+    samples.PictureClicked();
+    samples.Toggle(dorvo::ui::SampleDialog::User)->click();
+    if (!save(&samples, QStringLiteral("科目サンプル-保守")))
+        return false;
+    harness.Controller().Journal().Close();
+    return true;
+}
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -144,6 +217,8 @@ int main(int argc, char** argv) {
             return 1;
     }
     reports.CloseWindows();
+    if (!JournalPictures(harness, save))
+        return 1;
     harness.Frame().Menus()->Action(dorvo::app::FrameItem::FileNew)->trigger();
     if (!save(&harness.Frame(), QStringLiteral("新規作成")))
         return 1;
