@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/JournalCommand.h"
 #include "base/MemorySettings.h"
@@ -361,6 +362,40 @@ class JournalDialogsTest : public QObject {
         QCOMPARE(f.window.Shown().lines[0].debitAmount, 70.0);
         f.Enter(1, SlipGrid::CreditAccount, QStringLiteral("----------"));
         QVERIFY(!f.window.Grid()->Model()->Value(SlipGrid::RowOf(1), SlipGrid::CreditAccount).isValid());
+    }
+
+    // 有形固定資産 holds 土地, so its amount asks for the part of it: 200 of the 500 credited.
+    void aParentAccountAsksForItsOfWhichPart() {
+        WindowFixture f;
+        f.Enter(0, SlipGrid::CreditAccount, QStringLiteral("有形固定資産"));
+        OnModal<dorvo::ui::OfWhichDialog>([](dorvo::ui::OfWhichDialog* d) {
+            d->AmountBox()->setText(QStringLiteral("200"));
+            d->accept();
+        });
+        f.Enter(0, SlipGrid::CreditAmount, QStringLiteral("500"));
+        QCOMPARE(f.window.Shown().lines[0].creditOfWhich, 200.0);
+        QCOMPARE(f.window.Shown().lines[0].creditAmount, 500.0);
+        QVERIFY(f.prompter.shown.empty());
+    }
+
+    // 任意仕訳登録 keeps the slip's accounts under its title, once.
+    void theSlipsAccountsAreRegisteredAsAUserSample() {
+        WindowFixture f;
+        dorvo::test::CopyReference(f.reference / "ref.qzd");
+        f.Enter(0, SlipGrid::DebitAccount, QStringLiteral("現金預金"));
+        f.Enter(0, SlipGrid::CreditAccount, QStringLiteral("資本金"));
+        f.window.TitleBox()->setText(QStringLiteral("増資"));
+        f.window.Button(JournalWindow::Register)->click();
+        QVERIFY(f.prompter.shown.empty());
+        f.window.Button(JournalWindow::Register)->click();
+        QCOMPARE(Texts(f.prompter.shown), std::vector<std::string>{"設定されたタイトルは重複します。"});
+        std::optional<dorvo::Notice> problem;
+        const auto samples = dorvo::ui::SampleLibrary(f.reference / "ref.qzd").Read(problem);
+        const auto found = std::find_if(samples.begin(), samples.end(),
+                                        [](const AccountSample& s) { return s.category == "ﾕｰｻﾞ" && s.title == "増資"; });
+        QVERIFY(found != samples.end());
+        QCOMPARE(found->debits, std::vector<std::string>{"現金預金"});
+        QCOMPARE(found->credits, std::vector<std::string>{"資本金"});
     }
 
     // An amount on 完成工事高... asks for the work types; a cancelled dialog resets the amount.
