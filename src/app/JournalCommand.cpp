@@ -43,18 +43,20 @@ void JournalCommand::Show() {
     }
     LoadedDataset& current = s_.session.Current();
     if (!current.selection.IsSimulation()) {
-        s_.prompter.Show({ui::journal::kSimulationsOnly, ui::journal::kTitleJournal, NoticeIcon::Exclamation});
+        s_.prompter.Show(
+            {ui::journal::kSimulationsOnly, ui::journal::kTitleJournal, NoticeIcon::Exclamation});
         return;
     }
     // What is being typed on the sheets belongs to the statements the slips are checked against.
     sheets->ReleaseFocus();
-    ui::JournalServices services{current,
-                                 s_.prompter,
-                                 ReadOfWhichInput(s_.settings) == 1,
-                                 ui::SampleLibrary(s_.referenceDb),
-                                 QString::fromStdString(ReadSampleAccessWord(s_.settings)),
-                                 [this](std::size_t index, const Slip& typed) { return Approve(index, typed); },
-                                 [this] { return SaveDataset(); }};
+    ui::JournalServices services{
+        current,
+        s_.prompter,
+        ReadOfWhichInput(s_.settings) == 1,
+        ui::SampleLibrary(s_.referenceDb),
+        QString::fromStdString(ReadSampleAccessWord(s_.settings)),
+        [this](std::size_t index, const Slip& typed) { return Approve(index, typed); },
+        [this] { return SaveDataset(); }};
     auto* window = new ui::JournalWindow(std::move(services));
     connect(window, &ui::JournalWindow::AccountShown, frame_.Status(), &StatusPanels::ShowMessage);
     connect(window, &ui::JournalWindow::Message, frame_.Status(), &StatusPanels::ShowMessage);
@@ -104,7 +106,8 @@ ApprovalResult JournalCommand::Approve(std::size_t index, const Slip& typed) {
         if (typed.lines[i].worksChanges)
             works[i] = *typed.lines[i].worksChanges;
     }
-    result = ApproveSlip(simulation, index, real.record, ReadTaxLinkage(s_.settings), s_.session.Options(), works);
+    result =
+        ApproveSlip(simulation, index, real.record, ReadTaxLinkage(s_.settings), s_.session.Options(), works);
     if (!result.refused && sheets) {
         // The sheets show the statements as posted (the file is saved): the tab shown is entered
         // again so that what it computes on entering follows them.

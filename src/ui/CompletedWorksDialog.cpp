@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "accounts/SheetLines.h"
 #include "base/NumberMask.h"
 #include "ui/JournalTexts.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
-#include "accounts/SheetLines.h"
 
 namespace dorvo::ui {
 
@@ -28,7 +28,10 @@ std::size_t At(int workType) {
 
 CompletedWorksDialog::CompletedWorksDialog(const WorkTypeRow& base, double journalAmount, Prompter& prompter,
                                            QWidget* parent)
-    : QDialog(parent), journal_(journalAmount), prompter_(prompter), grid_(new SheetModel(kTotalRow + 1, ColumnCount, this)),
+    : QDialog(parent),
+      journal_(journalAmount),
+      prompter_(prompter),
+      grid_(new SheetModel(kTotalRow + 1, ColumnCount, this)),
       view_(new SheetView(this)) {
     setObjectName(QStringLiteral("completedWorksChange"));
     setWindowTitle(QString::fromUtf8(journal::kWorksTitle));
@@ -59,7 +62,8 @@ CompletedWorksDialog::CompletedWorksDialog(const WorkTypeRow& base, double journ
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &CompletedWorksDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &CompletedWorksDialog::reject);
-    auto* journal = new QLabel(QStringLiteral("仕訳金額　") + QString::fromStdString(FormatMask(journal_, "###,###,##0")), this);
+    auto* journal = new QLabel(
+        QStringLiteral("仕訳金額　") + QString::fromStdString(FormatMask(journal_, "###,###,##0")), this);
     journal->setObjectName(QStringLiteral("journalAmount"));
     auto* below = new QHBoxLayout;
     below->addWidget(options);
@@ -85,10 +89,14 @@ CompletedWorksDialog::CompletedWorksDialog(const WorkTypeRow& base, double journ
 }
 
 void CompletedWorksDialog::Fill(const WorkTypeRow& base) {
-    const QStringList captions = {QStringLiteral("業種\nコード"),       QStringLiteral("建設工事の種類"),
-                                  QStringLiteral("申請"),               QStringLiteral("現状残高"),
-                                  QStringLiteral("増減金額\n（手入力）"), QStringLiteral("結果残高\n（手入力）"),
-                                  QStringLiteral("増減金額\n（自動計算）"), QStringLiteral("結果残高\n（自動計算）")};
+    const QStringList captions = {QStringLiteral("業種\nコード"),
+                                  QStringLiteral("建設工事の種類"),
+                                  QStringLiteral("申請"),
+                                  QStringLiteral("現状残高"),
+                                  QStringLiteral("増減金額\n（手入力）"),
+                                  QStringLiteral("結果残高\n（手入力）"),
+                                  QStringLiteral("増減金額\n（自動計算）"),
+                                  QStringLiteral("結果残高\n（自動計算）")};
     for (int c = 0; c < ColumnCount; ++c) {
         grid_->SetCell(0, c, CaptionCell());
         grid_->SetValue(0, c, captions[c]);

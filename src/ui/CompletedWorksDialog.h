@@ -22,7 +22,17 @@ class SheetView;
 class CompletedWorksDialog : public QDialog {
     Q_OBJECT
   public:
-    enum Column { Code, Name, Applied, Current, ManualChange, ManualResult, AutoChange, AutoResult, ColumnCount };
+    enum Column {
+        Code,
+        Name,
+        Applied,
+        Current,
+        ManualChange,
+        ManualResult,
+        AutoChange,
+        AutoResult,
+        ColumnCount
+    };
     // Rows 1 to 32 are the work types (その他 last), row 33 the total.
     static constexpr int kTotalRow = kWorkTypeCount + 1;
     static int RowOf(int workType) { return workType + 1; }

@@ -53,8 +53,8 @@ Slip Trimmed(Slip slip) {
     std::size_t used = 0;
     for (std::size_t i = 0; i < slip.lines.size(); ++i) {
         const SlipLine& l = slip.lines[i];
-        if (!l.debitAccount.empty() || !l.creditAccount.empty() || l.debitAmount != 0 || l.creditAmount != 0 ||
-            !l.memo.empty())
+        if (!l.debitAccount.empty() || !l.creditAccount.empty() || l.debitAmount != 0 ||
+            l.creditAmount != 0 || !l.memo.empty())
             used = i + 1;
     }
     slip.lines.resize(used);
@@ -362,7 +362,8 @@ void JournalWindow::ApproveStored(std::size_t index) {
     Slip& slip = slips_[index];
     if (IsAppropriationSlip(slip)) {
         AppropriationDialog confirm(
-            slip.lines, [&slip](std::vector<SlipLine> lines) { return AcceptAppropriationLines(slip, std::move(lines)); },
+            slip.lines,
+            [&slip](std::vector<SlipLine> lines) { return AcceptAppropriationLines(slip, std::move(lines)); },
             s_.prompter, this);
         if (confirm.exec() != QDialog::Accepted) {
             // Approval abandoned: the slip stays a draft.

@@ -28,7 +28,8 @@ struct CategoryCaption {
 };
 
 constexpr CategoryCaption kCategories[SampleDialog::CategoryCount] = {
-    {"経審", "経審"}, {"税務", "税務"}, {"Ｃ／Ｆ", "CF"}, {"設備投資", "設備"}, {"原価低減", "原価"}, {"任意設定", "ﾕｰｻﾞ"}};
+    {"経審", "経審"},     {"税務", "税務"},     {"Ｃ／Ｆ", "CF"},
+    {"設備投資", "設備"}, {"原価低減", "原価"}, {"任意設定", "ﾕｰｻﾞ"}};
 
 constexpr const char* kCommandCaptions[SampleDialog::CommandCount] = {"採用", "登録", "クリア", "削除"};
 
@@ -67,7 +68,8 @@ SampleDialog::SampleDialog(SampleLibrary& library, QString accessWord, Prompter&
         toggles_->addButton(b, c);
         toggleRow->addWidget(b);
     }
-    connect(toggles_, &QButtonGroup::idClicked, this, [this](int id) { ChooseCategory(static_cast<Category>(id)); });
+    connect(toggles_, &QButtonGroup::idClicked, this,
+            [this](int id) { ChooseCategory(static_cast<Category>(id)); });
 
     titles_ = new QComboBox(this);
     titles_->setObjectName(QStringLiteral("sampleTitles"));
@@ -244,7 +246,8 @@ void SampleDialog::RegisterShown() {
     s.credits = Column(1);
     for (const AccountSample& other : samples_) {
         if (other.category == s.category && other.title == s.title) {
-            prompter_.Show({journal::kSampleDuplicate, journal::kTitleSampleRegister, NoticeIcon::Exclamation});
+            prompter_.Show(
+                {journal::kSampleDuplicate, journal::kTitleSampleRegister, NoticeIcon::Exclamation});
             return;
         }
     }

@@ -29,7 +29,7 @@ class SampleDialog : public QDialog {
   public:
     enum Category { Review, Tax, CashFlow, Investment, CostCut, User, CategoryCount };
     enum Command { Adopt, Register, Clear, Delete, CommandCount };
-    static constexpr int kRows = 10;          // accounts shown per column
+    static constexpr int kRows = 10;           // accounts shown per column
     static constexpr int kMaintainedRows = 9;  // rows that offer account lists in maintenance
 
     SampleDialog(SampleLibrary& library, QString accessWord, Prompter& prompter, QWidget* parent = nullptr);

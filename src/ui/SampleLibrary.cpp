@@ -39,7 +39,8 @@ std::vector<AccountSample> SampleLibrary::Read(std::optional<Notice>& problem) c
 std::optional<Notice> SampleLibrary::Add(const AccountSample& sample) const {
     return OnDatabase(path_, OpenMode::ReadWrite, [&](Database& db) -> std::optional<Notice> {
         Transaction tx(db);
-        const std::size_t rows = std::max<std::size_t>(1, std::max(sample.debits.size(), sample.credits.size()));
+        const std::size_t rows =
+            std::max<std::size_t>(1, std::max(sample.debits.size(), sample.credits.size()));
         for (std::size_t i = 0; i < rows; ++i) {
             const bool first = i == 0;
             auto st = db.Prepare(

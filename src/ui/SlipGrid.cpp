@@ -24,9 +24,13 @@ SheetCell SlipAmountCell() {
 }  // namespace
 
 SlipGrid::SlipGrid(int lines, QWidget* parent)
-    : QWidget(parent), lines_(lines), model_(new SheetModel(lines + 1, ColumnCount, this)), view_(new SheetView(this)) {
-    const QStringList captions = {QStringLiteral("借方科目"), QStringLiteral("金　　額"), QStringLiteral("貸方科目"),
-                                  QStringLiteral("金　　額"), QStringLiteral("摘　　　　　　要")};
+    : QWidget(parent),
+      lines_(lines),
+      model_(new SheetModel(lines + 1, ColumnCount, this)),
+      view_(new SheetView(this)) {
+    const QStringList captions = {QStringLiteral("借方科目"), QStringLiteral("金　　額"),
+                                  QStringLiteral("貸方科目"), QStringLiteral("金　　額"),
+                                  QStringLiteral("摘　　　　　　要")};
     for (int c = 0; c < ColumnCount; ++c) {
         model_->SetCell(0, c, CaptionCell());
         model_->SetValue(0, c, captions[c]);
@@ -79,7 +83,9 @@ void SlipGrid::Show(const std::vector<SlipLine>& lines) {
         const int row = RowOf(l);
         const bool has = l < static_cast<int>(lines.size());
         const SlipLine line = has ? lines[static_cast<std::size_t>(l)] : SlipLine{};
-        const auto text = [](const std::string& s) { return s.empty() ? QVariant() : QVariant(QString::fromStdString(s)); };
+        const auto text = [](const std::string& s) {
+            return s.empty() ? QVariant() : QVariant(QString::fromStdString(s));
+        };
         const auto amount = [](const std::string& account, double v) {
             return account.empty() && v == 0 ? QVariant() : QVariant(v);
         };
@@ -109,8 +115,8 @@ std::vector<SlipLine> SlipGrid::Lines() const {
     for (int l = 0; l < lines_; ++l) {
         out.push_back(Line(l));
         const SlipLine& x = out.back();
-        if (!x.debitAccount.empty() || !x.creditAccount.empty() || x.debitAmount != 0 || x.creditAmount != 0 ||
-            !x.memo.empty())
+        if (!x.debitAccount.empty() || !x.creditAccount.empty() || x.debitAmount != 0 ||
+            x.creditAmount != 0 || !x.memo.empty())
             used = out.size();
     }
     out.resize(used);

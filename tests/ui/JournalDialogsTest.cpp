@@ -41,8 +41,8 @@ using CW = CompletedWorksDialog;
 
 namespace {
 
-constexpr int kDoboku = 0;  // 土木一式 (010)
-constexpr int kPc = 1;      // プレストレストコンクリート (011), part of 土木一式
+constexpr int kDoboku = 0;    // 土木一式 (010)
+constexpr int kPc = 1;        // プレストレストコンクリート (011), part of 土木一式
 constexpr int kKenchiku = 2;  // 建築一式 (020)
 
 dorvo::WorkTypeRow Works(double doboku, double pc, double kenchiku) {
@@ -76,8 +76,8 @@ dorvo::LoadedDataset SmallSimulation() {
 struct WindowFixture {
     explicit WindowFixture(std::function<dorvo::ApprovalResult(std::size_t, const Slip&)> approve = {})
         : dataset(SmallSimulation()),
-          window({dataset, prompter, false, dorvo::ui::SampleLibrary(reference / "ref.qzd"), QStringLiteral("kqz"),
-                  std::move(approve), [this] { return ++saves > 0; }}) {}
+          window({dataset, prompter, false, dorvo::ui::SampleLibrary(reference / "ref.qzd"),
+                  QStringLiteral("kqz"), std::move(approve), [this] { return ++saves > 0; }}) {}
     void Enter(int line, int column, const QVariant& value) {
         dorvo::ui::SheetModel* m = window.Grid()->Model();
         QVERIFY(m->setData(m->index(SlipGrid::RowOf(line), column), value, Qt::EditRole));
@@ -139,8 +139,10 @@ class JournalDialogsTest : public QObject {
                 QCOMPARE((*d.Changes())[kPc], c.pcChange);
                 QVERIFY(prompter.asked.empty());
             } else {
-                QCOMPARE(Texts(prompter.asked), (std::vector<std::string>{"合計金額が仕訳金額と一致していません！？",
-                                                                          "合計金額が仕訳金額と一致していません。中止しますか！？"}));
+                QCOMPARE(
+                    Texts(prompter.asked),
+                    (std::vector<std::string>{"合計金額が仕訳金額と一致していません！？",
+                                              "合計金額が仕訳金額と一致していません。中止しますか！？"}));
                 QCOMPARE(prompter.asked[0].title, std::string("工種別完工高の設定"));
             }
         }
@@ -160,7 +162,8 @@ class JournalDialogsTest : public QObject {
         dorvo::ui::SheetModel* m = d.Grid();
         QVERIFY(m->IsLocked(CW::RowOf(kKenchiku), CW::ManualChange));  // not applied for
         QVERIFY(!m->setData(m->index(CW::RowOf(kKenchiku), CW::ManualChange), 1000, Qt::EditRole));
-        QVERIFY(m->setData(m->index(CW::RowOf(kDoboku), CW::ManualChange), QStringLiteral("1000"), Qt::EditRole));
+        QVERIFY(
+            m->setData(m->index(CW::RowOf(kDoboku), CW::ManualChange), QStringLiteral("1000"), Qt::EditRole));
         QCOMPARE(m->Number(CW::RowOf(kDoboku), CW::ManualResult), 4333.0);
         QCOMPARE(m->Number(CW::kTotalRow, CW::ManualResult), 11000.0);
         d.ManualChoice()->setChecked(true);
@@ -194,13 +197,16 @@ class JournalDialogsTest : public QObject {
         dorvo::ui::OfWhichDialog ask(
             QStringLiteral("有形固定資産"), 500, QStringLiteral("（うち土地）"),
             dorvo::AccountBalance(st, "（うち土地）"),
-            [&](double part) { return dorvo::CheckOfWhichAmount(st, "有形固定資産", dorvo::Side::Credit, part); },
+            [&](double part) {
+                return dorvo::CheckOfWhichAmount(st, "有形固定資産", dorvo::Side::Credit, part);
+            },
             prompter);
         ask.show();
         QCOMPARE(ask.BalanceLabel()->text(), QStringLiteral("300"));
         ask.AmountBox()->setText(QStringLiteral("400"));
         ask.accept();
-        QCOMPARE(Texts(prompter.shown), std::vector<std::string>{"指定された科目の残高が不足します。\n再入力して下さい。"});
+        QCOMPARE(Texts(prompter.shown),
+                 std::vector<std::string>{"指定された科目の残高が不足します。\n再入力して下さい。"});
         QCOMPARE(ask.AmountBox()->text(), QStringLiteral("0"));
         QVERIFY(ask.isVisible());
         ask.AmountBox()->setText(QStringLiteral("200"));
@@ -215,7 +221,10 @@ class JournalDialogsTest : public QObject {
         slip.lines = {SlipLine("未処分利益（利益処分）", 500, "株主配当金（利益処分）", 400)};
         FakePrompter prompter;
         dorvo::ui::AppropriationDialog d(
-            slip.lines, [&](std::vector<SlipLine> lines) { return dorvo::AcceptAppropriationLines(slip, std::move(lines)); },
+            slip.lines,
+            [&](std::vector<SlipLine> lines) {
+                return dorvo::AcceptAppropriationLines(slip, std::move(lines));
+            },
             prompter);
         d.show();
         QCOMPARE(d.Grid()->TotalText(SlipGrid::Difference), QStringLiteral("100"));
@@ -224,7 +233,8 @@ class JournalDialogsTest : public QObject {
         QCOMPARE(prompter.shown[0].title, std::string("仕訳の承認"));
         QVERIFY(d.isVisible());
         dorvo::ui::SheetModel* m = d.Grid()->Model();
-        QVERIFY(m->setData(m->index(SlipGrid::RowOf(0), SlipGrid::CreditAmount), QStringLiteral("500"), Qt::EditRole));
+        QVERIFY(m->setData(m->index(SlipGrid::RowOf(0), SlipGrid::CreditAmount), QStringLiteral("500"),
+                           Qt::EditRole));
         QCOMPARE(d.Grid()->TotalText(SlipGrid::Difference), QStringLiteral("0"));
         d.OkButton()->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -261,9 +271,10 @@ class JournalDialogsTest : public QObject {
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(d.Chosen());
         QCOMPARE(d.Chosen()->title, std::string("準備金方式による特別償却を利用する"));
-        QCOMPARE(d.Chosen()->debits, (std::vector<std::string>{"未処分利益（利益処分）", "その他営業外収益"}));
-        QCOMPARE(d.Chosen()->credits,
-                 (std::vector<std::string>{"（特別償却準備金積立額（利益処分））", "", "法人税､住民税及び事業税"}));
+        QCOMPARE(d.Chosen()->debits,
+                 (std::vector<std::string>{"未処分利益（利益処分）", "その他営業外収益"}));
+        QCOMPARE(d.Chosen()->credits, (std::vector<std::string>{"（特別償却準備金積立額（利益処分））", "",
+                                                                "法人税､住民税及び事業税"}));
         QVERIFY(prompter.shown.empty());
     }
 
@@ -335,7 +346,8 @@ class JournalDialogsTest : public QObject {
         AccountSample sample{"経審", "二行の見本", "", {"現金預金", "有形固定資産"}, {"短期借入金"}};
         f.window.Grid()->View()->setCurrentIndex(f.window.Grid()->Model()->index(SlipGrid::RowOf(19), 0));
         f.window.TakeSample(sample);
-        QCOMPARE(Texts(f.prompter.shown), std::vector<std::string>{"行が不足しています。\n科目の設定は20行です。"});
+        QCOMPARE(Texts(f.prompter.shown),
+                 std::vector<std::string>{"行が不足しています。\n科目の設定は20行です。"});
         QCOMPARE(f.prompter.shown[0].title, std::string("自動仕訳-科目の設定"));
         QVERIFY(f.window.Grid()->Lines().empty());
         f.window.Grid()->View()->setCurrentIndex(f.window.Grid()->Model()->index(SlipGrid::RowOf(18), 0));
@@ -353,7 +365,8 @@ class JournalDialogsTest : public QObject {
         WindowFixture f;
         f.Enter(0, SlipGrid::DebitAccount, QStringLiteral("短期借入金"));
         f.Enter(0, SlipGrid::DebitAmount, QStringLiteral("80"));
-        QCOMPARE(Texts(f.prompter.shown), std::vector<std::string>{"指定された科目の残高が不足します。\n再入力して下さい。"});
+        QCOMPARE(Texts(f.prompter.shown),
+                 std::vector<std::string>{"指定された科目の残高が不足します。\n再入力して下さい。"});
         QCOMPARE(f.prompter.shown[0].title, std::string("仕訳の残高チェック"));
         QCOMPARE(f.window.Grid()->Model()->Number(SlipGrid::RowOf(0), SlipGrid::DebitAmount), 0.0);
         QCOMPARE(f.window.Shown().lines[0].debitAmount, 0.0);
@@ -391,8 +404,9 @@ class JournalDialogsTest : public QObject {
         QCOMPARE(Texts(f.prompter.shown), std::vector<std::string>{"設定されたタイトルは重複します。"});
         std::optional<dorvo::Notice> problem;
         const auto samples = dorvo::ui::SampleLibrary(f.reference / "ref.qzd").Read(problem);
-        const auto found = std::find_if(samples.begin(), samples.end(),
-                                        [](const AccountSample& s) { return s.category == "ﾕｰｻﾞ" && s.title == "増資"; });
+        const auto found = std::find_if(samples.begin(), samples.end(), [](const AccountSample& s) {
+            return s.category == "ﾕｰｻﾞ" && s.title == "増資";
+        });
         QVERIFY(found != samples.end());
         QCOMPARE(found->debits, std::vector<std::string>{"現金預金"});
         QCOMPARE(found->credits, std::vector<std::string>{"資本金"});

@@ -13,14 +13,14 @@
 #include "app/FrameMenus.h"
 #include "app/JournalCommand.h"
 #include "app/StatusPanels.h"
+#include "ui/BalanceSheetPage.h"
 #include "ui/DataEntryWindow.h"
 #include "ui/JournalWindow.h"
+#include "ui/ReviewResultPage.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 #include "ui/SlipGrid.h"
 #include "ui/StatementGrid.h"
-#include "ui/BalanceSheetPage.h"
-#include "ui/ReviewResultPage.h"
 #include "ui/TaxSheetPage.h"
 
 using dorvo::app::FrameItem;
@@ -171,7 +171,7 @@ class JournalWindowTest : public QObject {
         QCOMPARE(h.prompter.shown.size(), std::size_t{0});
         QCOMPARE(h.Sheets()->CurrentTab(), int(W::Tax));
         QCOMPARE(h.Sheets()->TaxPage()->FinalText(dorvo::ui::TaxSheetPage::FinalTotal,
-                                                   dorvo::ui::TaxSheetPage::ManualColumn),
+                                                  dorvo::ui::TaxSheetPage::ManualColumn),
                  QStringLiteral("23,739"));
         const dorvo::IncomeStatementRow& income = h.Desktop().Session().Current().record.income[0];
         QCOMPARE(income.その他の営業外収益, 2500.0);  // 1,500 before
