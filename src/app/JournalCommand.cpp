@@ -71,6 +71,9 @@ void JournalCommand::Show() {
 }
 
 void JournalCommand::Close() {
+    // The frame closes the window when its dataset goes: nothing more is stored into it.
+    if (ui::JournalWindow* w = Window())
+        w->Discard();
     if (window_)
         window_->close();
 }

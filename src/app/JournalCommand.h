@@ -34,6 +34,7 @@ class JournalCommand : public QObject {
 
     // Opens the window on the open simulation, or brings the open one to the front.
     void Show();
+    // Closes the window as its dataset goes (typed changes to a stored draft are dropped).
     void Close();
     bool IsOpen() const;
     ui::JournalWindow* Window() const;

@@ -1,5 +1,6 @@
 #include "ui/JournalWindow.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -434,8 +435,13 @@ void JournalWindow::RegisterUserSample() {
     emit Message(QString::fromUtf8(journal::kUserSampleRegistered));
 }
 
+void JournalWindow::closeEvent(QCloseEvent* event) {
+    if (!discarded_)
+        CommitDraft();
+    QWidget::closeEvent(event);
+}
+
 void JournalWindow::CloseWindow() {
-    CommitDraft();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->close();
     else

@@ -67,11 +67,17 @@ class JournalWindow : public QWidget {
     void RegisterUserSample();
     // (&C)閉じる: drafts and approved slips are kept.
     void CloseWindow();
+    // The dataset is going (another one is shown, or the sheets close): the window closes
+    // without storing what was typed into a stored draft.
+    void Discard() { discarded_ = true; }
 
   signals:
     // The account of the current cell: label, 加算 or 減算, and balance, for the status bar.
     void AccountShown(const QString& text);
     void Message(const QString& text);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QWidget* BuildButtons();
@@ -105,6 +111,7 @@ class JournalWindow : public QWidget {
     int page_ = 0;
     bool draftEdited_ = false;
     bool filling_ = false;
+    bool discarded_ = false;
 };
 
 }  // namespace dorvo::ui

@@ -44,6 +44,7 @@ JournalWindow* OpenJournal(DesktopHarness& h) {
 // Types into a cell of the slip grid as the user does; the checks of the line run afterwards.
 void Type(JournalWindow* w, int line, int column, const QString& text) {
     QVERIFY(dorvo::test::TypeIntoGrid(w->Grid()->View(), SlipGrid::RowOf(line), column, text));
+    QApplication::processEvents();
 }
 
 void TypeLine(JournalWindow* w, int line, const char* debit, const char* credit, const QString& amount) {
@@ -138,7 +139,7 @@ class JournalWindowTest : public QObject {
         h.Controller().ShowTab(W::Review);
         QVERIFY(Texts(h.Sheets()->ReviewPage()->YGrid()) != yBefore);
 
-        h.Controller().Journal().Close();
+        w->Button(JournalWindow::Close)->click();
         QTRY_VERIFY(h.Frame().Explorer()->Tree()->isEnabled());
         QVERIFY(h.Frame().Menus()->Action(FrameItem::DataMenu)->isEnabled());
 
@@ -208,7 +209,7 @@ class JournalWindowTest : public QObject {
         QCOMPARE(h.prompter.shown.size(), std::size_t{1});
         QCOMPARE(h.prompter.shown[0].text, std::string("データがありません。"));
         TypeLine(w, 0, "現金預金", "短期借入金", QStringLiteral("300"));
-        TypeLine(w, 1, "現金預金", "長期借入金", QStringLiteral("200"));
+        TypeLine(w, 1, "現金預金", "未払金", QStringLiteral("200"));
         w->Button(JournalWindow::Issue)->click();
         QCOMPARE(h.prompter.shown.size(), std::size_t{1});
         QCOMPARE(w->CounterText(), QStringLiteral("新規 / 2"));
@@ -219,7 +220,7 @@ class JournalWindowTest : public QObject {
         const auto& journal = h.Desktop().Session().Current().record.journal;
         QCOMPARE(journal.size(), std::size_t{2});
         QCOMPARE(journal[1].lines.size(), std::size_t{2});
-        QCOMPARE(journal[1].lines[1].貸方科目, std::string("長期借入金"));
+        QCOMPARE(journal[1].lines[1].貸方科目, std::string("未払金"));
         QCOMPARE(journal[1].lines[1].借処理フラグ, std::string());
         QCOMPARE(h.Desktop().Session().Current().record.balance[0].短期借入金, 70000.0);
         w->ShowPage(1);
@@ -227,6 +228,11 @@ class JournalWindowTest : public QObject {
         QVERIFY(!w->Shown().approved);
         QVERIFY(!w->Button(JournalWindow::Reverse)->isEnabled());
         QCOMPARE(w->Grid()->TotalText(SlipGrid::CreditTotal), QStringLiteral("500"));
+        // What is typed into a draft is stored when the window closes.
+        Type(w, 0, SlipGrid::Memo, QStringLiteral("返済"));
+        w->Button(JournalWindow::Close)->click();
+        QCOMPARE(journal[1].lines[0].摘要, std::string("返済"));
+        QVERIFY(!h.Sheets()->HasChanges());
     }
 };
 
