@@ -1,5 +1,7 @@
 #include "ui/CarryRuleGrid.h"
 
+#include <initializer_list>
+
 #include "base/LenientNumber.h"
 #include "base/OptionRules.h"
 #include "ui/SheetModel.h"
@@ -13,11 +15,16 @@ QString Plain(double v) {
     return QString::number(v, 'f', 0);
 }
 
+// The typed lines of a statement's grids, with the base period's amounts.
 template <class Row>
-void AddLines(std::vector<CarryAccount>& out, const std::vector<StatementLine<Row>>& lines, const Row* row) {
-    for (const auto& line : lines) {
-        if (line.kind == LineKind::Input)
-            out.push_back({QString::fromUtf8(line.label), row ? Plain(row->*(line.field)) : QString()});
+void AddStatement(std::vector<CarryAccount>& out, const std::vector<Row>* periods,
+                  std::initializer_list<const std::vector<StatementLine<Row>>*> grids) {
+    const Row* base = periods && !periods->empty() ? &periods->front() : nullptr;
+    for (const auto* lines : grids) {
+        for (const auto& line : *lines) {
+            if (line.kind == LineKind::Input)
+                out.push_back({QString::fromUtf8(line.label), base ? Plain(base->*(line.field)) : QString()});
+        }
     }
 }
 
@@ -89,20 +96,12 @@ std::vector<CarryAccount> CarryAccounts(CarrySection section, const PeriodRecord
                     {QString::fromUtf8(kWorkTypeLines[static_cast<std::size_t>(w)].label), balance});
             }
             break;
-        case CarrySection::IncomeStatement: {
-            const IncomeStatementRow* row =
-                record && !record->income.empty() ? &record->income.front() : nullptr;
-            AddLines(out, kIncomeLines, row);
-            AddLines(out, kIncomeLinesLower, row);
+        case CarrySection::IncomeStatement:
+            AddStatement(out, record ? &record->income : nullptr, {&kIncomeLines, &kIncomeLinesLower});
             break;
-        }
-        case CarrySection::BalanceSheet: {
-            const BalanceSheetRow* row =
-                record && !record->balance.empty() ? &record->balance.front() : nullptr;
-            AddLines(out, kAssetLines, row);
-            AddLines(out, kLiabilityLines, row);
+        case CarrySection::BalanceSheet:
+            AddStatement(out, record ? &record->balance : nullptr, {&kAssetLines, &kLiabilityLines});
             break;
-        }
     }
     if (out.size() > static_cast<std::size_t>(CarryRuleGrid::kRows))
         out.resize(static_cast<std::size_t>(CarryRuleGrid::kRows));
