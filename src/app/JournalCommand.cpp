@@ -1,9 +1,6 @@
 #include "app/JournalCommand.h"
 
 #include <QAction>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QStyle>
 
 #include "app/FrameController.h"
 #include "app/FrameMenus.h"
@@ -28,19 +25,15 @@ std::string ReadSampleAccessWord(const SettingsStore& settings) {
 }
 
 JournalCommand::JournalCommand(AppServices& services, FrameController& controller, MainWindow& frame)
-    : s_(services), controller_(controller), frame_(frame) {
+    : SubWindowCommand(services, controller, frame) {
     for (FrameItem item : {FrameItem::Journal, FrameItem::ButtonSIWAKE, FrameItem::WindowJournal})
         connect(frame_.Menus()->Action(item), &QAction::triggered, this, &JournalCommand::Show);
 }
 
 void JournalCommand::Show() {
     ui::DataEntryWindow* sheets = controller_.Sheets();
-    if (!sheets || !s_.session.HasDataset())
+    if (!sheets || !s_.session.HasDataset() || Raise())
         return;
-    if (window_) {
-        frame_.Documents()->setActiveSubWindow(window_);
-        return;
-    }
     LoadedDataset& current = s_.session.Current();
     if (!current.selection.IsSimulation()) {
         s_.prompter.Show(
@@ -60,13 +53,9 @@ void JournalCommand::Show() {
     auto* window = new ui::JournalWindow(std::move(services));
     connect(window, &ui::JournalWindow::AccountShown, frame_.Status(), &StatusPanels::ShowMessage);
     connect(window, &ui::JournalWindow::Message, frame_.Status(), &StatusPanels::ShowMessage);
-    window_ = frame_.Documents()->addSubWindow(window);
-    window_->setAttribute(Qt::WA_DeleteOnClose);
-    window_->setWindowIcon(frame_.style()->standardIcon(QStyle::SP_FileDialogListView));
+    Place(window, QStyle::SP_FileDialogListView);
     // The frame's rules follow the window: the explorer and the data menu come back when it goes.
-    connect(window_, &QObject::destroyed, &controller_, &FrameController::ApplyRules, Qt::QueuedConnection);
-    window_->resize(window->sizeHint());
-    window_->show();
+    connect(window, &QObject::destroyed, &controller_, &FrameController::ApplyRules, Qt::QueuedConnection);
     controller_.ApplyRules();
 }
 
@@ -74,16 +63,11 @@ void JournalCommand::Close() {
     // The frame closes the window when its dataset goes: nothing more is stored into it.
     if (ui::JournalWindow* w = Window())
         w->Discard();
-    if (window_)
-        window_->close();
-}
-
-bool JournalCommand::IsOpen() const {
-    return !window_.isNull();
+    SubWindowCommand::Close();
 }
 
 ui::JournalWindow* JournalCommand::Window() const {
-    return window_ ? qobject_cast<ui::JournalWindow*>(window_->widget()) : nullptr;
+    return qobject_cast<ui::JournalWindow*>(Content());
 }
 
 bool JournalCommand::SaveDataset() {

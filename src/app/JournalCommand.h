@@ -3,16 +3,12 @@
 // Window menu): the window opens on the simulation the data sheets show; real data is refused.
 // While it is open the explorer and the data-operations menu are disabled. An approval posts the
 // slip, saves the data file and shows the new amounts on the data sheets.
-#include <QObject>
-#include <QPointer>
 #include <string>
 
+#include "app/SubWindowCommand.h"
 #include "base/SettingsStore.h"
-
 #include "journal/Slip.h"
 #include "journal/SlipApproval.h"
-
-class QMdiSubWindow;
 
 namespace dorvo::ui {
 class JournalWindow;
@@ -20,14 +16,10 @@ class JournalWindow;
 
 namespace dorvo::app {
 
-struct AppServices;
-class FrameController;
-class MainWindow;
-
 // The access word of the samples' maintenance (仕訳/サンプル保守).
 std::string ReadSampleAccessWord(const SettingsStore& settings);
 
-class JournalCommand : public QObject {
+class JournalCommand : public SubWindowCommand {
     Q_OBJECT
   public:
     JournalCommand(AppServices& services, FrameController& controller, MainWindow& frame);
@@ -36,18 +28,13 @@ class JournalCommand : public QObject {
     void Show();
     // Closes the window as its dataset goes (typed changes to a stored draft are dropped).
     void Close();
-    bool IsOpen() const;
+    bool IsOpen() const { return Content() != nullptr; }
     ui::JournalWindow* Window() const;
 
   private:
     // Approves slip `index` of the shown simulation as one unit and shows the result on the sheets.
     ApprovalResult Approve(std::size_t index, const Slip& typed);
     bool SaveDataset();
-
-    AppServices& s_;
-    FrameController& controller_;
-    MainWindow& frame_;
-    QPointer<QMdiSubWindow> window_;
 };
 
 }  // namespace dorvo::app

@@ -5,7 +5,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 #include "ui/SlipGrid.h"
+#include "ui/SubWindow.h"
 
 namespace dorvo::ui {
 
@@ -442,10 +442,7 @@ void JournalWindow::closeEvent(QCloseEvent* event) {
 }
 
 void JournalWindow::CloseWindow() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    CloseWindowOf(this);
 }
 
 }  // namespace dorvo::ui

@@ -42,23 +42,8 @@ P* EnterTaxTab(DesktopHarness& h) {
     return h.Sheets()->TaxPage();
 }
 
-// Types into a cell of a grid through its editor and presses Enter, as the user does; Japanese
-// text arrives from the input method.
 void Type(dorvo::ui::SheetView* view, int row, int column, const QString& text) {
-    view->setFocus();
-    view->setCurrentIndex(view->model()->index(row, column));
-    QTest::keyClick(view, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
-    QVERIFY(editor && editor != view);
-    if (text.toLatin1() == text.toUtf8()) {
-        QTest::keyClicks(editor, text);
-    } else {
-        QInputMethodEvent typed;
-        typed.setCommitString(text);
-        QApplication::sendEvent(editor, &typed);
-    }
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    QVERIFY(dorvo::test::TypeIntoGrid(view, row, column, text));
 }
 
 // The tax tab of 借入金圧縮案 with the tax link off (連動OFF/手動: entries and checklist taken).
