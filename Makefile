@@ -7,7 +7,7 @@ GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS    ?= $(shell nproc)
 
-.PHONY: all bootstrap configure build test run demo-home asan fuzz bench install clean format screenshots
+.PHONY: all bootstrap configure build test run demo-home asan fuzz bench install package clean format screenshots
 
 all: build
 
@@ -74,6 +74,11 @@ fuzz: bootstrap
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+# The Debian package (CPack) in $(BUILD), its contents listed.
+package: build
+	cd $(BUILD) && cpack -G DEB
+	dpkg-deb -c $(BUILD)/dorvo_*.deb
 
 install: build
 	cmake --install $(BUILD)

@@ -2,6 +2,7 @@
 // menu and read back, a changed file imported with the sheets showing it as unsaved, the
 // file-name question, a refused file, and the proposal saved as a workbook.
 #include <QAction>
+#include <QPushButton>
 #include <QtTest>
 #include <fstream>
 #include <sstream>

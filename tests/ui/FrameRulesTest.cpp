@@ -187,10 +187,10 @@ class FrameRulesTest : public QObject {
     void commandsOfLaterWorkAreDisabledWhateverTheRulesSay() {
         const auto shown = dorvo::app::FrameAvailability(Simulation(true, false));
         for (FrameItem item :
-             {FrameItem::ImportWorks, FrameItem::PrintAnalytic, FrameItem::PreviewJournal, FrameItem::PrintCashFlow,
-              FrameItem::HomePage})
+             {FrameItem::PrintAnalytic, FrameItem::PreviewJournal, FrameItem::PrintCashFlow, FrameItem::HomePage})
             QVERIFY2(!shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));
-        for (FrameItem item : {FrameItem::FileSave, FrameItem::FileClose, FrameItem::DataSelect,
+        for (FrameItem item : {FrameItem::ImportWorks, FrameItem::ExportBalance, FrameItem::ButtonIMPO,
+                               FrameItem::FileSave, FrameItem::FileClose, FrameItem::DataSelect,
                                FrameItem::WindowTab7, FrameItem::ButtonFDS, FrameItem::Version, FrameItem::FileNew,
                                FrameItem::SimulationAdd, FrameItem::SimulationDelete, FrameItem::CarryFromSimulation,
                                FrameItem::ButtonADDS, FrameItem::WindowTab9, FrameItem::ButtonADD2,

@@ -63,7 +63,8 @@ class MainWindowTest : public QObject {
         QVERIFY(m->Action(FrameItem::Journal)->isEnabled());
         QVERIFY(!m->Action(FrameItem::CapitalNavigation)->isEnabled());  // the navigations come later
         QVERIFY(m->Action(FrameItem::FileNew)->isEnabled());
-        QVERIFY(!m->Action(FrameItem::ImportWorks)->isEnabled());  // the CSV import comes later
+        QVERIFY(m->Action(FrameItem::ImportWorks)->isEnabled());
+        QVERIFY(m->Action(FrameItem::ExportIncome)->isEnabled());
         QVERIFY(!m->Action(FrameItem::WindowJournal)->isVisible());
         QVERIFY(w.Explorer()->Tree()->isEnabled());
         // While the journal window is open the explorer chooses no other dataset.
