@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFont>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -31,6 +33,7 @@
 #include "ui/CompletedWorksDialog.h"
 #include "ui/JournalWindow.h"
 #include "ui/OfWhichDialog.h"
+#include "ui/ReviewResultPage.h"
 #include "ui/OptionsDialog.h"
 #include "ui/SampleDialog.h"
 #include "ui/SheetModel.h"
@@ -218,6 +221,25 @@ int main(int argc, char** argv) {
     }
     reports.CloseWindows();
     if (!JournalPictures(harness, save))
+        return 1;
+    // The CSV import's file dialog as it opens in the user-data folder, and the proposal page with
+    // its workbook button.
+    QFileDialog importDialog(&harness.Frame(), QStringLiteral("CSVﾃﾞｰﾀのｲﾝﾎﾟｰﾄ[完工高]"),
+                             QString::fromStdString(harness.Desktop().Services().userDb.string()),
+                             QStringLiteral("CSV (*.csv)"));
+    importDialog.setOption(QFileDialog::DontUseNativeDialog);
+    importDialog.show();
+    if (!save(&importDialog, QStringLiteral("CSVﾃﾞｰﾀのｲﾝﾎﾟｰﾄ")))
+        return 1;
+    importDialog.close();
+    harness.Controller().ShowTab(W::Review);
+    if (auto* proposal = harness.Sheets()->ReviewPage()->findChild<QAbstractButton*>(QStringLiteral("ComDExls"))) {
+        if (auto* page = proposal->parentWidget(); page && page->parentWidget()) {
+            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+                stack->setCurrentWidget(page);
+        }
+    }
+    if (!save(&harness.Frame(), QStringLiteral("経審のご提案")))
         return 1;
     harness.Frame().Menus()->Action(dorvo::app::FrameItem::FileNew)->trigger();
     if (!save(&harness.Frame(), QStringLiteral("新規作成")))
