@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "accounts/ShownDataset.h"
 #include "base/Cp932.h"
@@ -14,13 +13,6 @@
 
 namespace dorvo {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 CsvMatrix Cells(const std::string& utf8) { return ParseCsv(EncodeCp932(utf8))->rows; }
 
@@ -42,7 +34,7 @@ TEST_F(SectionCsvTest, ExportMatchesTheCheckedFilesAndAReimportChangesNothing) {
     for (const auto& [seqNo, year] : {std::pair{3, "48"}, std::pair{0, "45"}}) {
         const PeriodRecord shown = Shown(seqNo);
         for (const auto& [section, name] : sections) {
-            const std::string golden = ReadBytes(std::filesystem::path(DORVO_TEST_GOLDEN) / "csv" / (std::string(year) + "_" + name + ".csv"));
+            const std::string golden = test::FileBytes(std::filesystem::path(DORVO_TEST_GOLDEN) / "csv" / (std::string(year) + "_" + name + ".csv"));
             const std::string bytes = WriteCsv(ExportSection(shown, section));
             EXPECT_TRUE(bytes == golden) << year << " " << name;
             PeriodRecord imported = shown;

@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "FuzzTargets.h"
 #include "support/SampleCompany.h"
@@ -13,13 +12,6 @@
 
 namespace dorvo {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 const std::uint8_t* Bytes(const std::string& s) { return reinterpret_cast<const std::uint8_t*>(s.data()); }
 
@@ -53,7 +45,7 @@ protected:
 };
 
 TEST_F(SeededFuzzTest, DamagedJsonDocumentsAreRefusedOrImported) {
-    const std::string sample = ReadBytes(DORVO_TEST_SAMPLE);
+    const std::string sample = test::FileBytes(DORVO_TEST_SAMPLE);
     for (int i = 0; i < 3000; ++i) {
         const std::string doc = Mutated(sample, random_);
         fuzz::JsonImport(Bytes(doc), doc.size());
@@ -61,7 +53,7 @@ TEST_F(SeededFuzzTest, DamagedJsonDocumentsAreRefusedOrImported) {
 }
 
 TEST_F(SeededFuzzTest, DamagedDataFilesNeverBreakTheStartUpRead) {
-    const std::string file = ReadBytes(test::MakeSampleCompany(tmp_.Path()));
+    const std::string file = test::FileBytes(test::MakeSampleCompany(tmp_.Path()));
     constexpr std::size_t kPage = 4096;
     for (int i = 0; i < 600; ++i) {
         std::string damaged = file;

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QtTest>
 #include <fstream>
-#include <sstream>
 
 #include "DesktopHarness.h"
+#include "support/TempFolder.h"
 #include "app/FrameMenus.h"
 #include "base/Cp932.h"
 #include "ui/DataEntryWindow.h"
@@ -17,13 +17,6 @@ using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void Trigger(DesktopHarness& h, FrameItem item) {
     QAction* action = h.Frame().Menus()->Action(item);
@@ -54,7 +47,7 @@ class ExchangeCommandsTest : public QObject {
         Trigger(h, FrameItem::ExportIncome);
         QCOMPARE(asked.at(0).title, QStringLiteral("損益計算書のエクスポート"));
         QVERIFY(asked.at(0).save);
-        const std::string bytes = ReadBytes(exported);
+        const std::string bytes = dorvo::test::FileBytes(exported);
         QVERIFY(bytes.rfind(dorvo::EncodeCp932("勘定科目,基準決算の前期,基準決算\r\n完成工事高,952000,1004000\r\n"), 0) == 0);
 
         // The same file read back changes nothing; one with another amount shows it, unsaved.
@@ -104,7 +97,7 @@ class ExchangeCommandsTest : public QObject {
         auto* button = h.Sheets()->ReviewPage()->findChild<QPushButton*>(QStringLiteral("ComDExls"));
         QVERIFY(button);
         button->click();
-        QCOMPARE(ReadBytes(book).substr(0, 2), std::string("PK"));
+        QCOMPARE(dorvo::test::FileBytes(book).substr(0, 2), std::string("PK"));
         QVERIFY(!h.prompter.shown.empty());
         QVERIFY(QString::fromStdString(h.prompter.shown.back().text).contains(QStringLiteral("を作成しました。")));
     }
