@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "accounts/AnalyticStatement.h"
 #include "accounts/IncomeStatement.h"
 #include "base/LenientNumber.h"
 #include "base/NumberMask.h"
@@ -17,9 +18,6 @@ std::optional<double> Ratio(double a, double b) {
     if (b == 0) return std::nullopt;
     return a / b;
 }
-
-// a ÷ b × 100, 0 when a or b is 0.
-double Percent(double a, double b) { return a == 0 || b == 0 ? 0 : a / b * 100; }
 
 // A value that decimal arithmetic would give exactly, freed of binary noise.
 double Decimal(double v) { return std::round(v * 1e9) / 1e9; }
@@ -123,7 +121,7 @@ std::array<BreakEvenFigure, kBreakEvenFigures> ComputeBreakEven(const IncomeStat
     if (V < S) {
         // F ÷ (1 − V ÷ S) = F × S ÷ (S − V); defined for V < S.
         breakEven = F * S / (S - V);
-        breakEvenRatio = Percent(*breakEven, S);
+        breakEvenRatio = PercentOf(*breakEven, S);
         safety = 100 - *breakEvenRatio;
     }
     using K = FigureKind;
@@ -133,14 +131,14 @@ std::array<BreakEvenFigure, kBreakEvenFigures> ComputeBreakEven(const IncomeStat
         {"受取利息配当金", K::Money, is.受取利息配当金},
         {"金融費用..", K::Money, financing},
         {"経常利益", K::Money, is.経常利益},
-        {"経常利益率", K::Percent, Percent(is.経常利益, S)},
+        {"経常利益率", K::Percent, PercentOf(is.経常利益, S)},
         {"総費用", K::Money, totalCost},
         {"固定費", K::Money, F},
-        {"売上高固定費比率", K::Percent, Percent(F, S)},
+        {"売上高固定費比率", K::Percent, PercentOf(F, S)},
         {"変動費", K::Money, V},
-        {"変動費率", K::Percent, Percent(V, S)},
+        {"変動費率", K::Percent, PercentOf(V, S)},
         {"限界利益", K::Money, S - V},
-        {"限界利益率", K::Percent, Percent(S - V, S)},
+        {"限界利益率", K::Percent, PercentOf(S - V, S)},
         {"損益分岐点", K::Money, breakEven},
         {"損益分岐点比率", K::Percent, breakEvenRatio},
         {"MS比率", K::Percent, safety},

@@ -2,7 +2,6 @@
 
 #include "exchange/JsonText.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -23,16 +22,6 @@ namespace dorvo::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::vector<std::filesystem::path> DataFiles(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> paths;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".qzd") paths.push_back(entry.path());
-    }
-    std::sort(paths.begin(), paths.end());
-    return paths;
-}
 
 // The review of the last period's real data of one file, read-only.
 ReviewResult ReviewLastPeriod(const std::filesystem::path& path, Class経審Tables_Serach& store, const ReviewOptions& options,
@@ -86,7 +75,7 @@ int ReviewAllCommand(CliContext& ctx) {
     }
     Class経審Tables_Serach store;
     if (!OpenStore(ctx, store)) return kFailure;
-    const auto files = DataFiles(UserDbFolder(ctx.home));
+    const auto files = FilesIn(UserDbFolder(ctx.home), kDataFileExtension);
     Json results = Json::array();
     CsvMatrix summary = {{"ファイル", "会社名", "事業年度", "X2", "Y", "W", "工種", "P"}};
     for (std::size_t n = 0; n < files.size(); ++n) {

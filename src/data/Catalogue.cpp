@@ -123,14 +123,19 @@ bool ReadCatalogueFile(Database& db, CatalogueFile& file, Notice& problem) {
     return true;
 }
 
-DataCatalogue BuildCatalogue(const std::filesystem::path& userDb, const std::filesystem::path& referenceDb) {
-    DataCatalogue catalogue;
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder, const std::string& extension) {
     std::vector<std::filesystem::path> paths;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(userDb, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == kDataFileExtension) paths.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == extension) paths.push_back(entry.path());
     }
     std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+DataCatalogue BuildCatalogue(const std::filesystem::path& userDb, const std::filesystem::path& referenceDb) {
+    DataCatalogue catalogue;
+    const std::vector<std::filesystem::path> paths = FilesIn(userDb, kDataFileExtension);
     if (!paths.empty()) UpgradeReferenceDatabase(referenceDb);
     for (const auto& path : paths) {
         const auto validation = ValidateDataFile(path, referenceDb, ReferenceUpgrade::AlreadyDone);

@@ -54,6 +54,10 @@ struct DataCatalogue {
     std::vector<Notice> problems;  // files left out, each with its message
 };
 
+// The regular files of `folder` with `extension` (".qzd", ".mdb"), in name order; none when the
+// folder cannot be read.
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder, const std::string& extension);
+
 // Every "*.qzd" of the folder in name order, validated and upgraded; files that fail
 // validation or have no real-data company row are left out and named in `problems`.
 DataCatalogue BuildCatalogue(const std::filesystem::path& userDb, const std::filesystem::path& referenceDb);

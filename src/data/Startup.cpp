@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/AppSettings.h"
+#include "data/Catalogue.h"
 #include "data/DataMessages.h"
 #include "data/FileSafety.h"
 #include "data/FileUpgrade.h"
@@ -45,12 +46,7 @@ bool ConvertOlderFiles(const std::filesystem::path& userDb, const std::filesyste
                        Prompter& prompter) {
     bool copied = false;
     std::error_code ec;
-    std::vector<std::filesystem::path> older;
-    for (const auto& e : std::filesystem::directory_iterator(userDb, ec)) {
-        if (e.is_regular_file() && e.path().extension() == ".mdb") older.push_back(e.path());
-    }
-    std::sort(older.begin(), older.end());
-    for (const auto& mdb : older) {
+    for (const auto& mdb : FilesIn(userDb, ".mdb")) {
         const std::string name = mdb.stem().string();
         const auto qzd = userDb / (name + kDataFileExtension);
         if (std::filesystem::exists(qzd)) continue;
