@@ -14,7 +14,7 @@
 #include "base/Prompter.h"
 #include "data/DatasetSession.h"
 #include "exchange/ProposalWorkbook.h"
-#include "exchange/ReplaceFile.h"
+#include "data/ReplaceFile.h"
 #include "scoring/ProposalGrid.h"
 #include "ui/DataEntryWindow.h"
 #include "ui/ReviewResultPage.h"

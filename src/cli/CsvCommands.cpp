@@ -10,7 +10,7 @@
 #include "cli/JsonAmount.h"
 #include "cli/ReviewCommands.h"
 #include "exchange/ProposalWorkbook.h"
-#include "exchange/ReplaceFile.h"
+#include "data/ReplaceFile.h"
 #include "scoring/ReviewResult.h"
 #include "data/DatasetSaver.h"
 #include "data/DbError.h"

@@ -16,7 +16,7 @@
 #include "data/DbError.h"
 #include "data/Home.h"
 #include "exchange/CsvFile.h"
-#include "exchange/ReplaceFile.h"
+#include "data/ReplaceFile.h"
 
 namespace dorvo::cli {
 namespace {

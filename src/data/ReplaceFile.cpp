@@ -1,4 +1,4 @@
-#include "exchange/ReplaceFile.h"
+#include "data/ReplaceFile.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -6,14 +6,17 @@
 
 namespace dorvo {
 
-std::optional<std::string> WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes) {
+std::optional<std::string> WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes,
+                                              mode_t mode) {
     const std::string failure = target.string() + ": ファイルを書き込めません。";
     std::filesystem::path temp = target;
     temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary file left by an earlier failure would keep its own permissions: a new one is made.
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) return failure;
-    std::size_t written = 0;
     bool ok = true;
+    std::size_t written = 0;
     while (ok && written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         ok = n > 0;
