@@ -1,6 +1,7 @@
 #include "base/Rounding.h"
 
 #include "base/NumberMask.h"
+#include "base/Tolerance.h"
 
 #include <cmath>
 
@@ -19,6 +20,11 @@ std::int64_t CInt(double x) {
 std::int64_t RoundHalfUp(double x) { return static_cast<std::int64_t>(std::floor(x + 0.5)); }
 
 std::int64_t Floor(double x) { return static_cast<std::int64_t>(std::floor(x)); }
+
+std::int64_t RoundUp(double x) {
+    const double up = std::ceil(x);
+    return static_cast<std::int64_t>(AtLeast(up - 1, x) ? up - 1 : up);
+}
 
 double TruncThousand(double x) {
     // "###,###,##0.00" shows the amount; its last three characters (".dd") are dropped.

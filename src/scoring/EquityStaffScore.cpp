@@ -33,14 +33,17 @@ double StaffForReview(const CompanyInfoRow& company, std::int16_t staffBasis) {
     return (static_cast<double>(company.建設業に従事する職員の数A) + company.建設業に従事する職員の数B) / 2;
 }
 
+double CompletedWorksOku(double completedWorksAverage) {
+    const double t = completedWorksAverage * kToOku;
+    return t > kCompletedWorksCap ? kCompletedWorksCap : t;
+}
+
 X2Figures ComputeX2(const Class経審Tables_Serach& tables, double equity, double staff,
                     double completedWorksAverage) {
     X2Figures f;
     f.equity = equity;
     f.staff = staff;
-    double t = completedWorksAverage * kToOku;
-    if (t > kCompletedWorksCap)
-        t = kCompletedWorksCap;
+    const double t = CompletedWorksOku(completedWorksAverage);
     // A zero completed-works average leaves both ratios 0: the last rows of both tables.
     if (t != 0)
         f.equityRatio = equity / (t * 100000) * 1000;

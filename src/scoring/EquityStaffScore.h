@@ -29,6 +29,10 @@ double EquityForReview(const BalanceSheetRow& balance2, const BalanceSheetRow& b
 // 建設業に従事する職員の数 of the review date, or with basis 1 the mean of the two periods.
 double StaffForReview(const CompanyInfoRow& company, std::int16_t staffBasis);
 
+// The completed-works average (thousands of yen) in 億円 as X2 measures against it: above 1200
+// 億円 it counts as 1200.
+double CompletedWorksOku(double completedWorksAverage);
+
 // The X2 figures of an equity and a staff count against the completed-works average
 // (thousands of yen).
 X2Figures ComputeX2(const Class経審Tables_Serach& tables, double equity, double staff,

@@ -20,12 +20,21 @@ struct JvListEntry {
     bool selected = false;
 };
 
-// The member record of a dataset's review result. 企業名 = the data file name, "第", the fiscal
-// year, "期", then "(" + the simulation's label + ")" or "(実データ)" for the real data (empty
-// `simulationLabel`). Every scored work type's block gets "*", its permit mark, P, X1, Z, the
-// base-period staff, and as completed works 基準決算以前 = year 2, 基準決算 = year 1 and
-// 2年平均 = the two- or three-year average the member's own X1 used; block 32 holds the totals
-// of the completed-works columns (the three sub-types left out).
+// The review options a dataset other than the open one is reviewed with for registration: the
+// company's chosen mitigation combination (激変緩和完工高, 激変緩和自己資本額, 激変緩和職員数;
+// nonzero = 1).
+ReviewOptions CompanyMitigationOptions(const CompanyInfoRow& company);
+
+// The name a registered dataset has in the list: the data file name, "第", the fiscal year,
+// "期", then "(" + the simulation's label + ")" or, for the real data (empty label), "(実データ)".
+std::string JvMemberName(const std::string& dataFileName, const std::string& fiscalYear,
+                         const std::string& simulationLabel);
+
+// The member record of a dataset's review result, named by JvMemberName. Every scored work
+// type's block gets "*", its permit mark, P, X1, Z, the base-period staff, and as completed
+// works 基準決算以前 = year 2, 基準決算 = year 1 and 2年平均 = the two- or three-year average the
+// member's own X1 used; block 32 holds the totals of the completed-works columns (the three
+// sub-types left out).
 JvMemberRecord FillJvRecordFromResult(const ReviewResult& result, const std::string& dataFileName,
                                       const std::string& simulationLabel);
 

@@ -128,6 +128,7 @@ class ClassJV経審 {
     int block_ = 0;
     int point_ = 0;
     std::optional<Notice> notice_;
+    bool damagedInPlace_ = false;  // a damaged list file could not be moved aside
 };
 
 }  // namespace dorvo

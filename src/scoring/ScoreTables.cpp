@@ -115,9 +115,6 @@ std::int16_t Class経審Tables_Serach::CalcZp(std::int16_t averageFlag, double g
     return i ? static_cast<std::int16_t>(CInt(t_.Z[*i].points)) : 0;
 }
 
-ChartTable Class経審Tables_Serach::X1TableTran() const {
-    return Chart(t_.X1);
-}
 ChartTable Class経審Tables_Serach::X21TableTran() const {
     return Chart(t_.X21);
 }

@@ -120,6 +120,13 @@ class Class経審Tables_Serach {
     double 労災補償無() const { return t_.W1[6].no; }
 
     // ---- Chart tables ----
+    // The X1 brackets as set up for a table version, row 1 first, and one entry more: upper
+    // bound of row 1 = 2500 (the chart's top), lower bound of the last row = 0.05, then an entry
+    // with bounds 0 and the last row's points. Points: the brackets' own (versions 0 and 1), or
+    // the formula at the bracket's upper bound, A × max ÷ B + C, just C where B is 0 (version 2).
+    // The store's tables are not changed.
+    ChartTable X1TableTran(std::int16_t version) const;
+    // The same for the version of the last X1 lookup.
     ChartTable X1TableTran() const;
     ChartTable X2TableTran() const;  // key table: upper = lower = the key
     ChartTable X21TableTran() const;

@@ -41,28 +41,74 @@ std::int16_t RowScore(const X1Row& row, double v, std::int16_t version) {
 
 }  // namespace
 
+namespace {
+
+// The X1 rows of a table version: versions 0 and 1 write their points into the 45 brackets
+// (another row count keeps the points as they are), version 2 is the built-in formula table.
+// False for an unknown version.
+bool InstallX1Version(std::vector<X1Row>& rows, std::int16_t version) {
+    if (version == 2) {
+        rows.assign(kX1Rows, X1Row{});
+        for (std::size_t i = 0; i < kBuiltInX1.size(); ++i) {
+            const auto& b = kBuiltInX1[i];
+            rows[i] = {0, b.max, b.min, b.A, b.B, b.C, 1};
+        }
+        return true;
+    }
+    if (rows.size() != kX1Rows || (version != 0 && version != 1))
+        return false;
+    for (std::size_t i = 0; i < kBuiltInX1.size(); ++i)
+        rows[i].points = version == 1 ? kBuiltInX1[i].version1Points : kBuiltInX1[i].version0Points;
+    return true;
+}
+
+// The chart's top: the first bracket has no upper bound, the chart ends at 2500 億円.
+constexpr double kChartTop = 2500;
+// The lowest bracket starts at 0; the chart shows it from 0.05 億円.
+constexpr double kChartBottom = 0.05;
+
+// The points a chart shows for a bracket: version 2 the formula at the bracket's upper bound
+// (just C where there is no formula), else the bracket's points.
+double ChartPoints(const X1Row& row, std::int16_t version) {
+    if (version != 2)
+        return row.points;
+    return row.B == 0 ? row.C : Formula(row, row.max);
+}
+
+}  // namespace
+
 void Class経審Tables_Serach::SetX1Value(std::int16_t version) {
     if (version == x1Installed_)
         return;
-    if (version == 2) {
-        SetX1ValueV3();
-        return;
-    }
-    if (t_.X1.size() != kX1Rows || (version != 0 && version != 1))
-        return;
-    for (std::size_t i = 0; i < kBuiltInX1.size(); ++i) {
-        t_.X1[i].points = version == 1 ? kBuiltInX1[i].version1Points : kBuiltInX1[i].version0Points;
-    }
-    x1Installed_ = version;
+    if (InstallX1Version(t_.X1, version))
+        x1Installed_ = version;
 }
 
 void Class経審Tables_Serach::SetX1ValueV3() {
-    t_.X1.assign(kX1Rows, X1Row{});
-    for (std::size_t i = 0; i < kBuiltInX1.size(); ++i) {
-        const auto& b = kBuiltInX1[i];
-        t_.X1[i] = {0, b.max, b.min, b.A, b.B, b.C, 1};
+    SetX1Value(2);
+}
+
+ChartTable Class経審Tables_Serach::X1TableTran(std::int16_t version) const {
+    std::vector<X1Row> rows = t_.X1;
+    InstallX1Version(rows, version);
+    ChartTable c;
+    if (rows.empty())
+        return c;
+    for (const X1Row& row : rows) {
+        c.upper.push_back(row.max);
+        c.lower.push_back(row.min);
+        c.points.push_back(ChartPoints(row, version));
     }
-    x1Installed_ = 2;
+    c.upper.front() = kChartTop;
+    c.lower.back() = kChartBottom;
+    c.upper.push_back(0);
+    c.lower.push_back(0);
+    c.points.push_back(version == 2 ? rows.back().C : rows.back().points);
+    return c;
+}
+
+ChartTable Class経審Tables_Serach::X1TableTran() const {
+    return X1TableTran(x1Version_);
 }
 
 std::int16_t Class経審Tables_Serach::X1OfValue(double v, std::int16_t version) {
