@@ -48,3 +48,30 @@ std::vector<double> SpreadByBalances(double amount, const std::vector<double>& b
 }
 
 }  // namespace dorvo
+
+namespace dorvo {
+
+std::vector<double> SpreadByPositiveBalances(double amount, const std::vector<double>& balances) {
+    std::vector<double> weights;
+    double total = 0;
+    for (const double b : balances) {
+        weights.push_back(b > 0 ? b : 0);
+        total += weights.back();
+    }
+    std::vector<double> shares;
+    if (balances.empty()) return shares;
+    if (total == 0) {
+        // Nothing to weigh by: equal whole shares, the remainder on the last account.
+        const auto n = static_cast<double>(balances.size());
+        for (std::size_t i = 0; i < balances.size(); ++i) shares.push_back(static_cast<double>(Floor(amount / n)));
+        double sum = 0;
+        for (const double s : shares) sum += s;
+        shares.back() += amount - sum;
+        return shares;
+    }
+    for (const double w : weights) shares.push_back(static_cast<double>(Floor(amount * w / total)));
+    AddRemainder(amount, weights, shares);
+    return shares;
+}
+
+}  // namespace dorvo

@@ -15,4 +15,10 @@ std::vector<double> SpreadByPercentages(double amount, const std::vector<double>
 // amount / count.
 std::vector<double> SpreadByBalances(double amount, const std::vector<double>& balances);
 
+// The navigation slips' spreading over a composite line's accounts: in proportion to the positive
+// balances (an account at or below 0 takes no share), each share floored to whole thousands and
+// the remainder to the largest balance; when no balance is positive, equal floored shares with the
+// remainder on the last account.
+std::vector<double> SpreadByPositiveBalances(double amount, const std::vector<double>& balances);
+
 }  // namespace dorvo

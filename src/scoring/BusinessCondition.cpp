@@ -46,26 +46,6 @@ constexpr std::array<GroupFormula, 4> kGroupFormulas = {{
     {0.00107, 0.00229, 0.00071, -0.94023},
 }};
 
-// The statement quantities several indicators share.
-struct Quantities {
-    double S = 0;   // sales of the twelve months
-    double E = 0;   // equity: 資本合計 less the appropriation paid out
-    double CF = 0;  // cash flow
-    double R = 0;   // receivables
-    double VA = 0;  // value added
-};
-
-Quantities QuantitiesOf(const IncomeStatementRow& T, const IncomeStatementRow& P1,
-                        const BalanceSheetRow& B1) {
-    Quantities q;
-    q.S = T.売上高計;
-    q.E = B1.資本合計 - P1.配当金 - P1.役員賞与;
-    q.CF = T.当期利益 + T.法人税等調整額 + T.当期減価償却 + P1.引当金増加額 - P1.配当金 - P1.役員賞与;
-    q.R = B1.受取手形 + B1.完成工事未収入金 + B1.売掛金;
-    q.VA = q.S - T.材料費 - T.外注費 - T.うち労務外注費 - T.兼業商品仕入高 - T.兼業外注加工費 - T.兼業材料費;
-    return q;
-}
-
 // y10 and y11 when there are no fixed assets: the best value for a positive numerator.
 double PerFixedAssets(double numerator, double fixedAssets, double worst, double best) {
     if (fixedAssets == 0)
@@ -75,33 +55,29 @@ double PerFixedAssets(double numerator, double fixedAssets, double worst, double
 
 // The indicators before clamping; a zero denominator gives the worst value (y10 to y12 have
 // rules of their own).
-std::array<double, 12> RawIndicators(const Quantities& q, const IncomeStatementRow& T,
-                                     const BalanceSheetRow& B1, const BalanceSheetRow& B2) {
-    const double S = q.S;
+std::array<double, 12> RawIndicators(const IndicatorInputs& q) {
+    const double S = q.sales;
     const double monthly = S / 12;
-    const double capital = (B1.資本合計 + B1.負債合計 + B2.資本合計 + B2.負債合計) * 0.5;
-    const double working =
-        q.R + B1.未完工事支出金 - B1.支払手形 - B1.工事未払金 - B1.買掛金 - B1.未完工事受入金;
-    const double advanced = q.R + B1.未完工事支出金 - B1.未完工事受入金;
-    const double debt = B1.短期借入金 + B1.長期借入金 + B1.社債 + T.受取手形割引高;
-    const double fixedMean = (B1.固定資産合計 + B2.固定資産合計) * 0.5;
-    const double advancedBase = S + B1.未完工事支出金;
-    const double totalCapital = B1.資本合計 + B1.負債合計;
+    const double capital = (q.totalCapital + q.previousTotalCapital) * 0.5;
+    const double advanced = q.receivables + q.workInProgress - q.advancesReceived;
+    const double working = advanced - q.payables;
+    const double fixedMean = (q.fixedAssets + q.previousFixedAssets) * 0.5;
+    const double advancedBase = S + q.workInProgress;
     double y12 = 61.5;
-    if (q.VA > 0)
-        y12 = fixedMean == 0 ? 1430.6 : q.VA / fixedMean * 100;
+    if (q.valueAdded > 0)
+        y12 = fixedMean == 0 ? 1430.6 : q.valueAdded / fixedMean * 100;
     return {
-        S == 0 ? -9.5 : T.営業利益 / S * 100,
-        capital == 0 ? -13.1 : T.経常利益 / capital * 100,
-        S == 0 ? -7.5 : q.CF / S * 100,
+        S == 0 ? -9.5 : q.operatingProfit / S * 100,
+        capital == 0 ? -13.1 : q.ordinaryProfit / capital * 100,
+        S == 0 ? -7.5 : q.cashFlow / S * 100,
         S == 0 ? 3.4 : working / monthly,
         advancedBase == 0 ? 37.9 : advanced / advancedBase * 100,
-        S == 0 ? 4.3 : q.R / monthly,
-        totalCapital == 0 ? -23.5 : q.E / totalCapital * 100,
-        S == 0 ? 10.8 : debt / monthly,
-        S == 0 ? 3.1 : (T.支払利息割引料 - T.受取利息配当金) / S * 100,
-        PerFixedAssets(q.E, B1.固定資産合計, -76.5, 529.3),
-        PerFixedAssets(q.E + B1.固定負債合計, B1.固定資産合計, 26.9, 754.5),
+        S == 0 ? 4.3 : q.receivables / monthly,
+        q.totalCapital == 0 ? -23.5 : q.equity / q.totalCapital * 100,
+        S == 0 ? 10.8 : q.interestBearingDebt / monthly,
+        S == 0 ? 3.1 : q.netInterest / S * 100,
+        PerFixedAssets(q.equity, q.fixedAssets, -76.5, 529.3),
+        PerFixedAssets(q.equity + q.fixedLiabilities, q.fixedAssets, 26.9, 754.5),
         y12,
     };
 }
@@ -136,12 +112,39 @@ std::string_view Trimmed(std::string_view s) {
 
 }  // namespace
 
-std::array<double, 12> IndicatorValues(const IncomeStatementRow& T, const IncomeStatementRow& P1,
-                                       const BalanceSheetRow& B1, const BalanceSheetRow& B2) {
-    auto y = RawIndicators(QuantitiesOf(T, P1, B1), T, B1, B2);
+IndicatorInputs IndicatorInputsOf(const IncomeStatementRow& T, const IncomeStatementRow& P1,
+                                  const BalanceSheetRow& B1, const BalanceSheetRow& B2) {
+    IndicatorInputs q;
+    q.sales = T.売上高計;
+    q.operatingProfit = T.営業利益;
+    q.ordinaryProfit = T.経常利益;
+    q.cashFlow = T.当期利益 + T.法人税等調整額 + T.当期減価償却 + P1.引当金増加額 - P1.配当金 - P1.役員賞与;
+    q.receivables = B1.受取手形 + B1.完成工事未収入金 + B1.売掛金;
+    q.payables = B1.支払手形 + B1.工事未払金 + B1.買掛金;
+    q.workInProgress = B1.未完工事支出金;
+    q.advancesReceived = B1.未完工事受入金;
+    q.interestBearingDebt = B1.短期借入金 + B1.長期借入金 + B1.社債 + T.受取手形割引高;
+    q.netInterest = T.支払利息割引料 - T.受取利息配当金;
+    q.equity = B1.資本合計 - P1.配当金 - P1.役員賞与;
+    q.totalCapital = B1.資本合計 + B1.負債合計;
+    q.previousTotalCapital = B2.資本合計 + B2.負債合計;
+    q.fixedAssets = B1.固定資産合計;
+    q.previousFixedAssets = B2.固定資産合計;
+    q.fixedLiabilities = B1.固定負債合計;
+    q.valueAdded = q.sales - T.材料費 - T.外注費 - T.うち労務外注費 - T.兼業商品仕入高 - T.兼業外注加工費 - T.兼業材料費;
+    return q;
+}
+
+std::array<double, 12> IndicatorValues(const IndicatorInputs& q) {
+    auto y = RawIndicators(q);
     for (std::size_t i = 0; i < y.size(); ++i)
         y[i] = ClampAndRound(y[i], kIndicators[i]);
     return y;
+}
+
+std::array<double, 12> IndicatorValues(const IncomeStatementRow& T, const IncomeStatementRow& P1,
+                                       const BalanceSheetRow& B1, const BalanceSheetRow& B2) {
+    return IndicatorValues(IndicatorInputsOf(T, P1, B1, B2));
 }
 
 double GroupValue(int group, double a, double b, double c) {
@@ -160,14 +163,15 @@ double YOfH(double H, std::int16_t K) {
     return y < 0 ? 0 : y;
 }
 
-BusinessConditionBlock ComputeBusinessCondition(const IncomeStatementRow& T, const IncomeStatementRow& P1,
-                                                const BalanceSheetRow& B1, const BalanceSheetRow& B2,
-                                                const CompanyInfoRow& company) {
+std::int16_t KOf(const CompanyInfoRow& company) {
+    return Trimmed(company.法人または個人の区分) == kSoleProprietor ? kSoleProprietorK : kCorporationK;
+}
+
+BusinessConditionBlock ComputeBusinessCondition(const IndicatorInputs& q, std::int16_t K) {
     BusinessConditionBlock block;
-    const Quantities q = QuantitiesOf(T, P1, B1);
-    block.cashFlow = q.CF;
-    block.valueAdded = q.VA;
-    const auto values = IndicatorValues(T, P1, B1, B2);
+    block.cashFlow = q.cashFlow;
+    block.valueAdded = q.valueAdded;
+    const auto values = IndicatorValues(q);
     for (std::size_t i = 0; i < values.size(); ++i) {
         block.indicators[i] = {kIndicators[i].worst, kIndicators[i].best, values[i], kIndicators[i].scale};
     }
@@ -176,11 +180,17 @@ BusinessConditionBlock ComputeBusinessCondition(const IncomeStatementRow& T, con
     const auto actual = Groups(values);
     for (std::size_t g = 0; g < 4; ++g)
         block.groups[g] = {worst[g], best[g], actual[g], 1000};
-    block.K = Trimmed(company.法人または個人の区分) == kSoleProprietor ? kSoleProprietorK : kCorporationK;
+    block.K = K;
     block.H = HOfGroups(actual);
     block.Y = YOfH(block.H, block.K);
     block.yBest = ReadBack(kYPerH * HOfGroups(best) + block.K, kPointsMask);
     return block;
+}
+
+BusinessConditionBlock ComputeBusinessCondition(const IncomeStatementRow& T, const IncomeStatementRow& P1,
+                                                const BalanceSheetRow& B1, const BalanceSheetRow& B2,
+                                                const CompanyInfoRow& company) {
+    return ComputeBusinessCondition(IndicatorInputsOf(T, P1, B1, B2), KOf(company));
 }
 
 }  // namespace dorvo

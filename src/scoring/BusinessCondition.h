@@ -45,6 +45,25 @@ struct BusinessConditionBlock {
     double H = 0;  // as computed, before its two-decimal rounding
 };
 
+// The statement figures the twelve indicators are computed from (thousands of yen): sales,
+// profits and cash flow of the twelve months, the base period's balance-sheet aggregates, and
+// the previous period's total capital and fixed assets for the two means.
+struct IndicatorInputs {
+    double sales = 0, operatingProfit = 0, ordinaryProfit = 0, cashFlow = 0;
+    double receivables = 0, payables = 0, workInProgress = 0, advancesReceived = 0;
+    double interestBearingDebt = 0, netInterest = 0;
+    double equity = 0;  // 資本合計 less the appropriation paid out
+    double totalCapital = 0, previousTotalCapital = 0;
+    double fixedAssets = 0, previousFixedAssets = 0, fixedLiabilities = 0;
+    double valueAdded = 0;
+};
+// The figures of the review's statements.
+IndicatorInputs IndicatorInputsOf(const IncomeStatementRow& T, const IncomeStatementRow& P1,
+                                  const BalanceSheetRow& B1, const BalanceSheetRow& B2);
+std::array<double, 12> IndicatorValues(const IndicatorInputs& inputs);
+// K of Y: 420 for a 個人 company, else 720.
+std::int16_t KOf(const CompanyInfoRow& company);
+BusinessConditionBlock ComputeBusinessCondition(const IndicatorInputs& inputs, std::int16_t K);
 // The clamped and rounded indicator values y1 to y12 of the statements: T the twelve-month
 // income statement, P1 the base period's as loaded, B1 and B2 the balance sheets of the base and
 // the previous period.

@@ -12,11 +12,11 @@ constexpr double kCompletedWorksCap = 1200;
 constexpr double kToOku = 0.00001;
 constexpr const char* kRatioMask = "######0";
 
+}  // namespace
+
 double OwnEquity(const BalanceSheetRow& balance, const IncomeStatementRow& income) {
     return balance.資本合計 - income.配当金 - income.役員賞与;
 }
-
-}  // namespace
 
 double EquityForReview(const BalanceSheetRow& balance2, const BalanceSheetRow& balance1,
                        const IncomeStatementRow& income2, const IncomeStatementRow& income1,

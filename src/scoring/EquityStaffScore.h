@@ -20,6 +20,8 @@ struct X2Figures {
     double X2 = 0;  // 評点（Ｘ２）
 };
 
+// 資本合計 less the appropriation paid out (配当金, 役員賞与) of one period.
+double OwnEquity(const BalanceSheetRow& balance, const IncomeStatementRow& income);
 // 資本合計 less the appropriation paid out (配当金, 役員賞与) of the base period, or with basis 1
 // (2期平均) the mean of the base and the previous period, each with its own income statement.
 double EquityForReview(const BalanceSheetRow& balance2, const BalanceSheetRow& balance1,

@@ -107,8 +107,10 @@ ReviewResult CompleteReviewResult(Class経審Tables_Serach& tables, const Review
             [&] { return AverageCompletedWorks(in.works, options.KanAvrg, r.completedWorksBlock); });
     RunStep(r.w, [&] { return ComputeW(tables, in.social, in.company, r.completedWorksAverage); });
     RunStep(r.x2, [&] {
-        const double equity = EquityForReview(in.balance2, in.balance1, IncomeSlot(in.income, 1),
-                                              IncomeSlot(in.income, 0), options.jikoshn);
+        const double equity = in.equity != nullptr
+                                  ? *in.equity
+                                  : EquityForReview(in.balance2, in.balance1, IncomeSlot(in.income, 1),
+                                                    IncomeSlot(in.income, 0), options.jikoshn);
         return ComputeX2(tables, equity, StaffForReview(in.company, options.shokuin),
                          r.completedWorksAverage);
     });

@@ -45,6 +45,9 @@ struct ReviewInputs {
     const std::vector<IncomeStatementRow>& income;  // base period first
     const BalanceSheetRow& balance2;                // previous period
     const BalanceSheetRow& balance1;                // base period
+    // The equity the X2 lookup uses, when it is not the statements' (the review navigation's
+    // working figure, the averaging basis already applied).
+    const double* equity = nullptr;
 };
 
 // The inputs of a loaded record; a missing balance-sheet slot reads as an empty statement.
