@@ -174,6 +174,33 @@ void ReviewNavigation::SetAverageMode(std::int16_t mode) {
     Rescore();
 }
 
+double ReviewNavigation::TargetAverage(double average) {
+    if (works_.empty()) return 0;
+    std::vector<double> amounts;
+    std::vector<std::int16_t> months;
+    for (const auto& row : works_) {
+        amounts.push_back(row.blocks[static_cast<std::size_t>(selected_)].completed);
+        months.push_back(row.months == 0 ? 12 : row.months);
+    }
+    const double base = BaseAmountForAverage(options_.KanAvrg, average, amounts, months);
+    SetWorksBase(base);
+    return WorksBase(selected_);
+}
+
+TargetRequirement ReviewNavigation::TargetEquityPoints(double points) {
+    const auto r = EquityForTargetPoints(tables_, points, result_.completedWorksAverage, options_.jikoshn, equity2_,
+                                         result_.x2.staffPoints);
+    if (r.found) SetEquity(r.baseRequirement);
+    return r;
+}
+
+TargetRequirement ReviewNavigation::TargetStaffPoints(double points) {
+    const auto r = StaffForTargetPoints(tables_, points, result_.completedWorksAverage, options_.shokuin,
+                                        company_.建設業に従事する職員の数B, result_.x2.equityPoints);
+    if (r.found) SetStaffCount(r.baseRequirement);
+    return r;
+}
+
 void ReviewNavigation::SetStaff(int grade, std::int16_t count) {
     if (works_.empty() || grade < 1 || grade > 3) return;
     auto& b = works_[0].blocks[static_cast<std::size_t>(selected_)];

@@ -13,6 +13,7 @@
 #include "data/PeriodRecord.h"
 #include "navigation/NaviPostings.h"
 #include "navigation/NavigationStatements.h"
+#include "scoring/ReverseCalculation.h"
 #include "scoring/ReviewResult.h"
 #include "scoring/ScoreTables.h"
 
@@ -62,6 +63,9 @@ class ReviewNavigation {
     // A base amount chosen by target (no statement posting), clamped to [0, 999,999,999].
     void SetWorksBase(double amount);
     void SetAverageMode(std::int16_t mode);
+    // A target average (thousands of yen) for the selected work type: the base amount the reverse
+    // calculation gives, set as by SetWorksBase. Returns the base amount.
+    double TargetAverage(double average);
 
     // ---- Z ----
     void SetStaff(int grade, std::int16_t count);  // grade 1, 2 or 3 (その他) of the base period
@@ -75,8 +79,14 @@ class ReviewNavigation {
     bool StepStaffCount(int change);
     void SetStaffCount(double staff);
     void SetEquityBasis(std::int16_t basis);
+    // Target X21 or X22 points: the requirement of the reverse calculation becomes the base
+    // period's equity or staff when one is found.
+    TargetRequirement TargetEquityPoints(double points);
+    TargetRequirement TargetStaffPoints(double points);
     double EquityBase() const { return equity1_; }
     double EquityPrevious() const { return equity2_; }
+    // The working company information: the staff counts of X2 and the years in business of W.
+    const CompanyInfoRow& Company() const { return company_; }
 
     // ---- W ----
     SocialRow& Social() { return social_; }  // change, then call SocialChanged
