@@ -122,7 +122,7 @@ bool ReportCommands::Commit() {
     return true;
 }
 
-reports::ReportSource ReportCommands::Source(bool printed, bool withRealData) {
+const reports::AuthorityNames& ReportCommands::Authorities() {
     if (!authorities_) {
         // Without the table the licence line names no authority.
         try {
@@ -132,8 +132,12 @@ reports::ReportSource ReportCommands::Source(bool printed, bool withRealData) {
             authorities_ = reports::AuthorityNames{};
         }
     }
+    return *authorities_;
+}
+
+reports::ReportSource ReportCommands::Source(bool printed, bool withRealData) {
     const LoadedDataset& shown = s_.session.Current();
-    reports::ReportSource source{shown.record, s_.tables, s_.options, *authorities_};
+    reports::ReportSource source{shown.record, s_.tables, s_.options, Authorities()};
     source.selection = &shown.selection;
     source.taxVariant = VariantInForce(shown.selection.IsSimulation(), ReadTaxLinkage(s_.settings));
     source.printed = printed;
@@ -177,7 +181,8 @@ ui::PreviewWindow* ReportCommands::OpenPreview() {
         return shown;
     }
     auto* preview = new ui::PreviewWindow;
-    const bool simulation = s_.session.Current().selection.IsSimulation();
+    // The joint-venture notice is shown without a dataset.
+    const bool simulation = s_.session.HasDataset() && s_.session.Current().selection.IsSimulation();
     for (const reports::ReportInfo& r : reports::ReportCatalogue()) {
         // The journal slips exist only in simulations.
         preview->SetReportAvailable(r.code, r.built && (r.code != 8 || simulation));
@@ -206,10 +211,13 @@ bool ReportCommands::eventFilter(QObject* watched, QEvent* event) {
 void ReportCommands::ShowInPreview(int code) {
     if (!Commit())
         return;
-    reports::ReportOutcome out = reports::BuildReport(code, Source());
-    OpenPreview()->ShowDocument(code, std::move(out.document));
-    if (out.refused)
-        s_.prompter.Show(*out.refused);
+    ShowBuilt(code, reports::BuildReport(code, Source()));
+}
+
+void ReportCommands::ShowBuilt(int code, reports::ReportOutcome outcome) {
+    OpenPreview()->ShowDocument(code, std::move(outcome.document));
+    if (outcome.refused)
+        s_.prompter.Show(*outcome.refused);
 }
 
 void ReportCommands::SavePdf() {

@@ -36,6 +36,10 @@ class ReportCommands : public QObject {
 
     // Opens the preview on report `code` (or switches the open preview to it).
     void Preview(int code);
+    // Shows a report built elsewhere (the joint-venture notice) in the preview.
+    void ShowBuilt(int code, reports::ReportOutcome outcome);
+    // The authorities' names of the licence line, read from the reference database once.
+    const reports::AuthorityNames& Authorities();
     void Print(int code);
     void PrintAll();
     // A picture of the active window under the company heading.

@@ -29,6 +29,10 @@ Page Mitigation17(const ReportSource& s, PeriodRecord& record) {
 constexpr int kTaxTableCode = 7;
 constexpr const char* kNoDataset = "帳票のデータがありません。";
 
+bool IsJointVentureCode(int code) {
+    return code == kJointVenturePrintCode || code == kJointVentureCode;
+}
+
 // The tax sheet rebuilt on copies: the real data's automatic and manual columns and, for a
 // simulation, its plan in force.
 std::optional<Page> TaxTable7(const ReportSource& s) {
@@ -70,6 +74,12 @@ ReportOutcome BuildReport(int code, const ReportSource& source) {
         return out;
     }
     out.document.title = info->name;
+    // The joint-venture notice is built from the joint-venture window's result, never from a dataset.
+    if (IsJointVentureCode(code)) {
+        out.refused = Notice{kNoDataset, kTitlePrintError, NoticeIcon::Information};
+        out.document.title.clear();
+        return out;
+    }
     if (code == kTaxTableCode) {
         auto page = TaxTable7(source);
         if (!page) {
@@ -82,6 +92,25 @@ ReportOutcome BuildReport(int code, const ReportSource& source) {
     // The review normalises the period lengths of its copy of the work-type rows.
     PeriodRecord record = source.record;
     out.document.pages.push_back(code == kNoticeCode ? Notice13(source, record) : Mitigation17(source, record));
+    return out;
+}
+
+ReportOutcome BuildJointVentureReport(int code, const JointVentureSource& source) {
+    ReportOutcome out;
+    const ReportInfo* info = FindReport(code);
+    if (!IsJointVentureCode(code) || !info) {
+        out.refused = Notice{kUnknownCode, kTitlePrintError, NoticeIcon::Information};
+        return out;
+    }
+    CompanyInfoRow company = source.company ? *source.company : CompanyInfoRow{};
+    company.会社名 = source.result.company;
+    company.key.データラベル = source.result.label;
+    const SocialRow social;
+    const IncomeStatementRow income;
+    const BalanceSheetRow balance;
+    out.document.title = info->name;
+    out.document.pages.push_back(
+        BuildReviewNotice({source.result, company, social, income, balance, source.authorities, true}));
     return out;
 }
 

@@ -37,6 +37,17 @@ struct ReportOutcome {
 // lacks a start or end date.
 ReportOutcome BuildReport(int code, const ReportSource& source);
 
+// The joint-venture notice (codes 20 and 21): the combined result of the chosen members, whose
+// company name holds the joint venture's name lines and whose label is the joint venture's, under
+// the rest of the company information of the dataset shown (none when no dataset is open). It
+// prints no fiscal period, so no period dates are asked for.
+struct JointVentureSource {
+    const ReviewResult& result;
+    const CompanyInfoRow* company = nullptr;
+    const AuthorityNames& authorities;
+};
+ReportOutcome BuildJointVentureReport(int code, const JointVentureSource& source);
+
 // The review result the notice prints (and the charts draw), with the options in force.
 ReviewResult ReportReview(const ReportSource& source);
 

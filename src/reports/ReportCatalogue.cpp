@@ -13,8 +13,8 @@ const std::vector<ReportInfo>& ReportCatalogue() {
         {kNoticeCode, "経審結果", "KESIN", true},
         {kMitigationCode, "激変緩和措置", "GEKI", true},
         {19, "財務分析", "", false},
-        {20, "経審結果(JV)", "", false},
-        {21, "経審結果(JV)", "", false},
+        {kJointVenturePrintCode, "経審結果(JV)", "", true},
+        {kJointVentureCode, "経審結果(JV)", "", true},
     };
     return list;
 }

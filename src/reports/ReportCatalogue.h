@@ -24,5 +24,8 @@ inline constexpr std::array<int, 4> kPrintAllCodes = {9, 12, 7, 13};
 
 inline constexpr int kNoticeCode = 13;
 inline constexpr int kMitigationCode = 17;
+// The joint-venture notice: 20 when printed, 21 in the preview of the joint-venture window.
+inline constexpr int kJointVenturePrintCode = 20;
+inline constexpr int kJointVentureCode = 21;
 
 }  // namespace dorvo::reports

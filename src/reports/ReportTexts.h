@@ -8,6 +8,7 @@ inline constexpr const char* kNotBuiltYet = "この帳票はまだ作成でき�
 inline constexpr const char* kNoticeTitle = "経営事項審査結果通知書";
 inline constexpr const char* kMitigationTitle = "激変緩和措置による総合評点一覧表";
 inline constexpr const char* kFormulaLine = "総合評点　P=0.35X1+0.1X2+0.2Y+0.2Z+0.15W";
+inline constexpr const char* kJointVentureFormulaLine = "P = ( 0.35X1+0.1X2+0.2Y+0.2Z+0.15W ) X 1.1";
 inline constexpr const char* kAmountUnit = "〔金額単位：千円〕";
 inline constexpr const char* kNoticeClosing = "経営に関する客観的事項の審査結果を通知します。";
 inline constexpr const char* kFootnote1 =

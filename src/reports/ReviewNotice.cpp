@@ -1,5 +1,6 @@
 #include "reports/ReviewNotice.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/LenientNumber.h"
@@ -92,7 +93,7 @@ void WorkTypeRow(PageWriter& p, const WorkTypeScore& s, const ReviewOptions& opt
     p.Right(WholeText(s.Z), 229.0, y, kTableValueSize);
 }
 
-void WorkTypeTable(PageWriter& p, const ReviewResult& r) {
+void WorkTypeTable(PageWriter& p, const ReviewResult& r, bool jointVenture) {
     WorkTypeHeadings(p, r.options);
     WorkTypeRules(p);
     for (int k = 0; k < kWorkTypeCount; ++k) {
@@ -103,17 +104,19 @@ void WorkTypeTable(PageWriter& p, const ReviewResult& r) {
     for (const auto& s : r.workTypes) {
         if (s.applied == -1) WorkTypeRow(p, s, r.options, totals);
     }
-    const double y = RowMiddle(kWorkTypeCount - 1) - 6.0;
-    p.Right(Amount(totals.earlier), 101.0, y, kTableValueSize);
-    p.Right(Amount(totals.base), 126.0, y, kTableValueSize);
-    p.Right(Amount(totals.average), 151.0, y, kTableValueSize);
+    if (!jointVenture) {
+        const double y = RowMiddle(kWorkTypeCount - 1) - 6.0;
+        p.Right(Amount(totals.earlier), 101.0, y, kTableValueSize);
+        p.Right(Amount(totals.base), 126.0, y, kTableValueSize);
+        p.Right(Amount(totals.average), 151.0, y, kTableValueSize);
+    }
     p.Centred("完成工事高合計", 55.0, 40.5, 8);
     p.Centred("技術", 160.5, 40.5, kHeaderSize);
     p.Centred("職員数", 160.5, 37.5, kHeaderSize);
     p.Centred("合計", 160.5, 34.5, kHeaderSize);
 }
 
-void BusinessConditionBlock(PageWriter& p, const ReviewResult& r) {
+void BusinessConditionBlock(PageWriter& p, const ReviewResult& r, bool jointVenture) {
     for (const double x : {200.0, 284.0}) p.Centred("経営状況", x, 247.0, kHeaderSize);
     for (const double x : {233.0, 317.0}) p.Centred("単独決算", x, 247.0, kHeaderSize);
     p.Centred("(連結決算)", 253.0, 247.0, kHeaderSize);
@@ -126,9 +129,10 @@ void BusinessConditionBlock(PageWriter& p, const ReviewResult& r) {
                                                       "付加価値対固定資産比率", "（健全性点数）", "評点 (Y)"};
     // Indicators 1-3, group 1, indicators 4-6, group 2 on the left; 7-9, group 3, 10-12, group 4
     // and Y on the right.
-    auto figure = [&r](int column, int row) -> std::string {
+    auto figure = [&r, jointVenture](int column, int row) -> std::string {
         if (column == 1 && row == 8) return Amount(r.y.Y);
-        if (row == 8) return {};
+        // A joint venture has no statements of its own: only Y, the members' mean, is printed.
+        if (row == 8 || jointVenture) return {};
         const int group = column * 2 + (row >= 4 ? 1 : 0);
         if (row == 3 || row == 7) return FormatMask(r.y.groups[static_cast<std::size_t>(group)].value, kIndicatorMask);
         const int indicator = group * 3 + (row % 4);
@@ -230,6 +234,27 @@ void SocialBlock(PageWriter& p, const ReviewResult& r, const SocialRow& s, const
     for (const double x : {left, labelRight, valueRight, right}) p.Line(x, blockTop, x, top);
 }
 
+void Addressee(PageWriter& p, const CompanyInfoRow& c) {
+    p.Text("〒 " + c.郵便番号, 43.0, 236.0, 8);
+    p.Text(c.住所1, 43.0, 231.0, 8);
+    p.Text(c.住所2 + c.住所3, 43.0, 226.0, 8);
+    p.Text(c.会社名, 43.0, 221.0, 8);
+    p.Text(c.申請者名, 43.0, 216.0, 8);
+    p.Text("様", 81.0, 216.0, 8);
+}
+
+// The joint venture's name and its members' names, one per line of the company name.
+void JointVentureNames(PageWriter& p, const std::string& names) {
+    double y = 231.0;
+    std::size_t start = 0;
+    while (start <= names.size()) {
+        const std::size_t end = std::min(names.find('\n', start), names.size());
+        p.Text(names.substr(start, end - start), 43.0, y, 8);
+        y -= 5.0;
+        start = end + 1;
+    }
+}
+
 void HeaderBlock(PageWriter& p, const NoticeInput& in) {
     const CompanyInfoRow& c = in.company;
     p.Centred(kNoticeTitle, 116.0, 251.0, 12);
@@ -245,19 +270,18 @@ void HeaderBlock(PageWriter& p, const NoticeInput& in) {
     p.Text("市　区　町　村　コ　ー　ド", 117.0, 223.0, kHeaderSize);
     p.Right(c.市区町村ｺｰﾄﾞ, 170.0, 220.5, kHeaderSize);
     p.Text("資本金", 117.0, 220.0, kHeaderSize);
-    p.Right(Amount(in.balance.資本金), 170.0, 217.5, kHeaderSize);
+    if (!in.jointVenture) p.Right(Amount(in.balance.資本金), 170.0, 217.5, kHeaderSize);
     p.Text("完成工事高／売上高（％）", 117.0, 217.0, kHeaderSize);
     if (in.income.売上高計 != 0) {
         p.Right(FormatMask(in.income.完成工事高 / in.income.売上高計 * 100, "#0.0"), 170.0, 214.5, kHeaderSize);
     }
     p.Text("行   政   庁   記   入   欄", 117.0, 214.0, kHeaderSize);
-    p.Text("〒 " + c.郵便番号, 43.0, 236.0, 8);
-    p.Text(c.住所1, 43.0, 231.0, 8);
-    p.Text(c.住所2 + c.住所3, 43.0, 226.0, 8);
-    p.Text(c.会社名, 43.0, 221.0, 8);
-    p.Text(c.申請者名, 43.0, 216.0, 8);
-    p.Text("様", 81.0, 216.0, 8);
-    p.Centred(kFormulaLine, 104.0, 194.0, 9);
+    if (in.jointVenture) {
+        JointVentureNames(p, c.会社名);
+    } else {
+        Addressee(p, c);
+    }
+    p.Centred(in.jointVenture ? kJointVentureFormulaLine : kFormulaLine, 104.0, 194.0, 9);
     p.Centred(kAmountUnit, 219.0, 194.0, kHeaderSize);
 }
 
@@ -280,8 +304,8 @@ void Closing(PageWriter& p, const std::string& label) {
 Page BuildReviewNotice(const NoticeInput& in) {
     Page page;
     PageWriter p(page);
-    WorkTypeTable(p, in.result);
-    BusinessConditionBlock(p, in.result);
+    WorkTypeTable(p, in.result, in.jointVenture);
+    BusinessConditionBlock(p, in.result, in.jointVenture);
     EquityStaffBlock(p, in.result);
     SocialBlock(p, in.result, in.social, in.company);
     HeaderBlock(p, in);
