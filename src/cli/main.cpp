@@ -21,8 +21,6 @@
 #include "cli/ReviewAllCommand.h"
 #include "cli/ReverseCommands.h"
 #include "cli/JvCommands.h"
-#include "cli/ReverseCommands.h"
-#include "cli/JvCommands.h"
 #include "cli/TablesCommands.h"
 #include "data/Home.h"
 
@@ -56,9 +54,6 @@ const std::map<std::string, Command>& Commands() {
         {"csv", dorvo::cli::CsvCommand},
         {"workbook", dorvo::cli::WorkbookCommand},
         {"review-all", dorvo::cli::ReviewAllCommand},
-        {"reverse", dorvo::cli::ReverseCommand},
-        {"charts", dorvo::cli::ChartsCommand},
-        {"jv", dorvo::cli::JvCommand},
         {"reverse", dorvo::cli::ReverseCommand},
         {"charts", dorvo::cli::ChartsCommand},
         {"jv", dorvo::cli::JvCommand},
@@ -113,16 +108,6 @@ void Usage(std::ostream& out) {
            "  workbook NAME [--year N] [--sim N] --out FILE.xlsx   the review proposal as a workbook\n"
            "  review-all [--options C,E,S] [--csv OUT]\n"
            "                          the review of the last period of every data file, read-only\n"
-           "  reverse NAME works --work-type LABEL --target AMOUNT [--year N] [--sim N]\n"
-           "                          the base-period completed works that give the work type the target\n"
-           "                          average (thousands of yen), with the average and X1 they give\n"
-           "  reverse NAME equity|staff --points P [--year N] [--sim N]\n"
-           "                          the least equity or staff that earns the target X21 or X22 points\n"
-           "  charts --table X1|Z|X21|X22|X2 [--version V]   a score table as a chart series (X1 in version V)\n"
-           "  jv register NAME [--year N] [--sim N]   a dataset's review into the joint-venture list\n"
-           "  jv list                               the members of the joint-venture list\n"
-           "  jv remove MEMBER --yes                 a member out of the joint-venture list\n"
-           "  jv compute MEMBER...                  the combined review result of the members (経常ＪＶ)\n"
            "  reverse NAME works --work-type LABEL --target AMOUNT [--year N] [--sim N]\n"
            "                          the base-period completed works that give the work type the target\n"
            "                          average (thousands of yen), with the average and X1 they give\n"
