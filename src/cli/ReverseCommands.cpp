@@ -1,6 +1,7 @@
 #include "cli/ReverseCommands.h"
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -53,6 +54,12 @@ std::vector<std::string> DatasetArguments(const OptionArgs& a) {
     return args;
 }
 
+// The dataset loaded and the store opened as review does it; 0 when ready, else the exit code.
+int Prepare(CliContext& ctx, const OptionArgs& a, Class経審Tables_Serach& store, PreparedReview& p) {
+    CliContext datasetCtx{ctx.home, DatasetArguments(a), ctx.in, ctx.out, ctx.err};
+    return PrepareReview(datasetCtx, false, store, p);
+}
+
 int ReverseWorks(CliContext& ctx, const OptionArgs& a) {
     const auto label = a.Value("--work-type");
     if (!label) {
@@ -67,10 +74,9 @@ int ReverseWorks(CliContext& ctx, const OptionArgs& a) {
     double target = 0;
     if (!RequiredNumber(ctx, a, "--target", target))
         return kBadInput;
-    CliContext datasetCtx{ctx.home, DatasetArguments(a), ctx.in, ctx.out, ctx.err};
     Class経審Tables_Serach store;
     PreparedReview p;
-    if (const int code = PrepareReview(datasetCtx, false, store, p); code != kOk)
+    if (const int code = Prepare(ctx, a, store, p); code != kOk)
         return code;
     std::vector<double> amounts;
     std::vector<std::int16_t> months;
@@ -98,10 +104,9 @@ int ReverseX2(CliContext& ctx, const OptionArgs& a, bool equity) {
     double points = 0;
     if (!RequiredNumber(ctx, a, "--points", points))
         return kBadInput;
-    CliContext datasetCtx{ctx.home, DatasetArguments(a), ctx.in, ctx.out, ctx.err};
     Class経審Tables_Serach store;
     PreparedReview p;
-    if (const int code = PrepareReview(datasetCtx, false, store, p); code != kOk)
+    if (const int code = Prepare(ctx, a, store, p); code != kOk)
         return code;
     PeriodRecord& record = p.loaded.record;
     const ReviewInputs in = ReviewInputsOf(record);
@@ -143,8 +148,8 @@ int ChartsCommand(CliContext& ctx) {
         return kBadInput;
     const std::string table = a.Value("--table").value_or("");
     int version = kCurrentX1Version;
-    if (a.Value("--version") && (table != "X1" || !NumberOption(ctx, a, "--version", version) || version < 0 ||
-                                 version > 2)) {
+    if (a.Value("--version") &&
+        (table != "X1" || !NumberOption(ctx, a, "--version", version) || version < 0 || version > 2)) {
         ctx.err << "--version is 0, 1 or 2, for the X1 table only\n";
         return kBadInput;
     }

@@ -1,8 +1,8 @@
 #include "data/ReplaceFile.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstdio>
 
 namespace dorvo {
 
@@ -14,13 +14,15 @@ std::optional<std::string> WriteFileReplacing(const std::filesystem::path& targe
     // A temporary file left by an earlier failure would keep its own permissions: a new one is made.
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) return failure;
+    if (fd < 0)
+        return failure;
     bool ok = true;
     std::size_t written = 0;
     while (ok && written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         ok = n > 0;
-        if (ok) written += static_cast<std::size_t>(n);
+        if (ok)
+            written += static_cast<std::size_t>(n);
     }
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;

@@ -1,11 +1,11 @@
 #pragma once
 // Writing a file so that a failure never leaves a half-written one: the bytes go to a
 // temporary file beside the target, which then replaces it.
+#include <sys/types.h>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace dorvo {
 

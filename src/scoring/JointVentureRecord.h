@@ -16,16 +16,16 @@ inline constexpr int kJvBlockCount = kWorkTypeCount + 1;
 inline constexpr int kJvTotalBlock = kWorkTypeCount;
 
 struct JvWorkTypeBlock {
-    std::string 申請区分;     // "*" = applied, empty = not
-    std::string 許可区分;     // "特", "般" or empty
-    std::string 工事の種類;   // the work-type name
+    std::string 申請区分;    // "*" = applied, empty = not
+    std::string 許可区分;    // "特", "般" or empty
+    std::string 工事の種類;  // the work-type name
     std::int16_t 総合評点P = 0;
     double 基準決算以前 = 0;  // completed works of the earlier year, thousands of yen
     double 基準決算 = 0;      // completed works of the base year
-    double 二年平均 = 0;     // 2年平均: the averaged completed works the member's X1 used
+    double 二年平均 = 0;      // 2年平均: the averaged completed works the member's X1 used
     std::int16_t 評点X1 = 0;
-    std::int16_t 一級 = 0;    // 1級
-    std::int16_t 二級 = 0;    // 2級
+    std::int16_t 一級 = 0;  // 1級
+    std::int16_t 二級 = 0;  // 2級
     std::int16_t その他 = 0;
     std::int16_t 評点Z = 0;
     bool operator==(const JvWorkTypeBlock&) const = default;
@@ -37,9 +37,9 @@ struct JvMemberRecord {
     std::int16_t DataSource = 0;  // 0 = registered from a data file, 1 = entered by hand
     std::array<JvWorkTypeBlock, kJvBlockCount> blocks{};
     std::int16_t 評点Y = 0;
-    double 自己資本額 = 0;        // thousands of yen
+    double 自己資本額 = 0;  // thousands of yen
     double 建設業従事職員数 = 0;
-    double 完工高 = 0;            // thousands of yen
+    double 完工高 = 0;                // thousands of yen
     std::int16_t 労働福祉の状況 = 0;  // W1
     std::int16_t 工事安全成績 = 0;    // W2
     std::int16_t 営業年数点数 = 0;    // W3

@@ -14,14 +14,27 @@ constexpr const char* kAmountMask = "###,###,##0";
 constexpr std::int16_t kLowerBound = 0;
 constexpr std::int16_t kNotFound = -1;
 
-// Step 6 of both: X2 of the target points and the other column's points as shown.
-TargetRequirement WithX2(const Class経審Tables_Serach& tables, TargetRequirement r, double otherPoints) {
-    r.X2 = tables.Search_X20(static_cast<double>(r.points) + otherPoints);
-    return r;
-}
+using BoundSearch = double (Class経審Tables_Serach::*)(double, std::int16_t, std::int16_t&) const;
 
-TargetRequirement NotFound(TargetRequirement r) {
-    r.leastRatio = 0;
+// The steps both columns share: the target as shown, the least ratio (the lower bound of the
+// target bracket), the requirement `need` works out from the completed works in 億円, and X2
+// of the target and the other column's points.
+template <class Need>
+TargetRequirement ForTarget(const Class経審Tables_Serach& tables, BoundSearch search, double targetPoints,
+                            double completedWorksAverage, double previous, double otherPoints, Need need) {
+    TargetRequirement r;
+    r.points = CInt(targetPoints);
+    r.previous = previous;
+    const double t = CompletedWorksOku(completedWorksAverage);
+    std::int16_t error = 0;
+    const double m = (tables.*search)(targetPoints, kLowerBound, error);
+    // Without completed works every ratio is 0: no amount reaches another bracket.
+    if (error == kNotFound || t == 0)
+        return r;
+    r.found = true;
+    r.leastRatio = m;
+    need(t, r);
+    r.X2 = tables.Search_X20(static_cast<double>(r.points) + otherPoints);
     return r;
 }
 
@@ -43,38 +56,27 @@ double BaseAmountForAverage(std::int16_t averageMode, double targetAverage, std:
 TargetRequirement EquityForTargetPoints(const Class経審Tables_Serach& tables, double targetPoints,
                                         double completedWorksAverage, std::int16_t equityBasis,
                                         double previousEquity, double staffPoints) {
-    TargetRequirement r;
-    r.points = CInt(targetPoints);
-    r.previous = previousEquity;
-    const double t = CompletedWorksOku(completedWorksAverage);
-    std::int16_t error = 0;
-    r.leastRatio = tables.SearchX21Mins(targetPoints, kLowerBound, error);
-    // Without completed works every ratio is 0: no equity reaches another bracket.
-    if (error == kNotFound || t == 0)
-        return NotFound(r);
-    const double R = t * 100000 * r.leastRatio / 1000;
-    r.found = true;
-    r.required = static_cast<double>(CInt(R));
-    r.baseRequirement = equityBasis == 1 ? ReadBack(2 * R - previousEquity, kAmountMask) : r.required;
-    return WithX2(tables, r, staffPoints);
+    return ForTarget(tables, &Class経審Tables_Serach::SearchX21Mins, targetPoints, completedWorksAverage,
+                     previousEquity, staffPoints, [&](double t, TargetRequirement& r) {
+                         const double R = t * 100000 * r.leastRatio / 1000;
+                         r.required = static_cast<double>(CInt(R));
+                         r.baseRequirement =
+                             equityBasis == 1 ? ReadBack(2 * R - previousEquity, kAmountMask) : r.required;
+                     });
 }
 
 TargetRequirement StaffForTargetPoints(const Class経審Tables_Serach& tables, double targetPoints,
                                        double completedWorksAverage, std::int16_t staffBasis,
                                        double previousStaff, double equityPoints) {
-    TargetRequirement r;
-    r.points = CInt(targetPoints);
-    r.previous = previousStaff;
-    const double t = CompletedWorksOku(completedWorksAverage);
-    std::int16_t error = 0;
-    r.leastRatio = tables.SearchX22Mins(targetPoints, kLowerBound, error);
-    if (error == kNotFound || t == 0)
-        return NotFound(r);
-    const double R = t * r.leastRatio / 100;
-    r.found = true;
-    r.required = static_cast<double>(RoundUp(R));
-    r.baseRequirement = staffBasis == 1 ? static_cast<double>(RoundUp(2 * R - previousStaff)) : r.required;
-    return WithX2(tables, r, equityPoints);
+    // Rounded up, not CLng: the staff shown must reach the target.
+    return ForTarget(tables, &Class経審Tables_Serach::SearchX22Mins, targetPoints, completedWorksAverage,
+                     previousStaff, equityPoints, [&](double t, TargetRequirement& r) {
+                         const double R = t * r.leastRatio / 100;
+                         r.required = static_cast<double>(RoundUp(R));
+                         r.baseRequirement = staffBasis == 1
+                                                 ? static_cast<double>(RoundUp(2 * R - previousStaff))
+                                                 : r.required;
+                     });
 }
 
 }  // namespace dorvo

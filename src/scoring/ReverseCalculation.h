@@ -26,9 +26,9 @@ double BaseAmountForAverage(std::int16_t averageMode, double targetAverage, std:
 // and nothing changes.
 struct TargetRequirement {
     bool found = false;
-    std::int64_t points = 0;     // the target points as shown (CLng)
-    double leastRatio = 0;       // the lower bound of the target bracket
-    double required = 0;         // the equity (whole thousands of yen) or staff the ratio needs
+    std::int64_t points = 0;  // the target points as shown (CLng)
+    double leastRatio = 0;    // the lower bound of the target bracket
+    double required = 0;      // the equity (whole thousands of yen) or staff the ratio needs
     double baseRequirement = 0;  // what the base period needs; with the 2期平均 basis 2 × required − previous
     double previous = 0;         // the previous period's equity, or 建設業に従事する職員の数B
     double X2 = 0;               // X2 with the target points and the other column's points

@@ -61,7 +61,7 @@ TEST(JointVentureList, FileRoundTripAndOwnerOnly) {
         Store(list, Member("B工業", 705));
         EXPECT_FALSE(list.TakeNotice());
     }
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
@@ -137,11 +137,15 @@ TEST(JointVentureList, TheFileLayout) {
     m.年度 = 0x0102;
     const std::string bytes = EncodeJvList({m});
     ASSERT_EQ(bytes.size(), 1429u);
-    EXPECT_EQ(bytes.substr(0, 5), std::string("\x01\x00" "A\x02\x01", 5));
+    EXPECT_EQ(bytes.substr(0, 5), std::string("\x01\x00"
+                                              "A\x02\x01",
+                                              5));
     EXPECT_EQ(DecodeJvList(bytes), std::vector<JvMemberRecord>{m});
     EXPECT_EQ(DecodeJvList(""), std::vector<JvMemberRecord>{});
     EXPECT_FALSE(DecodeJvList(bytes + "x"));
-    EXPECT_FALSE(DecodeJvList("\xff\xff" "A"));  // a string running past the end
+    EXPECT_FALSE(
+        DecodeJvList("\xff\xff"
+                     "A"));  // a string running past the end
 }
 
 }  // namespace

@@ -12,22 +12,18 @@ constexpr int k土木一式 = 0;
 constexpr int kPC = 1;
 constexpr int kその他 = 31;
 
-// The reference X1 brackets with the tests' own X2 and Z tables. X2-1: 324 up 30, 16 to 324 20,
-// below 16 1. X2-2: 570 up 16, 76 to 570 8, below 76 2. X2: 10 points per point of the sum. Z:
-// 15500 up 3000, 20 to 15500 700, below 20 500.
+// The reference X1 brackets with the tests' own X2 tables (SetX2Tables) and Z: 15500 up 3000, 20
+// to 15500 700, below 20 500.
 Class経審Tables_Serach Store() {
     ScoreTableSet t = test::ReferenceStore().Tables();
-    t.X21 = {{30, 99999999, 324}, {20, 324, 16}, {1, 16, 0}};
-    t.X22 = {{16, 99999999, 570}, {8, 570, 76}, {2, 76, 0}};
-    t.X2.clear();
-    for (int sum = 46; sum >= 2; --sum)
-        t.X2.push_back({10.0 * sum, static_cast<double>(sum)});
+    test::SetX2Tables(t);
     t.Z = {{3000, 99999999, 15500}, {700, 15500, 20}, {500, 20, 0}};
     return Class経審Tables_Serach(t);
 }
 
-JvListEntry Member(const std::string& name, const std::string& permit, std::int16_t grade1, std::int16_t grade2,
-                   std::int16_t other, std::int16_t Y, std::int16_t W, bool selected = true) {
+JvListEntry Member(const std::string& name, const std::string& permit, std::int16_t grade1,
+                   std::int16_t grade2, std::int16_t other, std::int16_t Y, std::int16_t W,
+                   bool selected = true) {
     JvListEntry e;
     e.selected = selected;
     JvMemberRecord& m = e.member;
@@ -183,10 +179,18 @@ TEST(JointVenture, WorkTypeNamesAndLabels) {
         const char* name;
         int block;
     };
-    const Case cases[] = {{"土木一式", 0},  {"土木一式工事", 0},          {"ﾌﾟﾚｽﾄﾚｽﾄｺﾝｸﾘｰﾄ", 1},
-                          {"（ＰＣ）", 1},  {"プレストレストコンクリート", 1}, {"とび･土工･ｺﾝｸﾘｰﾄ", 5},
-                          {"とび・土工・コンクリート工事", 5}, {"（鋼橋上）", 13}, {"その他", 31},
-                          {"合計", 32},     {"宇宙", -1},                {"工事", -1},
+    const Case cases[] = {{"土木一式", 0},
+                          {"土木一式工事", 0},
+                          {"ﾌﾟﾚｽﾄﾚｽﾄｺﾝｸﾘｰﾄ", 1},
+                          {"（ＰＣ）", 1},
+                          {"プレストレストコンクリート", 1},
+                          {"とび･土工･ｺﾝｸﾘｰﾄ", 5},
+                          {"とび・土工・コンクリート工事", 5},
+                          {"（鋼橋上）", 13},
+                          {"その他", 31},
+                          {"合計", 32},
+                          {"宇宙", -1},
+                          {"工事", -1},
                           {"", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(Search工種num(c.name), c.block) << c.name;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ScoringFixtures.h"
 #include "base/Rounding.h"
 #include "scoring/EquityStaffScore.h"
 #include "scoring/ReverseCalculation.h"
@@ -22,13 +23,21 @@ TEST(ReverseCalculation, BaseAmountForATargetAverage) {
     };
     const Case cases[] = {
         {"two years: 2 × 1,500,000 − 1,000,000 − 0", 0, 1500000, {700000, 1000000}, {12, 12}, 2000000},
-        {"three years: 3,000,000 − (900,000 + 800,000) ÷ 2 × 2", 1, 1000000, {500000, 900000, 800000}, {12, 12, 12},
+        {"three years: 3,000,000 − (900,000 + 800,000) ÷ 2 × 2",
+         1,
+         1000000,
+         {500000, 900000, 800000},
+         {12, 12, 12},
          1300000},
         // Six-month base period: year 1 = 300 + 500 of the next slot, d = 500, year 2 = 500 + 400 = 900;
         // 2 × 1000 − 900 − 500 = 600, and 600 + 500 with 900 average 1000 again.
         {"a short base period: d comes off", 0, 1000, {300, 1000, 800}, {6, 12, 12}, 600},
         {"the target is taken in whole thousands", 0, 1500000.4, {0, 1000000}, {12, 12}, 2000000},
-        {"a target the earlier year exceeds needs nothing, never a negative amount", 0, 100, {5, 1000000}, {12, 12},
+        {"a target the earlier year exceeds needs nothing, never a negative amount",
+         0,
+         100,
+         {5, 1000000},
+         {12, 12},
          0},
         {"at most 999,999,999", 0, 900000000, {0, 0}, {12, 12}, 999999999},
         {"another average mode", 2, 1500000, {0, 1000000}, {12, 12}, 0},
@@ -37,14 +46,9 @@ TEST(ReverseCalculation, BaseAmountForATargetAverage) {
         EXPECT_EQ(BaseAmountForAverage(c.mode, c.target, c.amounts, c.months), c.base) << c.what;
 }
 
-// X2-1: 324 up 30, 16 to 324 20, 15 to 16 10, below 15 1. X2-2: 570 up 16, 76 to 570 8, below 76
-// 2. X2 gives 10 points per point of the sum.
 Class経審Tables_Serach Store() {
     ScoreTableSet t;
-    t.X21 = {{30, 99999999, 324}, {20, 324, 16}, {10, 16, 15}, {1, 15, 0}};
-    t.X22 = {{16, 99999999, 570}, {8, 570, 76}, {2, 76, 0}};
-    for (int sum = 46; sum >= 2; --sum)
-        t.X2.push_back({10.0 * sum, static_cast<double>(sum)});
+    test::SetX2Tables(t);
     return Class経審Tables_Serach(t);
 }
 

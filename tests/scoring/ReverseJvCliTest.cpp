@@ -79,7 +79,7 @@ TEST_F(ReverseJvCli, JointVentureList) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]["Y"], 791);
     EXPECT_EQ(list[0]["equity"], 177339);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((home.Path() / "JvGrp.dat").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 

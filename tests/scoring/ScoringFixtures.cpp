@@ -13,6 +13,14 @@ Class経審Tables_Serach ReferenceStore() {
     return store;
 }
 
+void SetX2Tables(ScoreTableSet& t) {
+    t.X21 = {{30, 99999999, 324}, {20, 324, 16}, {10, 16, 15}, {1, 15, 0}};
+    t.X22 = {{16, 99999999, 570}, {8, 570, 76}, {2, 76, 0}};
+    t.X2.clear();
+    for (int sum = 46; sum >= 2; --sum)
+        t.X2.push_back({10.0 * sum, static_cast<double>(sum)});
+}
+
 WorkTypeRow WorksSlot(std::int16_t months, std::initializer_list<BlockOf> blocks) {
     WorkTypeRow row;
     row.months = months;

@@ -16,7 +16,8 @@ TEST(X1Chart, FortyFiveBracketsGiveFortySixEntries) {
     // Version 2 at each upper bound: row 2 121 × 2000 ÷ 500 + 2081 = 2565, row 44 12 × 0.12 ÷ 0.02
     // + 520 = 592, row 45 11 × 0.1 ÷ 0.1 + 569 = 580; row 1 has no formula (C = 2565), the extra
     // entry takes row 45's C (569). Versions 1 and 0: the brackets' points.
-    const Case cases[] = {{2, 2565, 2565, 592, 580, 569}, {1, 2565, 2444, 580, 569, 569}, {0, 2499, 2381, 565, 554, 554}};
+    const Case cases[] = {
+        {2, 2565, 2565, 592, 580, 569}, {1, 2565, 2444, 580, 569, 569}, {0, 2499, 2381, 565, 554, 554}};
     for (const auto& c : cases) {
         const ChartTable t = store.X1TableTran(c.version);
         ASSERT_EQ(t.points.size(), 46u);
