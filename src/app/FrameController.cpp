@@ -14,6 +14,7 @@
 #include "app/FrameTexts.h"
 #include "app/HelpCommands.h"
 #include "app/ExchangeCommands.h"
+#include "app/JointVentureCommand.h"
 #include "app/JournalCommand.h"
 #include "app/MainWindow.h"
 #include "app/ReportCommands.h"
@@ -48,7 +49,8 @@ FrameController::FrameController(AppServices& services, MainWindow& frame)
       reports_(std::make_unique<ReportCommands>(services, *this, frame)),
       taxNavigation_(std::make_unique<TaxNavigationCommand>(services, *this, frame)),
       journal_(std::make_unique<JournalCommand>(services, *this, frame)),
-      exchange_(std::make_unique<ExchangeCommands>(services, *this, frame)) {
+      exchange_(std::make_unique<ExchangeCommands>(services, *this, frame)),
+      jointVenture_(std::make_unique<JointVentureCommand>(services, *this, frame)) {
     ConnectCommands();
     frame_.SetCloseGuard([this] { return CloseFrame(); });
 }
@@ -120,6 +122,7 @@ void FrameController::ApplyRules() {
     state_.explorerShown = frame_.ExplorerShown();
     state_.rosterOpen = ops_->RosterSubWindow() != nullptr;
     state_.journalOpen = journal_ && journal_->IsOpen();
+    state_.choiceInJvList = jointVenture_ && chosen_ && jointVenture_->IsRegistered(*chosen_);
     frame_.ApplyState(state_);
 }
 

@@ -27,6 +27,7 @@ namespace dorvo::app {
 class DataOperations;
 class ExchangeCommands;
 class JournalCommand;
+class JointVentureCommand;
 class MainWindow;
 class ReportCommands;
 class TaxNavigationCommand;
@@ -102,6 +103,7 @@ class FrameController : public QObject {
     TaxNavigationCommand& TaxNavigation() { return *taxNavigation_; }
     JournalCommand& Journal() { return *journal_; }
     ExchangeCommands& Exchange() { return *exchange_; }
+    JointVentureCommand& JointVenture() { return *jointVenture_; }
 
   private:
     void ConnectCommands();
@@ -132,6 +134,7 @@ class FrameController : public QObject {
     std::unique_ptr<TaxNavigationCommand> taxNavigation_;
     std::unique_ptr<JournalCommand> journal_;
     std::unique_ptr<ExchangeCommands> exchange_;
+    std::unique_ptr<JointVentureCommand> jointVenture_;
 };
 
 }  // namespace dorvo::app

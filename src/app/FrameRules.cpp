@@ -66,6 +66,7 @@ void DataMenuRules(const FrameState& s, FrameEnabling& e) {
     if (!real && !simulation)
         return;
     Enable(e, {DataSelect, SimulationAdd, JvRegister}, true);
+    e[JvRegister].checked = s.choiceInJvList;
     e[CarryForwardMenu].enabled = s.choiceInLastPeriod;
     e[CarryFromReal].enabled = s.choiceInLastPeriod && real;
     e[CarryFromSimulation].enabled = s.choiceInLastPeriod && simulation;
@@ -186,6 +187,9 @@ bool IsBuilt(FrameItem item) {
         case BreakEven:
         case Options:
         case ButtonPPROP:
+        case JvRegister:
+        case JointVenture:
+        case ButtonJV1:
             return true;
         default:
             return false;

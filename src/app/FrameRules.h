@@ -142,6 +142,7 @@ struct FrameState {
     bool choiceInLastPeriod = false;  // the chosen node belongs to the file's last period
     int choiceFilePeriods = 0;        // periods of the chosen node's file
     bool choiceHasChildren = false;   // a chosen simulation was copied into others
+    bool choiceInJvList = false;      // the chosen dataset is a member of the joint-venture list
 };
 
 struct ItemState {

@@ -68,7 +68,8 @@ struct Totals {
     double earlier = 0, base = 0, average = 0;
 };
 
-void WorkTypeRow(PageWriter& p, const WorkTypeScore& s, const ReviewOptions& options, Totals& totals) {
+void WorkTypeRow(PageWriter& p, const WorkTypeScore& s, const ReviewOptions& options, bool jointVenture,
+                 Totals& totals) {
     const int k = s.index;
     const double y = RowMiddle(k);
     const bool sub = IsSubWorkType(k);
@@ -76,9 +77,13 @@ void WorkTypeRow(PageWriter& p, const WorkTypeScore& s, const ReviewOptions& opt
     p.Centred(PermitMark(s), 27.5, y, kTableValueSize);
     p.Right(WholeText(s.P), 76.0, y, kTableValueSize);
     const double earlier = EarlierYearsAmount(options.KanAvrg, s.year2, s.year3);
-    const double average = YearsAverage(options.KanAvrg, s.year1, s.year2, s.year3);
-    p.Right(Amount(earlier), 101.0, y, kTableValueSize);
-    p.Right(Amount(s.year1), 126.0, y, kTableValueSize);
+    // A joint venture's amount is the members' averages added up, the amount its X1 was looked
+    // up with: it is the average, and no single year's amount exists.
+    const double average = jointVenture ? s.year1 : YearsAverage(options.KanAvrg, s.year1, s.year2, s.year3);
+    if (!jointVenture) {
+        p.Right(Amount(earlier), 101.0, y, kTableValueSize);
+        p.Right(Amount(s.year1), 126.0, y, kTableValueSize);
+    }
     p.Right(Amount(average), 151.0, y, kTableValueSize);
     p.Right(WholeText(s.X1), 166.0, y, kTableValueSize);
     if (!sub) {
@@ -102,7 +107,7 @@ void WorkTypeTable(PageWriter& p, const ReviewResult& r, bool jointVenture) {
     }
     Totals totals;
     for (const auto& s : r.workTypes) {
-        if (s.applied == -1) WorkTypeRow(p, s, r.options, totals);
+        if (s.applied == -1) WorkTypeRow(p, s, r.options, jointVenture, totals);
     }
     if (!jointVenture) {
         const double y = RowMiddle(kWorkTypeCount - 1) - 6.0;

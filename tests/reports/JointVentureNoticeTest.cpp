@@ -28,7 +28,8 @@ bool Has(const Page& page, const std::string& text) {
     return false;
 }
 
-// Two members' combined result: 土木一式 with 600,000 in the base year, Y 703.
+// Two members' combined result as the joint-venture calculation gives it: 土木一式 with the
+// members' averages added up (600,000) as the only amount, Y 703.
 ReviewResult Combined() {
     ReviewResult r;
     r.company = "経常ＪＶ\n甲建設\n乙工業";
@@ -88,7 +89,11 @@ TEST(JointVentureNoticeTest, ThePageDiffersFromTheCompanyNoticeWhereTheLayoutSay
         {"Y", 327.0, 210.0, "703", "703"},
         {"base-year total", 126.0, 40.0, "600,000", ""},
         {"earlier total", 101.0, 40.0, "0", ""},
-        {"base year of 土木一式", 126.0, 170.0, "600,000", "600,000"},
+        // The combined amount is the members' averages added up: the joint venture prints it as
+        // the average alone; the company notice averages it with an earlier year of 0.
+        {"base year of 土木一式", 126.0, 170.0, "600,000", ""},
+        {"earlier years of 土木一式", 101.0, 170.0, "0", ""},
+        {"average of 土木一式", 151.0, 170.0, "300,000", "600,000"},
         {"P of 土木一式", 76.0, 170.0, "990", "990"},
         {"equity", 324.0, 152.0, "250,000", "250,000"},
     };

@@ -1,0 +1,240 @@
+// The joint-venture window on the sample company: hand entry (the cycling marks, the totals row,
+// the clamped Y, saving and deleting with their messages), registration of datasets from the
+// explorer, and the calculation of the checked members into the joint-venture notice.
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+#include <cmath>
+
+#include "DesktopHarness.h"
+#include "app/ExplorerPane.h"
+#include "app/FrameMenus.h"
+#include "app/JointVentureCommand.h"
+#include "app/ReportCommands.h"
+#include "ui/JointVentureWindow.h"
+#include "ui/PreviewWindow.h"
+
+using dorvo::app::FrameItem;
+using dorvo::test::DesktopHarness;
+using dorvo::ui::JointVentureWindow;
+
+namespace {
+
+void Trigger(DesktopHarness& h, FrameItem item) {
+    QAction* action = h.Frame().Menus()->Action(item);
+    QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    action->trigger();
+}
+
+void Choose(DesktopHarness& h, const QString& text) {
+    h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+    QTreeWidgetItem* item = h.Node(text);
+    QVERIFY2(item, qPrintable(text));
+    QTreeWidget* tree = h.Frame().Explorer()->Tree();
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+}
+
+JointVentureWindow* OpenWindow(DesktopHarness& h) {
+    h.Frame().Menus()->Action(FrameItem::ButtonJV1)->trigger();
+    return h.Controller().JointVenture().Window();
+}
+
+void Enter(JointVentureWindow* w, JointVentureWindow::Field f, const QString& text) {
+    w->FieldBox(f)->setText(text);
+    emit w->FieldBox(f)->editingFinished();
+}
+
+void ClickCell(QTableWidget* table, int row, int column) {
+    const QRect cell = table->visualItemRect(table->item(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+std::string TextAt(const dorvo::reports::Page& page, double x, double y) {
+    for (const auto& item : page.items) {
+        if (const auto* t = std::get_if<dorvo::reports::TextItem>(&item);
+            t && std::abs(t->x - x) < 1e-9 && std::abs(t->y - y) < 1e-9)
+            return t->text;
+    }
+    return "";
+}
+
+// A member entered by hand: 土木一式 applied with an average of `average`, its Y, equity and W.
+void EnterMember(JointVentureWindow* w, const QString& name, const QString& average, const QString& y,
+                 const QString& equity, const QString& W) {
+    w->ClearEntry();
+    ClickCell(w->Blocks(), 0, JointVentureWindow::Applied);
+    w->Blocks()->item(0, JointVentureWindow::Average)->setText(average);
+    Enter(w, JointVentureWindow::Name, name);
+    Enter(w, JointVentureWindow::Y, y);
+    Enter(w, JointVentureWindow::Equity, equity);
+    Enter(w, JointVentureWindow::W, W);
+    QVERIFY(w->SaveEntry());
+}
+
+}  // namespace
+
+class JointVentureWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void HandEntryRules() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        JointVentureWindow* w = OpenWindow(h);
+        QVERIFY(w);
+        QVERIFY(!h.Frame().ExplorerShown());
+        QVERIFY(!h.Sheets());
+        QTableWidget* blocks = w->Blocks();
+        QCOMPARE(blocks->rowCount(), 33);
+        QCOMPARE(blocks->verticalHeaderItem(32)->text(), QStringLiteral("合計"));
+        // 申請 cycles through "*" and empty, 許可 through 特, 般 and empty.
+        const struct {
+            int column;
+            QStringList texts;
+        } cycles[] = {{JointVentureWindow::Applied, {"*", ""}},
+                      {JointVentureWindow::Permit, {"特", "般", ""}}};
+        for (const auto& c : cycles) {
+            for (const QString& expected : c.texts) {
+                ClickCell(blocks, 2, c.column);
+                QCOMPARE(blocks->item(2, c.column)->text(), expected);
+            }
+        }
+        // The totals leave out the sub-types: 土木一式 1,000 + 建築一式 2,500 (not ＰＣ's 400).
+        blocks->item(0, JointVentureWindow::Base)->setText("1000");
+        blocks->item(1, JointVentureWindow::Base)->setText("400");
+        blocks->item(2, JointVentureWindow::Base)->setText("2500");
+        QCOMPARE(blocks->item(2, JointVentureWindow::Base)->text(), QStringLiteral("2,500"));
+        QCOMPARE(blocks->item(32, JointVentureWindow::Base)->text(), QStringLiteral("3,500"));
+        // Y is held to 0 … 1430, equity and staff to at least 0.
+        const struct {
+            JointVentureWindow::Field field;
+            const char* typed;
+            const char* shown;
+        } clamps[] = {{JointVentureWindow::Y, "1500", "1430"},
+                      {JointVentureWindow::Y, "-5", "0"},
+                      {JointVentureWindow::Y, "800", "800"},
+                      {JointVentureWindow::Equity, "-100", "0"},
+                      {JointVentureWindow::Staff, "12345", "12,345"}};
+        for (const auto& c : clamps) {
+            Enter(w, c.field, QString::fromUtf8(c.typed));
+            QCOMPARE(w->FieldBox(c.field)->text(), QString::fromUtf8(c.shown));
+        }
+        // Without a name nothing is saved.
+        QVERIFY(!w->SaveEntry());
+        QCOMPARE(h.prompter.shown.back().text, std::string("企業名を入力して下さい。"));
+        QCOMPARE(h.prompter.shown.back().title, std::string("Dorvo JVデータ 保存"));
+        QCOMPARE(w->List()->rowCount(), 0);
+        // Saved: ＰＣ takes 土木一式's marks, 完工高 is the totals row's average.
+        ClickCell(blocks, 0, JointVentureWindow::Applied);
+        ClickCell(blocks, 0, JointVentureWindow::Permit);
+        blocks->item(0, JointVentureWindow::Average)->setText("1200");
+        blocks->item(5, JointVentureWindow::Average)->setText("300");
+        Enter(w, JointVentureWindow::Name, QStringLiteral("甲建設"));
+        QVERIFY(w->SaveEntry());
+        const auto& members = h.Controller().JointVenture().List().Members();
+        QCOMPARE(members.size(), std::size_t{1});
+        const dorvo::JvMemberRecord& m = members[0];
+        QCOMPARE(m.blocks[1].申請区分, std::string("*"));
+        QCOMPARE(m.blocks[1].許可区分, std::string("特"));
+        QCOMPARE(m.blocks[0].基準決算, 1000.0);
+        QCOMPARE(m.完工高, 1500.0);
+        QCOMPARE(m.評点Y, std::int16_t{800});
+        QCOMPARE(m.DataSource, std::int16_t{1});
+        QCOMPARE(w->List()->item(0, JointVentureWindow::ListName)->text(), QStringLiteral("甲建設"));
+        QCOMPARE(w->List()->item(0, JointVentureWindow::ListEquity)->text(), QStringLiteral("0"));
+        // Deleting asks twice.
+        w->List()->setCurrentCell(0, JointVentureWindow::ListName);
+        const std::size_t before = h.prompter.shown.size();
+        QVERIFY(w->DeleteCurrent());
+        QCOMPARE(h.prompter.shown.size(), before + 2);
+        QCOMPARE(h.prompter.shown[before].text, std::string("甲建設を削除しますか？"));
+        QCOMPARE(h.prompter.shown[before].title, std::string("Dorvo JVデータ 削除の確認"));
+        QCOMPARE(h.prompter.shown[before + 1].text, std::string("甲建設のﾃﾞｰﾀは全て削除されます。"));
+        QCOMPARE(h.prompter.shown[before + 1].title, std::string("Dorvo JVデータ 削除の再確認"));
+        QCOMPARE(w->List()->rowCount(), 0);
+        QVERIFY(h.Controller().JointVenture().List().Members().empty());
+    }
+
+    void CalculationOfTheCheckedMembers() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        JointVentureWindow* w = OpenWindow(h);
+        QVERIFY(w);
+        // Nothing checked: the message and no notice.
+        w->ComputeButton()->click();
+        QCOMPARE(h.prompter.shown.back().text, std::string("データが選択されていません。"));
+        QCOMPARE(h.prompter.shown.back().title, std::string("JVの計算"));
+        QVERIFY(!h.Controller().Reports().PreviewShown());
+        EnterMember(w, QStringLiteral("甲建設"), "300000", "700", "100000", "1000");
+        EnterMember(w, QStringLiteral("乙工業"), "300000", "705", "250000", "1001");
+        QCOMPARE(w->List()->rowCount(), 2);
+        ClickCell(w->List(), 0, JointVentureWindow::ListSelected);
+        ClickCell(w->List(), 1, JointVentureWindow::ListSelected);
+        QVERIFY(w->Entries()[0].selected && w->Entries()[1].selected);
+        w->ComputeButton()->click();
+        dorvo::ui::PreviewWindow* preview = h.Controller().Reports().PreviewShown();
+        QVERIFY(preview);
+        QCOMPARE(preview->Code(), 21);
+        const dorvo::reports::Page& page = preview->Shown().pages.at(0);
+        // The name lines, Y = (700 + 705) / 2 = 702.5 → 703, equity 100,000 + 250,000, and
+        // 土木一式's averages added: 600,000.
+        const struct {
+            double x, y;
+            const char* text;
+        } cases[] = {{43.0, 231.0, "経常ＪＶ"}, {43.0, 226.0, "甲建設"},
+                     {43.0, 221.0, "乙工業"},   {327.0, 210.0, "703"},
+                     {324.0, 152.0, "350,000"}, {104.0, 194.0, "P = ( 0.35X1+0.1X2+0.2Y+0.2Z+0.15W ) X 1.1"},
+                     {151.0, 170.0, "600,000"}};
+        for (const auto& c : cases)
+            QCOMPARE(TextAt(page, c.x, c.y), std::string(c.text));
+        // The check boxes start cleared whenever the list is shown again.
+        w->Rebuild();
+        QVERIFY(!w->Entries()[0].selected);
+        h.Frame().grab().save(QStringLiteral("/tmp/shots/jv_notice.png"));
+        h.Controller().Reports().CloseWindows();
+        QApplication::processEvents();
+        h.Frame().grab().save(QStringLiteral("/tmp/shots/jv_window.png"));
+    }
+
+    void RegistrationFromTheExplorer() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        QAction* registerItem = h.Frame().Menus()->Action(FrameItem::JvRegister);
+        for (const char* node : {"48期 実データ", "47期 実データ"}) {
+            Choose(h, QString::fromUtf8(node));
+            QVERIFY(!registerItem->isChecked());
+            Trigger(h, FrameItem::JvRegister);
+            QVERIFY(registerItem->isChecked());
+        }
+        const auto& members = h.Controller().JointVenture().List().Members();
+        QCOMPARE(members.size(), std::size_t{2});
+        QCOMPARE(members[0].企業名, std::string("山河建設第48期(実データ)"));
+        QCOMPARE(members[1].企業名, std::string("山河建設第47期(実データ)"));
+        QCOMPARE(members[0].DataSource, std::int16_t{0});
+        // The item again on a registered dataset takes it out of the list, once more puts it back.
+        Trigger(h, FrameItem::JvRegister);
+        QVERIFY(!registerItem->isChecked());
+        QCOMPARE(members.size(), std::size_t{1});
+        Trigger(h, FrameItem::JvRegister);
+        QVERIFY(registerItem->isChecked());
+        QCOMPARE(members.size(), std::size_t{2});
+        JointVentureWindow* w = OpenWindow(h);
+        QVERIFY(w);
+        QCOMPARE(w->List()->rowCount(), 2);
+        for (int row : {0, 1})
+            w->SetSelected(row, true);
+        w->ComputeButton()->click();
+        dorvo::ui::PreviewWindow* preview = h.Controller().Reports().PreviewShown();
+        QVERIFY(preview);
+        const dorvo::reports::Page& page = preview->Shown().pages.at(0);
+        QCOMPARE(TextAt(page, 43.0, 231.0), std::string("経常ＪＶ"));
+        QCOMPARE(TextAt(page, 43.0, 226.0), std::string("山河建設第48期(実データ)"));
+        QCOMPARE(TextAt(page, 43.0, 221.0), std::string("山河建設第47期(実データ)"));
+    }
+};
+
+QTEST_MAIN(JointVentureWindowTest)
+#include "JointVentureWindowTest.moc"
