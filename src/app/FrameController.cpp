@@ -16,6 +16,7 @@
 #include "app/ExchangeCommands.h"
 #include "app/JointVentureCommand.h"
 #include "app/JournalCommand.h"
+#include "app/CapitalNavigationCommand.h"
 #include "app/MainWindow.h"
 #include "app/ReportCommands.h"
 #include "app/StatusPanels.h"
@@ -49,6 +50,7 @@ FrameController::FrameController(AppServices& services, MainWindow& frame)
       reports_(std::make_unique<ReportCommands>(services, *this, frame)),
       taxNavigation_(std::make_unique<TaxNavigationCommand>(services, *this, frame)),
       journal_(std::make_unique<JournalCommand>(services, *this, frame)),
+      capital_(std::make_unique<CapitalNavigationCommand>(services, *this, frame)),
       exchange_(std::make_unique<ExchangeCommands>(services, *this, frame)),
       jointVenture_(std::make_unique<JointVentureCommand>(services, *this, frame)) {
     ConnectCommands();
@@ -122,6 +124,7 @@ void FrameController::ApplyRules() {
     state_.explorerShown = frame_.ExplorerShown();
     state_.rosterOpen = ops_->RosterSubWindow() != nullptr;
     state_.journalOpen = journal_ && journal_->IsOpen();
+    state_.capitalOpen = capital_ && capital_->IsOpen();
     state_.choiceInJvList = jointVenture_ && chosen_ && jointVenture_->IsRegistered(*chosen_);
     frame_.ApplyState(state_);
 }
@@ -202,6 +205,7 @@ void FrameController::ShowSessionDataset() {
     ops_->CloseRoster();
     reports_->CloseWindows();
     taxNavigation_->Close();
+    capital_->Close();
     journal_->Close();
     if (sheets_) {
         sheets_->ShowDataset();
@@ -399,6 +403,7 @@ void FrameController::OnSheetsClosing() {
     ops_->CloseRoster();
     reports_->CloseWindows();
     taxNavigation_->Close();
+    capital_->Close();
     journal_->Close();
     if (abandonNewFile_) {
         s_.session.Forget();

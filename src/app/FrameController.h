@@ -27,6 +27,7 @@ namespace dorvo::app {
 class DataOperations;
 class ExchangeCommands;
 class JournalCommand;
+class CapitalNavigationCommand;
 class JointVentureCommand;
 class MainWindow;
 class ReportCommands;
@@ -102,6 +103,7 @@ class FrameController : public QObject {
     ReportCommands& Reports() { return *reports_; }
     TaxNavigationCommand& TaxNavigation() { return *taxNavigation_; }
     JournalCommand& Journal() { return *journal_; }
+    CapitalNavigationCommand& Capital() { return *capital_; }
     ExchangeCommands& Exchange() { return *exchange_; }
     JointVentureCommand& JointVenture() { return *jointVenture_; }
 
@@ -133,6 +135,7 @@ class FrameController : public QObject {
     std::unique_ptr<ReportCommands> reports_;
     std::unique_ptr<TaxNavigationCommand> taxNavigation_;
     std::unique_ptr<JournalCommand> journal_;
+    std::unique_ptr<CapitalNavigationCommand> capital_;
     std::unique_ptr<ExchangeCommands> exchange_;
     std::unique_ptr<JointVentureCommand> jointVenture_;
 };

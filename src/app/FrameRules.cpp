@@ -43,9 +43,10 @@ void SheetRules(const FrameState& s, FrameEnabling& e) {
     for (FrameItem item : {WindowJournal, WindowCapital, WindowReviewNavigation})
         e[item].visible = false;
     e[WindowJournal].visible = s.journalOpen;
+    e[WindowCapital].visible = s.capitalOpen;
     // A simulation window works on the dataset shown: while it is open no other simulation
     // window starts and no other dataset is chosen.
-    if (s.journalOpen)
+    if (s.journalOpen || s.capitalOpen)
         Enable(e, {SimulationMenu, ButtonSIWAKE, ButtonNABI_1, ButtonNABI_2, DataMenu}, false);
     // So is the roster, which lies over the data sheets.
     e[WindowRoster].visible = s.rosterOpen;
@@ -160,6 +161,9 @@ bool IsBuilt(FrameItem item) {
         case Journal:
         case ButtonSIWAKE:
         case WindowJournal:
+        case CapitalNavigation:
+        case ButtonNABI_1:
+        case WindowCapital:
         case WindowMenu:
         case WindowExplorer:
         case WindowTab0:

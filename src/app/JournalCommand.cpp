@@ -59,6 +59,15 @@ void JournalCommand::Show() {
     controller_.ApplyRules();
 }
 
+void JournalCommand::ShowAt(std::size_t index, std::function<void(bool approved)> closed) {
+    Show();
+    ui::JournalWindow* w = Window();
+    if (!w)
+        return;
+    connect(w, &ui::JournalWindow::NavigationClosed, this, std::move(closed));
+    w->OpenInNavigation(static_cast<int>(index));
+}
+
 void JournalCommand::Close() {
     // The frame closes the window when its dataset goes: nothing more is stored into it.
     if (ui::JournalWindow* w = Window())

@@ -3,6 +3,7 @@
 // Window menu): the window opens on the simulation the data sheets show; real data is refused.
 // While it is open the explorer and the data-operations menu are disabled. An approval posts the
 // slip, saves the data file and shows the new amounts on the data sheets.
+#include <functional>
 #include <string>
 
 #include "app/SubWindowCommand.h"
@@ -26,6 +27,9 @@ class JournalCommand : public SubWindowCommand {
 
     // Opens the window on the open simulation, or brings the open one to the front.
     void Show();
+    // Opens the window at stored slip `index` of the open simulation in navigation mode; `closed`
+    // is told, when the window closes, whether that slip was approved.
+    void ShowAt(std::size_t index, std::function<void(bool approved)> closed);
     // Closes the window as its dataset goes (typed changes to a stored draft are dropped).
     void Close();
     bool IsOpen() const { return Content() != nullptr; }

@@ -41,9 +41,13 @@ InvestmentTaxCredit InvestmentCreditOf(double creditBase, double share, double t
             TruncThousand(next * kLocalCreditRate)};
 }
 
+TaxSheetVariant CreditVariant(TaxSheetVariant inForce) {
+    return inForce == TaxSheetVariant::LinkedAuto ? TaxSheetVariant::LinkedManual : inForce;
+}
+
 void AddInvestmentCredit(PeriodRecord& record, const DatasetSelection& selection, TaxSheetVariant variant,
                          const InvestmentTaxCredit& credit) {
-    TaxPlan& plan = PlanInForce(record, selection.Title(), variant);
+    TaxPlan& plan = PlanInForce(record, selection.Title(), CreditVariant(variant));
     plan.corporateCredits.items[0].amount += credit.corporation;
     plan.residentCredits.items[0].amount += credit.local;
 }

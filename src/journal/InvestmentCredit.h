@@ -43,8 +43,13 @@ struct InvestmentTaxCredit {
 // `share` is the credit share in percent. No credit when the trial's corporation tax is below 0.1.
 InvestmentTaxCredit InvestmentCreditOf(double creditBase, double share, double trialCorporationTax);
 
+// The worksheet whose credit rows take the credit: the one in force, except under 連動ON/自動,
+// whose automatic computation has no credit rows; there the manual worksheet shown beside it
+// (連動ON/手動) takes it.
+TaxSheetVariant CreditVariant(TaxSheetVariant inForce);
+
 // Adds the credit to the first row of the worksheet's credits against corporation tax and against
-// inhabitant taxes (the worksheet in force of the dataset).
+// inhabitant taxes (of the worksheet CreditVariant names).
 void AddInvestmentCredit(PeriodRecord& record, const DatasetSelection& selection, TaxSheetVariant variant,
                          const InvestmentTaxCredit& credit);
 

@@ -435,10 +435,35 @@ void JournalWindow::RegisterUserSample() {
     emit Message(QString::fromUtf8(journal::kUserSampleRegistered));
 }
 
+void JournalWindow::OpenInNavigation(int page) {
+    // The slip was appended to the dataset's journal after the window may have loaded it.
+    CommitDraft();
+    LoadSlips();
+    if (page < 0 || page >= SlipCount())
+        return;
+    navigationSlip_ = page;
+    ShowPage(page);
+    QTimer::singleShot(1000, this, &JournalWindow::CheckLinesAsTyped);
+}
+
+void JournalWindow::CheckLinesAsTyped() {
+    if (!IsEditable())
+        return;
+    for (int line = 0; line < kSlipLines; ++line) {
+        for (const Side side : {Side::Debit, Side::Credit})
+            CheckAmount(line, side);
+    }
+}
+
 void JournalWindow::closeEvent(QCloseEvent* event) {
     if (!discarded_)
         CommitDraft();
     QWidget::closeEvent(event);
+    if (navigationSlip_ >= 0 && navigationSlip_ < SlipCount()) {
+        const bool approved = slips_[static_cast<std::size_t>(navigationSlip_)].approved;
+        navigationSlip_ = -1;
+        emit NavigationClosed(approved);
+    }
 }
 
 void JournalWindow::CloseWindow() {

@@ -70,11 +70,19 @@ class JournalWindow : public QWidget {
     // The dataset is going (another one is shown, or the sheets close): the window closes
     // without storing what was typed into a stored draft.
     void Discard() { discarded_ = true; }
+    // Navigation mode: the window shows stored slip `page` as a navigation wrote it; one second
+    // later every line is checked as if typed. When the window closes, NavigationClosed says
+    // whether that slip was approved.
+    void OpenInNavigation(int page);
+    bool InNavigation() const { return navigationSlip_ >= 0; }
+    // Checks every line of the slip shown as if its amounts had just been typed.
+    void CheckLinesAsTyped();
 
   signals:
     // The account of the current cell: label, 加算 or 減算, and balance, for the status bar.
     void AccountShown(const QString& text);
     void Message(const QString& text);
+    void NavigationClosed(bool approved);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +120,7 @@ class JournalWindow : public QWidget {
     bool draftEdited_ = false;
     bool filling_ = false;
     bool discarded_ = false;
+    int navigationSlip_ = -1;  // the slip of navigation mode
 };
 
 }  // namespace dorvo::ui

@@ -237,5 +237,20 @@ TEST_F(CapitalIssueTest, TheCreditLowersTheLinkedTaxOnceThroughTheWorksheet) {
     EXPECT_DOUBLE_EQ(back.record.income[0].法人税住民税及び事業税, sim_.record.income[0].法人税住民税及び事業税);
 }
 
+TEST_F(CapitalIssueTest, UnderTheAutomaticColumnTheCreditGoesToTheManualWorksheetBesideIt) {
+    TaxLinkage automatic;  // 連動ON/自動: the automatic computation reads no credits
+    RelinkSimulationTax(sim_.record, sim_.selection, real_.record, automatic);
+    const std::string title = sim_.selection.Title();
+    const TaxPlan manual0 = PlanInForce(sim_.record, title, TaxSheetVariant::LinkedManual);
+    const TaxPlan auto0 = PlanInForce(sim_.record, title, TaxSheetVariant::LinkedAuto);
+    ASSERT_FALSE(CompleteInvestmentCredit(sim_, real_.record, automatic, {100, 17, 0, 0}));
+    const TaxPlan& manual = PlanInForce(sim_.record, title, TaxSheetVariant::LinkedManual);
+    EXPECT_DOUBLE_EQ(manual.corporateCredits.items[0].amount, manual0.corporateCredits.items[0].amount + 100);
+    EXPECT_DOUBLE_EQ(manual.residentCredits.items[0].amount, manual0.residentCredits.items[0].amount + 17);
+    const TaxPlan& inForce = PlanInForce(sim_.record, title, TaxSheetVariant::LinkedAuto);
+    EXPECT_DOUBLE_EQ(inForce.corporateCredits.items[0].amount, auto0.corporateCredits.items[0].amount);
+    EXPECT_DOUBLE_EQ(inForce.main.最終合計税額, auto0.main.最終合計税額);
+}
+
 }  // namespace
 }  // namespace dorvo

@@ -61,7 +61,7 @@ class MainWindowTest : public QObject {
         QVERIFY(m->Action(dorvo::app::WindowTabItem(5))->isChecked());
         QVERIFY(m->Action(FrameItem::SimulationMenu)->isEnabled());
         QVERIFY(m->Action(FrameItem::Journal)->isEnabled());
-        QVERIFY(!m->Action(FrameItem::CapitalNavigation)->isEnabled());  // the navigations come later
+        QVERIFY(m->Action(FrameItem::CapitalNavigation)->isEnabled());
         QVERIFY(m->Action(FrameItem::FileNew)->isEnabled());
         QVERIFY(m->Action(FrameItem::ImportWorks)->isEnabled());
         QVERIFY(m->Action(FrameItem::ExportIncome)->isEnabled());

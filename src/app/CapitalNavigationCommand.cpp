@@ -1,0 +1,171 @@
+#include "app/CapitalNavigationCommand.h"
+
+#include <QAction>
+
+#include "app/FrameController.h"
+#include "app/FrameMenus.h"
+#include "app/JournalCommand.h"
+#include "app/MainWindow.h"
+#include "data/DbError.h"
+#include "ui/CapitalNavigationWindow.h"
+#include "ui/DataEntryWindow.h"
+#include "ui/JournalTexts.h"
+#include "ui/JournalWindow.h"
+#include "ui/NaviDialogs.h"
+#include "ui/SubWindow.h"
+
+namespace dorvo::app {
+
+namespace {
+
+constexpr const char* kTitleNavigation = "仕訳ナビゲーション（設備投資）";
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+CapitalNavigationCommand::CapitalNavigationCommand(AppServices& services, FrameController& controller,
+                                                   MainWindow& frame)
+    : SubWindowCommand(services, controller, frame) {
+    ask = [](const Notice& n, bool withCancel) {
+        return ui::Dialog2(Q(n.title), Q(n.text), withCancel).Ask();
+    };
+    shortage = [](const Notice& n, const std::vector<PreviewRow>& rows) {
+        ui::NaviDialog(Q(n.title), Q(n.text), rows).exec();
+    };
+    for (FrameItem item : {FrameItem::CapitalNavigation, FrameItem::ButtonNABI_1, FrameItem::WindowCapital})
+        connect(frame_.Menus()->Action(item), &QAction::triggered, this, &CapitalNavigationCommand::Show);
+}
+
+void CapitalNavigationCommand::Show() {
+    ui::DataEntryWindow* sheets = controller_.Sheets();
+    if (!sheets || !s_.session.HasDataset() || Raise())
+        return;
+    LoadedDataset& current = s_.session.Current();
+    if (!current.selection.IsSimulation()) {
+        s_.prompter.Show({ui::journal::kSimulationsOnly, kTitleNavigation, NoticeIcon::Exclamation});
+        return;
+    }
+    // What is being typed on the sheets belongs to the statements the slip is previewed on.
+    sheets->ReleaseFocus();
+    opened_ = current.record;
+    pending_.reset();
+    credit_.reset();
+    issued_ = false;
+    const TaxSheetVariant variant = VariantInForce(true, ReadTaxLinkage(s_.settings));
+    ui::CapitalNavigationServices services{
+        current, CreditTaxBasisOf(current.record, current.selection, variant),
+        [this](const Notice& n, bool c) { return ask(n, c); },
+        [this](const Notice& n, const std::vector<PreviewRow>& rows) { shortage(n, rows); }};
+    auto* window = new ui::CapitalNavigationWindow(std::move(services));
+    connect(window, &ui::CapitalNavigationWindow::IssueRequested, this, &CapitalNavigationCommand::Issue);
+    connect(window, &ui::CapitalNavigationWindow::CancelRequested, this,
+            &CapitalNavigationCommand::CancelChanges);
+    connect(window, &ui::CapitalNavigationWindow::CloseRequested, this,
+            &CapitalNavigationCommand::CloseWindow);
+    Place(window, QStyle::SP_FileDialogDetailedView);
+    connect(window, &QObject::destroyed, &controller_, &FrameController::ApplyRules, Qt::QueuedConnection);
+    controller_.ApplyRules();
+}
+
+void CapitalNavigationCommand::Close() {
+    pending_.reset();
+    SubWindowCommand::Close();
+}
+
+ui::CapitalNavigationWindow* CapitalNavigationCommand::Window() const {
+    return qobject_cast<ui::CapitalNavigationWindow*>(Content());
+}
+
+bool CapitalNavigationCommand::SaveDataset() {
+    ui::DataEntryWindow* sheets = controller_.Sheets();
+    return sheets && sheets->Save();
+}
+
+void CapitalNavigationCommand::RefreshSheets() {
+    // The sheets, the tax sheet among them, show the dataset as it now stands: the tab shown is
+    // entered again so that what it computes on entering follows it.
+    if (ui::DataEntryWindow* sheets = controller_.Sheets()) {
+        const int tab = sheets->CurrentTab();
+        sheets->ShowDataset();
+        sheets->SelectTab(tab);
+    }
+}
+
+void CapitalNavigationCommand::Issue(const Slip& slip) {
+    ui::CapitalNavigationWindow* w = Window();
+    if (!w || pending_ || !s_.session.HasDataset())
+        return;
+    LoadedDataset& current = s_.session.Current();
+    current.record.journal.push_back(VoucherOf(slip));
+    pending_ = current.record.journal.size() - 1;
+    if (w->Inputs().measure == Measure::TaxCredit)
+        credit_ = w->Figures().credit;
+    else
+        credit_.reset();
+    issued_ = true;
+    w->MarkIssued();
+    controller_.Journal().ShowAt(*pending_, [this](bool approved) { Completed(approved); });
+}
+
+void CapitalNavigationCommand::Completed(bool approved) {
+    ui::CapitalNavigationWindow* w = Window();
+    if (!w || !pending_ || !s_.session.HasDataset())
+        return;
+    LoadedDataset& current = s_.session.Current();
+    const std::size_t index = *pending_;
+    pending_.reset();
+    if (!approved) {
+        // Discarded: the slip goes, the slip count with it, and the inputs start again.
+        if (index < current.record.journal.size())
+            current.record.journal.erase(current.record.journal.begin() + static_cast<std::ptrdiff_t>(index));
+        SaveDataset();
+        w->ResetToDefaults();
+        return;
+    }
+    if (credit_) {
+        try {
+            const LoadedDataset real = LoadDataset(current.selection.RealData(), LoadCause::Other);
+            if (const auto refused = CompleteInvestmentCredit(
+                    current, real.record, ReadTaxLinkage(s_.settings), *credit_, s_.session.Options()))
+                s_.prompter.Show(*refused);
+        } catch (const DbError& e) {
+            s_.prompter.Show({e.what(), FailureTitle("データの読込"), NoticeIcon::Exclamation});
+        }
+    }
+    RefreshSheets();
+    issued_ = false;  // the approval saved the slips
+    ui::CloseWindowOf(w);
+}
+
+void CapitalNavigationCommand::CancelChanges() {
+    if (!s_.session.HasDataset() || !opened_)
+        return;
+    LoadedDataset& current = s_.session.Current();
+    PeriodRecord& r = current.record;
+    r.income = opened_->income;
+    r.balance = opened_->balance;
+    r.taxPlan = opened_->taxPlan;
+    r.taxVariants = opened_->taxVariants;
+    r.link = opened_->link;
+    try {
+        r.journal = LoadDataset(current.selection, LoadCause::Other).record.journal;
+    } catch (const DbError& e) {
+        s_.prompter.Show({e.what(), FailureTitle("データの読込"), NoticeIcon::Exclamation});
+    }
+    RefreshSheets();
+}
+
+void CapitalNavigationCommand::CloseWindow() {
+    // A slip still in the journal window is discarded with the navigation.
+    if (pending_ && controller_.Journal().IsOpen())
+        controller_.Journal().Window()->close();
+    if (issued_)
+        SaveDataset();
+    if (ui::CapitalNavigationWindow* w = Window())
+        ui::CloseWindowOf(w);
+}
+
+}  // namespace dorvo::app
