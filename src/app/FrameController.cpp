@@ -176,7 +176,8 @@ void FrameController::Open(const ExplorerNode& node) {
         sheets_->SelectTab(ui::DataEntryWindow::Company);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Notice problem;
-    const OpenOutcome outcome = s_.session.Open(node.file, node.period, node.simulation, problem);
+    // The sheets were saved above, with their balance check: the session need not save again.
+    const OpenOutcome outcome = s_.session.Open(node.file, node.period, node.simulation, problem, false);
     QApplication::restoreOverrideCursor();
     switch (outcome) {
         case OpenOutcome::Opened:

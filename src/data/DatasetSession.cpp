@@ -26,7 +26,7 @@ bool DatasetSession::Save(Notice& problem) {
     }
 }
 
-OpenOutcome DatasetSession::Open(int file, int period, int simulation, Notice& problem) {
+OpenOutcome DatasetSession::Open(int file, int period, int simulation, Notice& problem, bool saveFirst) {
     if (file < 0 || file >= static_cast<int>(catalogue_.files.size())) return OpenOutcome::NotADataset;
     const CatalogueFile& f = catalogue_.files[static_cast<std::size_t>(file)];
     if (period < 0 || period >= static_cast<int>(f.periods.size())) return OpenOutcome::NotADataset;
@@ -34,7 +34,7 @@ OpenOutcome DatasetSession::Open(int file, int period, int simulation, Notice& p
         return OpenOutcome::NotADataset;
     }
     if (current_ && file == file_ && period == period_ && simulation == Simulation()) return OpenOutcome::AlreadyOpen;
-    if (!Save(problem)) return OpenOutcome::SaveFailed;
+    if (saveFirst && !Save(problem)) return OpenOutcome::SaveFailed;
     try {
         current_ = LoadDataset(SelectionFor(f, period, simulation), LoadCause::Switch);
     } catch (const DbError& e) {

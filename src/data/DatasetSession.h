@@ -27,8 +27,9 @@ public:
     // A save that left locked rows unwritten succeeds; LastSave() tells which sections.
     bool Save(Notice& problem);
     const SaveReport& LastSave() const { return lastSave_; }
-    // Opens real data (simulation 0) or a simulation of a period of a file of the catalogue.
-    OpenOutcome Open(int file, int period, int simulation, Notice& problem);
+    // Opens real data (simulation 0) or a simulation of a period of a file of the catalogue; the
+    // open dataset is saved first, unless the caller has just saved it (`saveFirst` false).
+    OpenOutcome Open(int file, int period, int simulation, Notice& problem, bool saveFirst = true);
     // Opens a dataset without saving the open one first (its rows were just deleted or rewritten
     // in the file); the dataset is read again even when it is the open one.
     OpenOutcome Reopen(int file, int period, int simulation, Notice& problem);

@@ -298,7 +298,14 @@ class DesktopTest : public QObject {
         const int base = works->model()->columnCount() - 1;
         const int row = dorvo::ui::CompletedWorksSheet::RowOf(kDoboku);
         TypeIntoCell(works, row, base, QStringLiteral("2222"));
+        // One save on the way: the sheets' own (with its balance check), not the session's again.
+        int saves = 0;
+        h.Desktop().Session().Options().beforeSection = [&saves](std::string_view table) {
+            if (table == "企業情報") ++saves;
+        };
         h.DoubleClick(h.Node(QStringLiteral("46期 実データ")));
+        h.Desktop().Session().Options().beforeSection = nullptr;
+        QCOMPARE(saves, 1);
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第46期]  実データ"));
         QVERIFY(!h.Sheets()->HasChanges());
         QCOMPARE(h.Sheets()->CurrentTab(), int(W::Company));
