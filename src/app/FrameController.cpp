@@ -19,6 +19,7 @@
 #include "app/CapitalNavigationCommand.h"
 #include "app/MainWindow.h"
 #include "app/ReportCommands.h"
+#include "app/ReviewNavigationCommand.h"
 #include "app/StatusPanels.h"
 #include "app/TaxNavigationCommand.h"
 #include "data/FileOps.h"
@@ -50,6 +51,7 @@ FrameController::FrameController(AppServices& services, MainWindow& frame)
       reports_(std::make_unique<ReportCommands>(services, *this, frame)),
       taxNavigation_(std::make_unique<TaxNavigationCommand>(services, *this, frame)),
       journal_(std::make_unique<JournalCommand>(services, *this, frame)),
+      reviewNavigation_(std::make_unique<ReviewNavigationCommand>(services, *this, frame)),
       capital_(std::make_unique<CapitalNavigationCommand>(services, *this, frame)),
       exchange_(std::make_unique<ExchangeCommands>(services, *this, frame)),
       jointVenture_(std::make_unique<JointVentureCommand>(services, *this, frame)) {
@@ -124,6 +126,7 @@ void FrameController::ApplyRules() {
     state_.explorerShown = frame_.ExplorerShown();
     state_.rosterOpen = ops_->RosterSubWindow() != nullptr;
     state_.journalOpen = journal_ && journal_->IsOpen();
+    state_.reviewNavigationOpen = reviewNavigation_ && reviewNavigation_->IsOpen();
     state_.capitalOpen = capital_ && capital_->IsOpen();
     state_.choiceInJvList = jointVenture_ && chosen_ && jointVenture_->IsRegistered(*chosen_);
     frame_.ApplyState(state_);
@@ -206,6 +209,7 @@ void FrameController::ShowSessionDataset() {
     ops_->CloseRoster();
     reports_->CloseWindows();
     taxNavigation_->Close();
+    reviewNavigation_->Close();
     capital_->Close();
     journal_->Close();
     if (sheets_) {
@@ -404,6 +408,7 @@ void FrameController::OnSheetsClosing() {
     ops_->CloseRoster();
     reports_->CloseWindows();
     taxNavigation_->Close();
+    reviewNavigation_->Close();
     capital_->Close();
     journal_->Close();
     if (abandonNewFile_) {

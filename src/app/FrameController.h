@@ -31,6 +31,7 @@ class CapitalNavigationCommand;
 class JointVentureCommand;
 class MainWindow;
 class ReportCommands;
+class ReviewNavigationCommand;
 class TaxNavigationCommand;
 
 // Window states as the settings keep them: 0 normal, 1 minimised, 2 maximised.
@@ -103,6 +104,7 @@ class FrameController : public QObject {
     ReportCommands& Reports() { return *reports_; }
     TaxNavigationCommand& TaxNavigation() { return *taxNavigation_; }
     JournalCommand& Journal() { return *journal_; }
+    ReviewNavigationCommand& ReviewNavigation() { return *reviewNavigation_; }
     CapitalNavigationCommand& Capital() { return *capital_; }
     ExchangeCommands& Exchange() { return *exchange_; }
     JointVentureCommand& JointVenture() { return *jointVenture_; }
@@ -135,6 +137,7 @@ class FrameController : public QObject {
     std::unique_ptr<ReportCommands> reports_;
     std::unique_ptr<TaxNavigationCommand> taxNavigation_;
     std::unique_ptr<JournalCommand> journal_;
+    std::unique_ptr<ReviewNavigationCommand> reviewNavigation_;
     std::unique_ptr<CapitalNavigationCommand> capital_;
     std::unique_ptr<ExchangeCommands> exchange_;
     std::unique_ptr<JointVentureCommand> jointVenture_;

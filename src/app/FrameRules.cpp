@@ -43,10 +43,13 @@ void SheetRules(const FrameState& s, FrameEnabling& e) {
     for (FrameItem item : {WindowJournal, WindowCapital, WindowReviewNavigation})
         e[item].visible = false;
     e[WindowJournal].visible = s.journalOpen;
+    e[WindowReviewNavigation].visible = s.reviewNavigationOpen;
     e[WindowCapital].visible = s.capitalOpen;
     // A simulation window works on the dataset shown: while it is open no other simulation
     // window starts and no other dataset is chosen.
     if (s.journalOpen || s.capitalOpen)
+        Enable(e, {SimulationMenu, ButtonSIWAKE, ButtonNABI_1, ButtonNABI_2, DataMenu}, false);
+    if (s.reviewNavigationOpen)
         Enable(e, {SimulationMenu, ButtonSIWAKE, ButtonNABI_1, ButtonNABI_2, DataMenu}, false);
     // So is the roster, which lies over the data sheets.
     e[WindowRoster].visible = s.rosterOpen;
@@ -161,6 +164,9 @@ bool IsBuilt(FrameItem item) {
         case Journal:
         case ButtonSIWAKE:
         case WindowJournal:
+        case ReviewNavigation:
+        case ButtonNABI_2:
+        case WindowReviewNavigation:
         case CapitalNavigation:
         case ButtonNABI_1:
         case WindowCapital:

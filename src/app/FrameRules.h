@@ -137,6 +137,7 @@ struct FrameState {
     bool explorerShown = true;
     bool rosterOpen = false;  // the technical-staff roster window is open
     bool journalOpen = false;  // the journal window of a simulation is open
+    bool reviewNavigationOpen = false;  // the review navigation is open
     bool capitalOpen = false;  // the capital-investment navigation is open
     int sheetTab = 0;         // the tab the data-entry window shows
     ExplorerChoice choice = ExplorerChoice::None;
