@@ -16,29 +16,13 @@
 #include "data/DbError.h"
 #include "data/Home.h"
 #include "exchange/CsvFile.h"
+#include "scoring/LastPeriodReview.h"
 #include "data/ReplaceFile.h"
 
 namespace dorvo::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The review of the last period's real data of one file, read-only.
-ReviewResult ReviewLastPeriod(const std::filesystem::path& path, Class経審Tables_Serach& store, const ReviewOptions& options,
-                              DatasetSelection& selection) {
-    CatalogueFile file;
-    file.name = path.stem().string();
-    file.path = path;
-    Notice problem;
-    {
-        auto db = Database::Open(path, OpenMode::ReadOnly);
-        if (!ReadCatalogueFile(db, file, problem)) throw DbError(problem.text);
-    }
-    if (file.periods.empty()) throw DbError(path.string() + ": no period");
-    selection = SelectionFor(file, static_cast<int>(file.periods.size()) - 1, 0);
-    LoadedDataset loaded = LoadDataset(selection, LoadCause::Switch);
-    return ComputeReviewResult(store, options, ReviewInputsOf(loaded.record));
-}
 
 std::string Whole(double v) { return FormatMask(v, "#0"); }
 
