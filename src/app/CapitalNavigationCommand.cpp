@@ -111,9 +111,11 @@ void CapitalNavigationCommand::Issue(const Slip& slip) {
 }
 
 void CapitalNavigationCommand::Completed(bool approved) {
-    ui::CapitalNavigationWindow* w = Window();
-    if (!w || !pending_ || !s_.session.HasDataset())
+    // The slip is settled even when the navigation's window was closed meanwhile; a dataset that
+    // went has no pending slip any more (Close forgets it).
+    if (!pending_ || !s_.session.HasDataset())
         return;
+    ui::CapitalNavigationWindow* w = Window();
     LoadedDataset& current = s_.session.Current();
     const std::size_t index = *pending_;
     pending_.reset();
@@ -122,7 +124,8 @@ void CapitalNavigationCommand::Completed(bool approved) {
         if (index < current.record.journal.size())
             current.record.journal.erase(current.record.journal.begin() + static_cast<std::ptrdiff_t>(index));
         SaveDataset();
-        w->ResetToDefaults();
+        if (w)
+            w->ResetToDefaults();
         return;
     }
     if (credit_) {
@@ -137,7 +140,8 @@ void CapitalNavigationCommand::Completed(bool approved) {
     }
     RefreshSheets();
     issued_ = false;  // the approval saved the slips
-    ui::CloseWindowOf(w);
+    if (w)
+        ui::CloseWindowOf(w);
 }
 
 void CapitalNavigationCommand::CancelChanges() {
@@ -161,7 +165,7 @@ void CapitalNavigationCommand::CancelChanges() {
 void CapitalNavigationCommand::CloseWindow() {
     // A slip still in the journal window is discarded with the navigation.
     if (pending_ && controller_.Journal().IsOpen())
-        controller_.Journal().Window()->close();
+        ui::CloseWindowOf(controller_.Journal().Window());
     if (issued_)
         SaveDataset();
     if (ui::CapitalNavigationWindow* w = Window())

@@ -177,6 +177,15 @@ class CapitalNavigationTest : public QObject {
         QCOMPARE(w->RentalBox()->Number(), 0.0);
         QCOMPARE(w->PreviewGrid()->rowCount(), 0);
         QVERIFY(!w->Button(CapitalNavigationWindow::Issue)->isEnabled());
+        // 閉じる while the journal window holds an issued slip: the slip goes with the navigation.
+        Type(w->RentalBox(), 1200);
+        w->Button(CapitalNavigationWindow::ShowBalances)->click();
+        w->Button(CapitalNavigationWindow::Issue)->click();
+        QCOMPARE(h.Desktop().Session().Current().record.journal.size(), std::size_t(2));
+        w->Button(CapitalNavigationWindow::Close)->click();
+        QTRY_VERIFY(!h.Controller().Capital().IsOpen());
+        QVERIFY(!h.Controller().Journal().IsOpen());
+        QCOMPARE(h.Desktop().Session().Current().record.journal.size(), std::size_t(1));
     }
 
     void refusalsAndQuestionsOfThePreview() {
