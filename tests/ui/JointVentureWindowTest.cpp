@@ -193,10 +193,6 @@ class JointVentureWindowTest : public QObject {
         // The check boxes start cleared whenever the list is shown again.
         w->Rebuild();
         QVERIFY(!w->Entries()[0].selected);
-        h.Frame().grab().save(QStringLiteral("/tmp/shots/jv_notice.png"));
-        h.Controller().Reports().CloseWindows();
-        QApplication::processEvents();
-        h.Frame().grab().save(QStringLiteral("/tmp/shots/jv_window.png"));
     }
 
     void RegistrationFromTheExplorer() {

@@ -8,17 +8,21 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <cstdio>
 
 #include "DesktopHarness.h"
 #include "app/BreakEvenCommand.h"
 #include "app/DataOperations.h"
+#include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
+#include "app/JointVentureCommand.h"
 #include "app/JournalCommand.h"
 #include "app/OptionsCommand.h"
 #include "app/ReportCommands.h"
@@ -31,6 +35,7 @@
 #include "ui/AppropriationDialog.h"
 #include "ui/BalanceDifferenceDialog.h"
 #include "ui/CompletedWorksDialog.h"
+#include "ui/JointVentureWindow.h"
 #include "ui/JournalWindow.h"
 #include "ui/OfWhichDialog.h"
 #include "ui/ReviewResultPage.h"
@@ -100,6 +105,33 @@ bool JournalPictures(dorvo::test::DesktopHarness& harness, Save& save) {
     if (!save(&samples, QStringLiteral("科目サンプル-保守")))
         return false;
     harness.Controller().Journal().Close();
+    return true;
+}
+
+// The joint-venture window with the sample's last two periods registered, and the notice of the
+// two combined.
+template <typename Save>
+bool JointVenturePictures(dorvo::test::DesktopHarness& harness, Save& save) {
+    for (const char* node : {"48期 実データ", "47期 実データ"}) {
+        harness.Frame().Explorer()->Tree()->expandAll();
+        harness.DoubleClick(harness.Node(QString::fromUtf8(node)));
+        harness.Frame().Menus()->Action(dorvo::app::FrameItem::JvRegister)->trigger();
+    }
+    harness.Frame().Menus()->Action(dorvo::app::FrameItem::ButtonJV1)->trigger();
+    dorvo::ui::JointVentureWindow* window = harness.Controller().JointVenture().Window();
+    if (!window)
+        return false;
+    window->ShowMember(0);
+    for (int i = 0; i < 2; ++i)
+        window->SetSelected(i, true);
+    if (!save(&harness.Frame(), QStringLiteral("経常JV")))
+        return false;
+    window->ComputeButton()->click();
+    dorvo::ui::PreviewWindow* preview = harness.Controller().Reports().PreviewShown();
+    if (!preview || !save(preview->Canvas(), QStringLiteral("プレビュー-経審結果(JV)-100%")))
+        return false;
+    harness.Controller().Reports().CloseWindows();
+    harness.Controller().JointVenture().Close();
     return true;
 }
 
@@ -246,5 +278,10 @@ int main(int argc, char** argv) {
         return 1;
     for (const auto& notice : harness.prompter.shown)
         std::fprintf(stderr, "message: %s\n", notice.text.c_str());
+    harness.Frame().hide();
+    // The joint-venture pictures on a second program started afresh on its own home.
+    dorvo::test::DesktopHarness jointVenture;
+    if (!jointVenture.Start() || !JointVenturePictures(jointVenture, save))
+        return 1;
     return 0;
 }
