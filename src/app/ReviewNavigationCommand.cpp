@@ -11,7 +11,6 @@
 #include "navigation/ReviewNavigation.h"
 #include "ui/DataEntryWindow.h"
 #include "ui/JournalTexts.h"
-#include "ui/JournalWindow.h"
 #include "ui/NavigationLinesTab.h"
 
 namespace dorvo::app {
@@ -118,12 +117,9 @@ void ReviewNavigationCommand::Reflect() {
     }
     // The session starts again from the dataset as it now is; the slips wait in the journal.
     w->Restart();
-    if (reflected.slipCount != 0) {
-        JournalCommand& journal = controller_.Journal();
-        journal.Show();
-        if (ui::JournalWindow* slips = journal.Window())
-            slips->ShowPage(static_cast<int>(reflected.firstSlip));
-    }
+    // The appended slips are approved in the journal window, which opens at the first of them.
+    if (reflected.slipCount != 0)
+        controller_.Journal().ShowAt(reflected.firstSlip, [](bool) {});
 }
 
 }  // namespace dorvo::app

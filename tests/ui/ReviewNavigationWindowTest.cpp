@@ -199,6 +199,7 @@ class ReviewNavigationWindowTest : public QObject {
         dorvo::ui::JournalWindow* journal = h.Controller().Journal().Window();
         QVERIFY(journal);
         QCOMPARE(journal->Page(), static_cast<int>(slipsBefore));
+        QVERIFY(journal->InNavigation());
         QCOMPARE(QString::fromStdString(journal->Shown().title),
                  QStringLiteral("経審ナビ仕訳 受取勘定の増加 "));
         journal->Button(dorvo::ui::JournalWindow::Approve)->click();
