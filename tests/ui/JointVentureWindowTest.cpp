@@ -8,12 +8,14 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <cmath>
+#include <deque>
 
 #include "DesktopHarness.h"
 #include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
 #include "app/JointVentureCommand.h"
 #include "app/ReportCommands.h"
+#include "support/TempFolder.h"
 #include "ui/JointVentureWindow.h"
 #include "ui/PreviewWindow.h"
 
@@ -74,6 +76,20 @@ void EnterMember(JointVentureWindow* w, const QString& name, const QString& aver
     Enter(w, JointVentureWindow::W, W);
     QVERIFY(w->SaveEntry());
 }
+
+// Answers the questions from a list, in order.
+class AnsweringPrompter : public dorvo::Prompter {
+  public:
+    void Show(const dorvo::Notice& notice) override { shown.push_back(notice); }
+    bool Confirm(const dorvo::Notice& notice) override {
+        shown.push_back(notice);
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<bool> answers;
+    std::vector<dorvo::Notice> shown;
+};
 
 }  // namespace
 
@@ -156,6 +172,29 @@ class JointVentureWindowTest : public QObject {
         QCOMPARE(h.prompter.shown[before + 1].title, std::string("Dorvo JVデータ 削除の再確認"));
         QCOMPARE(w->List()->rowCount(), 0);
         QVERIFY(h.Controller().JointVenture().List().Members().empty());
+    }
+
+    // Either question answered No keeps the member; the second one is asked only after a Yes.
+    void DeletingAsksTwiceAndEitherNoKeepsTheMember() {
+        const struct {
+            std::deque<bool> answers;
+            std::size_t questions;
+            bool deleted;
+        } cases[] = {{{false}, 1, false}, {{true, false}, 2, false}, {{true, true}, 2, true}};
+        for (const auto& c : cases) {
+            dorvo::test::TempFolder home;
+            dorvo::ClassJV経審 list(dorvo::JvListFilePath(home.Path()));
+            list.Current().企業名 = "丙建設";
+            list.PutHandClose();
+            AnsweringPrompter prompter;
+            prompter.answers = c.answers;
+            JointVentureWindow w(list, prompter, [] { return std::int16_t{17}; });
+            w.List()->setCurrentCell(0, JointVentureWindow::ListName);
+            QCOMPARE(w.DeleteCurrent(), c.deleted);
+            QCOMPARE(prompter.shown.size(), c.questions);
+            QCOMPARE(list.Members().empty(), c.deleted);
+            QCOMPARE(w.List()->rowCount(), c.deleted ? 0 : 1);
+        }
     }
 
     void CalculationOfTheCheckedMembers() {
