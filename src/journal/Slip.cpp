@@ -136,8 +136,10 @@ ApprovalCheck CheckApproval(const Slip& slip, const SlipStatements& s, bool comp
             Class仕訳Func::PL_マイナス仕訳許可判定(p.label) && shown < 0) {
             check.shortages.push_back(p.label + "の残高が不足です。");
         }
+        // Cash is judged by its balance once the whole slip is posted (below): the order of the
+        // postings (credits first) must not refuse a purchase that a borrowing on the same slip pays.
         if (bs != 0 && balance.BsKamokuAdd(p.label, p.amount, bs, shown) == 0 &&
-            Class仕訳Func::BS_マイナス仕訳許可判定(p.label) && shown < 0) {
+            Class仕訳Func::BS_マイナス仕訳許可判定(p.label) && shown < 0 && p.label != "現金預金") {
             check.shortages.push_back(p.label + "の残高が不足のため承認できません。");
             stop = true;
         }

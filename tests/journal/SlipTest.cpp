@@ -71,6 +71,12 @@ TEST(Slips, ABalanceSheetShortageStopsAndAnIncomeShortageOnlyWarns) {
     const auto cash = CheckApproval(One("外注費", "現金預金", 1500), b.View());
     ASSERT_TRUE(cash.stop());
     EXPECT_EQ(cash.refused->text, "現金預金の残高が不足のため承認できません。");
+    // Cash counts once the whole slip is posted: 1,500 paid out of 1,000 with 1,000 borrowed on
+    // the same slip leaves 500, although the credits, posted first, take it to −500 on the way.
+    const Slip financed{"設備", {SlipLine{"有形固定資産", 1500, "現金預金", 1500},
+                                 SlipLine{"現金預金", 1000, "長期借入金", 1000}}};
+    const auto bought = CheckApproval(financed, b.View());
+    EXPECT_FALSE(bought.stop()) << (bought.refused ? bought.refused->text : "");
 }
 
 TEST(Slips, AReverseEntryRestoresTheStoredStatements) {

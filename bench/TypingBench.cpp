@@ -1,0 +1,47 @@
+// Typing one completed-works amount on the data sheets until the review result tab shows the new
+// P, on the sample company's simulation (offscreen). Prints the median and the slowest of 50
+// rounds; a frame at 60 Hz is 16 ms.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/FrameController.h"
+#include "ui/CompletedWorksSheet.h"
+#include "ui/DataEntryWindow.h"
+#include "ui/ReviewResultPage.h"
+#include "ui/SheetModel.h"
+#include "ui/SheetView.h"
+#include "ui/DesktopHarness.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    using W = dorvo::ui::DataEntryWindow;
+    dorvo::test::DesktopHarness h;
+    if (!h.Start()) return 1;
+    h.Open("借入金圧縮案");
+    W* sheets = h.Sheets();
+    auto* works = sheets->WorksView();
+    const int base = works->model()->columnCount() - 1;
+    const int row = dorvo::ui::CompletedWorksSheet::RowOf(0);  // 土木一式
+    std::vector<double> ms;
+    for (int i = 0; i < 50; ++i) {
+        h.Controller().ShowTab(W::Works);
+        QApplication::processEvents();
+        const QString amount = QString::number(900000 + i);
+        QElapsedTimer timer;
+        timer.start();
+        if (!dorvo::test::TypeIntoGrid(works, row, base, amount)) return 1;
+        h.Controller().ShowTab(W::Review);
+        QApplication::processEvents();
+        (void)sheets->ReviewPage()->WorkTypeGrid()->Value(1, 1).toDouble();  // the P shown
+        ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("typing a completed-works amount until P is shown: median %.2f ms, slowest %.2f ms (50 rounds)\n",
+                ms[ms.size() / 2], ms.back());
+    return 0;
+}
