@@ -42,7 +42,7 @@ double MainWindow::TwipsPerPixel() const {
 void MainWindow::ApplyState(const FrameState& state) {
     menus_->Apply(FrameAvailability(state));
     // The journal window works on the dataset shown: no other is chosen while it is open.
-    explorer_->Tree()->setEnabled(!state.journalOpen && !state.capitalOpen);
+    explorer_->Tree()->setEnabled(!state.journalOpen && !state.capitalOpen && !state.reviewNavigationOpen);
 }
 
 void MainWindow::SetExplorerShown(bool shown) {

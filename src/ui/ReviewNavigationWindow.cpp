@@ -124,6 +124,7 @@ QWidget* ReviewNavigationWindow::BuildOptions() {
         connect(options_[o], &QButtonGroup::idClicked, this, [this, o](int v) {
             if (filling_)
                 return;
+            optionChosen_ = true;
             const auto value = static_cast<std::int16_t>(v);
             if (o == AverageMode)
                 navigation_->SetAverageMode(value);
@@ -368,6 +369,18 @@ QString ReviewNavigationWindow::ZText() const {
     return zShown_->text();
 }
 
+QString ReviewNavigationWindow::EquityCaption() const {
+    return equityCaption_->text();
+}
+
+QString ReviewNavigationWindow::StaffCaption() const {
+    return staffCaption_->text();
+}
+
+QString ReviewNavigationWindow::ZCaption() const {
+    return zCaption_->text();
+}
+
 void ReviewNavigationWindow::ShowOptionLabels() {
     const ReviewOptions& o = navigation_->Options();
     filling_ = true;
@@ -379,8 +392,10 @@ void ReviewNavigationWindow::ShowOptionLabels() {
     const QString staffBasis = o.shokuin == 1 ? QStringLiteral("(２年平均)") : QStringLiteral("(基準決算)");
     zCaption_->setText(QStringLiteral("評点 Z") + staffBasis);
     staffCaption_->setText(QStringLiteral("職員数評点") + staffBasis);
-    equityCaption_->setText(QStringLiteral("自己資本額 評点") +
-                            (o.jikoshn == 1 ? QStringLiteral("(２年平均)") : QStringLiteral("(基準決算)")));
+    // The equity label loses its blank after the first choice of an option.
+    equityCaption_->setText(
+        (optionChosen_ ? QStringLiteral("自己資本額 評点") : QStringLiteral("自己資本額評点")) +
+        (o.jikoshn == 1 ? QStringLiteral("(２年平均)") : QStringLiteral("(基準決算)")));
 }
 
 void ReviewNavigationWindow::ShowAll() {

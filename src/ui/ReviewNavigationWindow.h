@@ -66,6 +66,10 @@ class ReviewNavigationWindow : public QWidget {
     QString WorksText(int line) const;  // 0 to 3 the periods, 4 the average, 5 the total average
     StepBox* StaffBox(Grade g) const { return staff_[g]; }
     QString ZText() const;
+    // The captions of the X2 columns' points and of Z.
+    QString EquityCaption() const;
+    QString StaffCaption() const;
+    QString ZCaption() const;
     StepBox* EquityBox() const { return equityBox_; }
     StepBox* StaffCountBox() const { return staffCountBox_; }
     QComboBox* EquityStep() const { return equityStep_; }
@@ -114,6 +118,7 @@ class ReviewNavigationWindow : public QWidget {
     NavigationOpener open_;
     std::unique_ptr<ReviewNavigation> navigation_;
     bool filling_ = false;
+    bool optionChosen_ = false;  // an option frame was clicked
 
     std::array<QButtonGroup*, OptionCount> options_{};
     QPushButton* reflect_ = nullptr;

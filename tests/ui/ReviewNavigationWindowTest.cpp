@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "DesktopHarness.h"
 #include "accounts/TaxSheet.h"
+#include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
 #include "app/JournalCommand.h"
 #include "app/ReviewNavigationCommand.h"
@@ -262,6 +264,34 @@ class ReviewNavigationWindowTest : public QObject {
         QCOMPARE(social->FigureText(dorvo::ui::NavigationSocialTab::W), Whole(expected->Result().w.W));
         QCOMPARE(w->ScoreText(NW::W), Whole(expected->Result().w.W));
         QCOMPARE(w->ScoreText(NW::P), Whole(expected->SelectedScore()->P));
+    }
+
+    void optionFramesRescoreWithTheirChoiceAndRenameTheirLabels() {
+        auto& h = *harness_;
+        auto expected = Reference(h);
+        ReviewNavigationWindow* w = OpenNavigation(h);
+        QVERIFY(w);
+        QVERIFY(!h.Frame().Explorer()->Tree()->isEnabled());  // no other dataset while it is open
+        QCOMPARE(w->EquityCaption(), QStringLiteral("自己資本額評点(基準決算)"));
+        QCOMPARE(w->StaffCaption(), QStringLiteral("職員数評点(基準決算)"));
+        QCOMPARE(w->ZCaption(), QStringLiteral("評点 Z(基準決算)"));
+        w->OptionButton(NW::AverageMode, 1)->click();
+        expected->SetAverageMode(1);
+        const auto* score = expected->SelectedScore();
+        QCOMPARE(w->WorksText(4), Whole(((score->year3 + score->year2) / 2 * 2 + score->year1) / 3));
+        QCOMPARE(w->ScoreText(NW::X1), Whole(score->X1));
+        w->OptionButton(NW::StaffBasis, 1)->click();
+        expected->SetStaffBasis(1);
+        QCOMPARE(w->ZCaption(), QStringLiteral("評点 Z(２年平均)"));
+        QCOMPARE(w->StaffCaption(), QStringLiteral("職員数評点(２年平均)"));
+        QCOMPARE(w->ZText(), Whole(expected->SelectedScore()->Z));
+        w->OptionButton(NW::EquityBasis, 1)->click();
+        expected->SetEquityBasis(1);
+        QCOMPARE(w->EquityCaption(), QStringLiteral("自己資本額 評点(２年平均)"));
+        QCOMPARE(w->ScoreText(NW::X2), Whole(expected->Result().x2.X2));
+        QCOMPARE(w->ScoreText(NW::P), Whole(expected->SelectedScore()->P));
+        // The settings keep their own options.
+        QCOMPARE(h.Desktop().Services().options, dorvo::ReviewOptions{});
     }
 
     void chartClicksSetTheTargetsTheSessionWorksOut() {
