@@ -32,6 +32,13 @@ ReviewOptions OwnOptions(const CompanyInfoRow& c) {
     return {on(c.激変緩和完工高), on(c.激変緩和自己資本額), on(c.激変緩和職員数)};
 }
 
+// The node chosen last may stand for a period the catalogue no longer holds.
+bool InCatalogue(const DataCatalogue& catalogue, const ExplorerNode& node) {
+    const auto& files = catalogue.files;
+    return node.file >= 0 && node.file < static_cast<int>(files.size()) && node.period >= 0 &&
+           node.period < static_cast<int>(files[static_cast<std::size_t>(node.file)].periods.size());
+}
+
 }  // namespace
 
 JointVentureCommand::JointVentureCommand(AppServices& services, FrameController& controller,
@@ -83,15 +90,12 @@ std::string JointVentureCommand::MemberName(const ExplorerNode& node) const {
 }
 
 bool JointVentureCommand::IsRegistered(const ExplorerNode& node) const {
-    const auto& files = s_.session.Catalogue().files;
-    if (node.file < 0 || node.file >= static_cast<int>(files.size()) || node.period < 0)
-        return false;
-    return list_->RcDoubleCheck(MemberName(node)).has_value();
+    return InCatalogue(s_.session.Catalogue(), node) && list_->RcDoubleCheck(MemberName(node)).has_value();
 }
 
 void JointVentureCommand::ToggleRegistration() {
     const std::optional<ExplorerNode>& node = controller_.ChosenNode();
-    if (!node || node->period < 0)
+    if (!node || !InCatalogue(s_.session.Catalogue(), *node))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (const auto index = list_->RcDoubleCheck(MemberName(*node))) {
