@@ -450,8 +450,13 @@ void JournalWindow::CheckLinesAsTyped() {
     if (!IsEditable())
         return;
     for (int line = 0; line < kSlipLines; ++line) {
-        for (const Side side : {Side::Debit, Side::Credit})
+        for (const Side side : {Side::Debit, Side::Credit}) {
+            // A navigation's slip is judged on cash by its final balance (its preview did, and so
+            // does the approval): a line paying out what a later line borrows is not a shortage.
+            if (AccountOf(slip_.lines[static_cast<std::size_t>(line)], side) == "現金預金")
+                continue;
             CheckAmount(line, side);
+        }
     }
 }
 

@@ -228,6 +228,25 @@ class CapitalNavigationTest : public QObject {
         QCOMPARE(QString::fromStdString(d.shortages[0].title),
                  QStringLiteral("警告　仕訳伝票の起票の際に、残高不足が発生しました。"));
         QVERIFY(!w->Button(CapitalNavigationWindow::Issue)->isEnabled());
+        // Half borrowed again, issued, its lines checked as typed and approved: cash counts by its
+        // final balance there too, so the 200,000 line on cash keeps its amount.
+        w->ShareSpin(0)->setValue(50);
+        w->ShareSpin(1)->setValue(50);
+        w->Button(CapitalNavigationWindow::ShowBalances)->click();
+        QVERIFY(w->Button(CapitalNavigationWindow::Issue)->isEnabled());
+        {
+            ModalCloser closer;
+            w->Button(CapitalNavigationWindow::Issue)->click();
+            dorvo::ui::JournalWindow* journal = h.Controller().Journal().Window();
+            QVERIFY(journal);
+            QTest::qWait(1200);
+            QCOMPARE(dorvo::TotalsOf(journal->Shown()).Difference(), 0.0);
+            journal->ApproveShown();
+            QVERIFY(journal->Shown().approved);
+            dorvo::ui::CloseWindowOf(journal);
+            QTRY_VERIFY(!h.Controller().Capital().IsOpen());
+            QCOMPARE(h.Desktop().Session().Current().record.balance[0].現貯金, 70318.0);
+        }
     }
 
     void screenshots() {
