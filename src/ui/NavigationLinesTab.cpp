@@ -49,11 +49,24 @@ NavigationLinesTab::NavigationLinesTab(QWidget* parent) : QWidget(parent) {
     top->addStretch();
     outer->addLayout(top);
 
+    // The income statement on the left; the two sides of the balance sheet on the right, with
+    // room below them for a chart.
+    auto* columns = new QHBoxLayout;
+    outer->addLayout(columns, 1);
+    auto* left = new QVBoxLayout;
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(2);
-    outer->addLayout(grid);
-    outer->addStretch();
+    auto* balanceGrid = new QGridLayout;
+    for (QGridLayout* g : {grid, balanceGrid}) {
+        g->setHorizontalSpacing(12);
+        g->setVerticalSpacing(2);
+    }
+    left->addLayout(grid);
+    left->addStretch();
+    columns->addLayout(left);
+    right_ = new QVBoxLayout;
+    right_->addLayout(balanceGrid);
+    right_->addStretch();
+    columns->addLayout(right_, 1);
 
     auto line = [](L l) { return [l](const N& n) { return n.LineValue(l); }; };
     auto income = [](double (損益計算書::*get)() const) {
@@ -80,7 +93,7 @@ NavigationLinesTab::NavigationLinesTab(QWidget* parent) : QWidget(parent) {
                {Q("配当賞与"), line(L::配当賞与), L::配当賞与},
                {Q("当期減価償却費"), line(L::当期減価償却費), L::当期減価償却費},
                {Q("キャッシュフロー"), income(&損益計算書::pCashuFlow), {}}});
-    AddColumn(grid, 3, Q("資産"),
+    AddColumn(balanceGrid, 0, Q("資産"),
               {{Q("現預金"), line(L::現預金), L::現預金},
                {Q("受取勘定"), line(L::受取勘定), L::受取勘定},
                {Q("未成工事支出金"), line(L::未成工事支出金), L::未成工事支出金},
@@ -91,7 +104,7 @@ NavigationLinesTab::NavigationLinesTab(QWidget* parent) : QWidget(parent) {
                {Q("資産合計"), [](const N& n) { return n.Statements().AssetsTotal(); }, {}}});
     assets_ = figures_.back().first;
     AddColumn(
-        grid, 6, Q("負債・資本"),
+        balanceGrid, 3, Q("負債・資本"),
         {{Q("支払勘定"), line(L::支払勘定), L::支払勘定},
          {Q("短期借入金"), line(L::短期借入金), L::短期借入金},
          {Q("未成工事受入金"), line(L::未成工事受入金), L::未成工事受入金},
@@ -103,6 +116,12 @@ NavigationLinesTab::NavigationLinesTab(QWidget* parent) : QWidget(parent) {
          {Q("負債資本合計"), [](const N& n) { return n.Statements().LiabilitiesAndCapitalTotal(); }, {}},
          {Q("自己資本"), [](const N& n) { return n.Statements().Equity(); }, {}}});
     liabilities_ = figures_[figures_.size() - 2].first;
+}
+
+void NavigationLinesTab::SetChart(QWidget* chart) {
+    // The chart takes the room the stretch held.
+    right_->takeAt(right_->count() - 1);
+    right_->addWidget(chart, 1);
 }
 
 void NavigationLinesTab::AddColumn(QGridLayout* grid, int column, const QString& heading,

@@ -13,6 +13,7 @@
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace dorvo::ui {
 
@@ -29,6 +30,8 @@ class NavigationLinesTab : public QWidget {
 
     void Attach(ReviewNavigation* navigation) { navigation_ = navigation; }
     void Show();
+    // A chart below the balance sheet's lines.
+    void SetChart(QWidget* chart);
 
     StepBox* Line(NaviLine line) const { return boxes_.at(line); }
     QComboBox* StepChoice() const { return step_; }
@@ -53,6 +56,7 @@ class NavigationLinesTab : public QWidget {
 
     ReviewNavigation* navigation_ = nullptr;
     QComboBox* step_;
+    QVBoxLayout* right_ = nullptr;
     std::map<NaviLine, StepBox*> boxes_;
     std::vector<std::pair<QLineEdit*, std::function<double(const ReviewNavigation&)>>> figures_;
     std::vector<std::pair<NaviLine, std::function<double(const ReviewNavigation&)>>> lineValues_;

@@ -17,10 +17,12 @@
 #include "base/LenientNumber.h"
 #include "base/NumberMask.h"
 #include "navigation/ReviewNavigation.h"
+#include "reports/YGraphs.h"
 #include "scoring/TwelveMonthYears.h"
 #include "ui/EquityStaffChart.h"
 #include "ui/NavigationLinesTab.h"
 #include "ui/NavigationSocialTab.h"
+#include "ui/PageCanvas.h"
 #include "ui/ScoreChart.h"
 #include "ui/StepBox.h"
 
@@ -83,6 +85,8 @@ ReviewNavigationWindow::ReviewNavigationWindow(Class経審Tables_Serach& tables,
     social_ = new NavigationSocialTab(tables_, this);
     tabs_->addTab(social_, QStringLiteral("社会性 W"));
     lines_ = new NavigationLinesTab(this);
+    yChart_ = new PageCanvas(lines_);
+    lines_->SetChart(yChart_);
     tabs_->addTab(lines_, QStringLiteral("経営状況 Y"));
     layout->addWidget(tabs_, 1);
     layout->addWidget(BuildScoreLine());
@@ -459,7 +463,13 @@ void ReviewNavigationWindow::ShowX2() {
     x2Chart_->SetCurrent(x.equityRatio, x.staffRatio, x.X2);
 }
 
+void ReviewNavigationWindow::ShowY() {
+    yPage_ = reports::BuildYGraph(reports::YGraph::Indicators, navigation_->Result(), false);
+    yChart_->SetPage(&yPage_);
+}
+
 void ReviewNavigationWindow::ShowScores() {
+    ShowY();
     const ReviewResult& r = navigation_->Result();
     const WorkTypeScore* w = navigation_->SelectedScore();
     const std::array<double, ScoreCount> values = {w ? w->X1 : 0, r.x2.X2, r.y.Y,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "reports/Page.h"
 #include "ui/NavigationForward.h"
 
 class QButtonGroup;
@@ -25,6 +26,7 @@ namespace dorvo::ui {
 class EquityStaffChart;
 class NavigationLinesTab;
 class NavigationSocialTab;
+class PageCanvas;
 class ScoreChart;
 class StepBox;
 
@@ -78,6 +80,7 @@ class ReviewNavigationWindow : public QWidget {
     ScoreChart* X1Chart() const { return x1Chart_; }
     ScoreChart* ZChart() const { return zChart_; }
     EquityStaffChart* X2Chart() const { return x2Chart_; }
+    PageCanvas* YChart() const { return yChart_; }
 
     QSize sizeHint() const override { return {1000, 700}; }
 
@@ -104,6 +107,7 @@ class ReviewNavigationWindow : public QWidget {
     void ShowZ();
     void ShowX2();
     void ShowScores();
+    void ShowY();
     void ShowOptionLabels();
     void StepWorks(int direction);
     void StepStaff(Grade g, int direction);
@@ -155,6 +159,8 @@ class ReviewNavigationWindow : public QWidget {
 
     NavigationSocialTab* social_ = nullptr;
     NavigationLinesTab* lines_ = nullptr;
+    PageCanvas* yChart_ = nullptr;
+    reports::Page yPage_;  // the twelve indicators as the navigation computes them
 };
 
 }  // namespace dorvo::ui
