@@ -2,8 +2,9 @@
 // The review-result notice (経営事項審査結果通知書): one page laid out like the official notice,
 // every figure taken from the review result of the dataset. The joint-venture notice is the same
 // page for the combined result of the members: the names of the joint venture (one per line of the
-// company name) stand where the addressee stands, P carries its bonus factor, and the capital, the
-// business-condition indicators and the completed-works totals are left empty.
+// company name) stand where the addressee stands, P carries its bonus factor, a work type's combined
+// amount is printed as its average only, and the capital, the business-condition indicators and
+// the completed-works totals are left empty.
 #include "data/Records.h"
 #include "reports/LicenceLine.h"
 #include "reports/Page.h"

@@ -96,6 +96,24 @@ class ScoreChartTest : public QObject {
         QCOMPARE(picked.size(), 1);
     }
 
+    // The completed-works table ends with an entry of bounds 0 and 0 repeating the last points: it
+    // stands for the values below the last bracket's lower bound (0.05 億円).
+    void ClosingEntryCoversTheValuesBelowTheLastBracket() {
+        ScoreChart chart;
+        chart.resize(400, 300);
+        ChartTable x1;
+        x1.upper = {0.3, 0.2, 0.1, 0};
+        x1.lower = {0.2, 0.1, 0.05, 0};
+        x1.points = {30, 20, 10, 10};
+        chart.SetTable(x1);
+        chart.SetCurrentValue(0.01);
+        QCOMPARE(chart.LastRow(), 3);
+        QCOMPARE(chart.WindowLow(), 0.0);
+        QCOMPARE(chart.PointsAt(0.01), 10.0);
+        QCOMPARE(chart.PointsAt(0.07), 10.0);
+        QCOMPARE(chart.PointsAt(0.15), 20.0);
+    }
+
     void EquityAndStaffSideBySide() {
         EquityStaffChart chart;
         chart.resize(900, 400);
