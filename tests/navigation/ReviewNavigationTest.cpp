@@ -196,6 +196,25 @@ TEST_F(ReviewNavigationTest, ReflectingWritesStaffSocialSlippedWorksAndDraftsAnd
     EXPECT_DOUBLE_EQ(TotalsOf(draft).credit, 1000);
 }
 
+TEST_F(ReviewNavigationTest, StaffOnTheTwoPeriodBasisCountsTheMeanOfEachGrade) {
+    // 1級 4/2, 2級 3/5, その他 6/2 (base/previous): 5 × 3 + 2 × 4 + 4 = 27.
+    auto& previous = sim_.record.works[1].blocks[0];
+    previous.grade1 = 2;
+    previous.grade2 = 5;
+    previous.other = 2;
+    ReviewNavigation navi = Open(ReviewOptions{0, 0, 1});
+    navi.Select(0);
+    navi.SetStaff(1, 4);
+    navi.SetStaff(2, 3);
+    navi.SetStaff(3, 6);
+    ASSERT_NE(navi.SelectedScore(), nullptr);
+    EXPECT_DOUBLE_EQ(navi.SelectedScore()->zValue, 27);
+    EXPECT_TRUE(navi.StaffChanged());
+    // On the review-date basis the base counts alone: 5 × 4 + 2 × 3 + 6 = 32.
+    navi.SetStaffBasis(0);
+    EXPECT_DOUBLE_EQ(navi.SelectedScore()->zValue, 32);
+}
+
 TEST(NaviSlipToJournalTest, ASlipLongerThanTwentyLinesContinuesInBalancedSlips) {
     test::TempFolder tmp;
     const auto file = test::MakeSampleCompany(tmp.Path());
