@@ -185,6 +185,9 @@ class ReviewNavigationWindowTest : public QObject {
         QVERIFY(expected->StepStatement(NaviLine::受取勘定, kStep));
         QVERIFY(expected->Balanced());
         QVERIFY(!lines->TotalsMarked());
+        // The balancing change rests every statement line a moment, then they come back.
+        QVERIFY(!lines->Line(NaviLine::兼業売上高)->isEnabled());
+        QTRY_VERIFY(lines->Line(NaviLine::兼業売上高)->isEnabled());
         QCOMPARE(lines->AssetsTotal()->text(), lines->LiabilitiesTotal()->text());
         QCOMPARE(lines->AssetsTotal()->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(w->ScoreText(NW::Y), Whole(expected->Result().y.Y));
