@@ -181,7 +181,9 @@ struct SocialLine {
     std::string value;
 };
 
-void SocialBlock(PageWriter& p, const ReviewResult& r, const SocialRow& s, const CompanyInfoRow& c) {
+// A joint venture's notice shows only W: the items and their points are the members' own.
+void SocialBlock(PageWriter& p, const ReviewResult& r, const SocialRow& s, const CompanyInfoRow& c,
+                 bool jointVenture) {
     const auto count = [](const std::string& text) { return FormatMask(ParseLenient(text), kCountMask); };
     const auto twoPlaces = [](double v) { return FormatMask(v, kTwoDecimalMask); };
     struct Group {
@@ -228,10 +230,10 @@ void SocialBlock(PageWriter& p, const ReviewResult& r, const SocialRow& s, const
             const double y = top - kRowHeight * static_cast<double>(i) - kRowHeight / 2;
             p.Fitted(g.lines[i].label, named ? groupRight + 1 : left + 2, y, 6,
                      labelRight - (named ? groupRight : left) - 2, Anchor::Left);
-            p.Centred(g.lines[i].value, (labelRight + valueRight) / 2, y, kTableValueSize);
+            if (!jointVenture) p.Centred(g.lines[i].value, (labelRight + valueRight) / 2, y, kTableValueSize);
             if (i > 0) p.Line(named ? groupRight : left, y + kRowHeight / 2, valueRight, y + kRowHeight / 2);
         }
-        p.Right(WholeText(g.points), right - 2, top - height / 2, kTableValueSize);
+        if (!jointVenture || &g == &groups.back()) p.Right(WholeText(g.points), right - 2, top - height / 2, kTableValueSize);
         top -= height;
         p.Line(left, top, right, top);
         if (named) p.Line(groupRight, top + height, groupRight, top);
@@ -312,7 +314,7 @@ Page BuildReviewNotice(const NoticeInput& in) {
     WorkTypeTable(p, in.result, in.jointVenture);
     BusinessConditionBlock(p, in.result, in.jointVenture);
     EquityStaffBlock(p, in.result);
-    SocialBlock(p, in.result, in.social, in.company);
+    SocialBlock(p, in.result, in.social, in.company, in.jointVenture);
     HeaderBlock(p, in);
     Closing(p, in.result.label);
     return page;

@@ -53,6 +53,7 @@ CompanyInfoRow OpenCompany() {
     c.住所1 = "長野県長野市";
     c.郵便番号 = "380-0836";
     c.申請者名 = "代表取締役 山河太郎";
+    c.営業年度 = 40;
     return c;
 }
 
@@ -96,6 +97,10 @@ TEST(JointVentureNoticeTest, ThePageDiffersFromTheCompanyNoticeWhereTheLayoutSay
         {"average of 土木一式", 151.0, 170.0, "300,000", "600,000"},
         {"P of 土木一式", 76.0, 170.0, "990", "990"},
         {"equity", 324.0, 152.0, "250,000", "250,000"},
+        // The social items are the members' own: the joint venture shows W alone. The 営業年数 row
+        // stands below 7 + 2 rows of 4 mm from 130: its middle at 92.
+        {"years in business", 313.0, 92.0, "40年", ""},
+        {"W3", 345.0, 92.0, "0", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextAt(single, c.x, c.y), c.single) << c.what;
