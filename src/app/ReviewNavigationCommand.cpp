@@ -117,9 +117,14 @@ void ReviewNavigationCommand::Reflect() {
     }
     // The session starts again from the dataset as it now is; the slips wait in the journal.
     w->Restart();
-    // The appended slips are approved in the journal window, which opens at the first of them.
-    if (reflected.slipCount != 0)
-        controller_.Journal().ShowAt(reflected.firstSlip, [](bool) {});
+    // The appended slips are approved in the journal window, which opens at the first of them;
+    // when it closes the navigation starts again from the statements as approved.
+    if (reflected.slipCount != 0) {
+        controller_.Journal().ShowAt(reflected.firstSlip, [this](bool) {
+            if (ui::ReviewNavigationWindow* navigation = Window())
+                navigation->Restart();
+        });
+    }
 }
 
 }  // namespace dorvo::app

@@ -218,6 +218,14 @@ class ReviewNavigationWindowTest : public QObject {
         const auto* review = h.Sheets()->ReviewPage()->WorkTypeGrid();
         QCOMPARE(Whole(review->Number(1, 2)), x1);
         QCOMPARE(Whole(review->Number(1, 1)), p);
+
+        // When the journal window closes the navigation starts again from the approved statements.
+        dorvo::ui::CloseWindowOf(journal);
+        QTRY_VERIFY(!h.Controller().Journal().IsOpen());
+        QCOMPARE(lines->Line(NaviLine::完成工事高)->Text(), Whole(worksBefore + kStep));
+        QCOMPARE(w->ScoreText(NW::X1), x1);
+        QVERIFY(!lines->TotalsMarked());
+        QVERIFY(w->Session().Postings().Slips().empty());
     }
 
     void openingAndReflectingWritesNothingAndUndoStartsAgain() {
