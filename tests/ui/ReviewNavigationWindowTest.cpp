@@ -388,6 +388,7 @@ class ReviewNavigationWindowTest : public QObject {
         QVERIFY(w);
         w->WorksStep()->setCurrentIndex(kStep100000);
         Step(w->WorksBox(), 1);
+        QTRY_VERIFY(w->WorksBox()->isEnabled());
         const char* names[] = {"navi_x1", "navi_z", "navi_x2", "navi_w", "navi_y"};
         for (int t = 0; t < NW::TabCount; ++t) {
             w->Tabs()->setCurrentIndex(t);
