@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "data/Catalogue.h"
+#include "data/Database.h"
+#include "data/DatasetLoader.h"
 #include "data/Home.h"
 #include "scoring/LastPeriodReview.h"
 #include "support/SampleCompany.h"
@@ -87,6 +89,40 @@ void BM_BatchReviewOf1000Files(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BatchReviewOf1000Files)->Unit(benchmark::kMillisecond);
+
+// The batch review's parts over the same files: reading each file's periods, and loading the
+// last period's dataset.
+void BM_BatchPartCatalogue(benchmark::State& state) {
+    const auto& files = Files(1000);
+    for (auto _ : state) {
+        for (const auto& f : files) {
+            CatalogueFile file;
+            file.path = f;
+            Notice problem;
+            auto db = Database::Open(f, OpenMode::ReadOnly);
+            benchmark::DoNotOptimize(ReadCatalogueFile(db, file, problem));
+        }
+    }
+}
+BENCHMARK(BM_BatchPartCatalogue)->Unit(benchmark::kMillisecond);
+
+void BM_BatchPartLoad(benchmark::State& state) {
+    const auto& files = Files(1000);
+    std::vector<DatasetSelection> selections;
+    for (const auto& f : files) {
+        CatalogueFile file;
+        file.path = f;
+        file.name = f.stem().string();
+        Notice problem;
+        auto db = Database::Open(f, OpenMode::ReadOnly);
+        ReadCatalogueFile(db, file, problem);
+        selections.push_back(SelectionFor(file, static_cast<int>(file.periods.size()) - 1, 0));
+    }
+    for (auto _ : state) {
+        for (const auto& s : selections) benchmark::DoNotOptimize(LoadDataset(s, LoadCause::Switch));
+    }
+}
+BENCHMARK(BM_BatchPartLoad)->Unit(benchmark::kMillisecond);
 
 // What start-up reads of 200 files: the catalogue (企業情報 of every file) and one dataset.
 void BM_BareReadForStartupOver200Files(benchmark::State& state) {

@@ -234,6 +234,10 @@ PeriodRecord FillRecord(Database& db, TableImages& img, const DatasetSelection& 
 
 LoadedDataset LoadDataset(DatasetSelection selection, LoadCause cause) {
     auto db = Database::Open(selection.FilePath(), OpenMode::ReadOnly);
+    return LoadDataset(db, std::move(selection), cause);
+}
+
+LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause cause) {
     ComputeSlotCounts(db, selection);
     LoadedDataset loaded;
     loaded.images = ReadImages(db, selection);

@@ -42,5 +42,8 @@ struct LoadedDataset {
 
 // Opens the file read-only, computes the slot counts, reads the images and fills the record.
 LoadedDataset LoadDataset(DatasetSelection selection, LoadCause cause);
+// The same on a file the caller has open (read-only or not), for a caller that read other rows of
+// it first.
+LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause cause);
 
 }  // namespace dorvo

@@ -119,4 +119,16 @@ const Value* FindValue(const RowValues& row, const std::string& column) {
     return nullptr;
 }
 
+const Value* FindValueFrom(const RowValues& row, const std::string& column, std::size_t& from) {
+    const std::size_t n = row.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (from + k) % n;
+        if (row[i].column == column) {
+            from = i + 1;
+            return &row[i].value;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace dorvo

@@ -47,6 +47,10 @@ struct NamedValue {
 using RowValues = std::vector<NamedValue>;
 
 const Value* FindValue(const RowValues& row, const std::string& column);
+// The same, searching from position `from` on (and then from the start), which becomes the
+// position after the one found: reading the fields of a row in its column order finds each at
+// once.
+const Value* FindValueFrom(const RowValues& row, const std::string& column, std::size_t& from);
 
 // Appends the fields of `record` to `out`.
 template <class R>
@@ -71,8 +75,9 @@ void AppendValues(const R& record, const std::vector<Field<R>>& fields, RowValue
 // number field reads leniently.
 template <class R>
 void ReadValues(const RowValues& row, const std::vector<Field<R>>& fields, R& record) {
+    std::size_t from = 0;
     for (const auto& f : fields) {
-        const Value* v = FindValue(row, f.column);
+        const Value* v = FindValueFrom(row, f.column, from);
         const Value empty;
         const Value& value = v ? *v : empty;
         std::visit(

@@ -13,13 +13,12 @@ ReviewResult ReviewLastPeriod(const std::filesystem::path& path, Class経審Tabl
     file.name = path.stem().string();
     file.path = path;
     Notice problem;
-    {
-        auto db = Database::Open(path, OpenMode::ReadOnly);
-        if (!ReadCatalogueFile(db, file, problem)) throw DbError(problem.text);
-    }
+    // One connection for both: opening a file parses its whole schema.
+    auto db = Database::Open(path, OpenMode::ReadOnly);
+    if (!ReadCatalogueFile(db, file, problem)) throw DbError(problem.text);
     if (file.periods.empty()) throw DbError(path.string() + ": no period");
     selection = SelectionFor(file, static_cast<int>(file.periods.size()) - 1, 0);
-    LoadedDataset loaded = LoadDataset(selection, LoadCause::Switch);
+    LoadedDataset loaded = LoadDataset(db, selection, LoadCause::Switch);
     return ComputeReviewResult(store, options, ReviewInputsOf(loaded.record));
 }
 
