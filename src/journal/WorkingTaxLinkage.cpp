@@ -21,19 +21,4 @@ void LinkTaxOnWorkingCopy(損益計算書& income, 貸借対照表& balance, con
     balance.BsAcction();
 }
 
-void LinkTaxInNavigation(損益計算書& income, 貸借対照表& balance, double T) {
-    income.p法人税住民税及び事業税(std::max(0.0, T));
-    if (T > 0) {
-        balance.p未払法人税等(T + (balance.pその他流動資産() - balance.pNaviその他流動資産()));
-    } else {
-        balance.pLkその他流動資産(0);
-        balance.pその他流動資産(balance.pNaviその他流動資産());
-        balance.p未払法人税等(0);
-        balance.BsAccTionUp流動資産();
-    }
-    income.PLAcctionEx();
-    balance.p当期末処分利益(income.p当期未処分利益());
-    balance.BsAcctionEx();
-}
-
 }  // namespace dorvo

@@ -1,7 +1,7 @@
 #pragma once
 // The tax linkage on working statements (the analytic objects) rather than on the stored ones:
-// the journal window's working copy after it took a slip, and the review navigation after its
-// automatic postings.
+// the journal window's working copy after it took a slip. (The review navigation moves its booked
+// tax by the change of the computed tax in its own working statements.)
 #include "accounts/BalanceSheet.h"
 #include "accounts/IncomeStatement.h"
 #include "accounts/TaxDrivers.h"
@@ -24,11 +24,5 @@ struct WorkingCopyTax {
 // current liabilities become B + (real other current liabilities − B0) + the journal amount, to
 // which the working copy's own postings are added once when it is read.
 void LinkTaxOnWorkingCopy(損益計算書& income, 貸借対照表& balance, const WorkingCopyTax& tax);
-
-// The navigation's form: T is the simulation driver's tax for the navigated pre-tax profit. A
-// positive T is the tax line and, with what other current assets hold above their navigation
-// base, the tax payable; otherwise there is no tax and no tax payable and other current assets go
-// back to their base. Then the statements are recomputed as they stand after postings.
-void LinkTaxInNavigation(損益計算書& income, 貸借対照表& balance, double T);
 
 }  // namespace dorvo

@@ -57,15 +57,4 @@ std::optional<std::vector<CompositePart>> CompositeAccounts(std::string_view lab
     return parts;
 }
 
-std::string CompositeAccountText(std::string_view label) {
-    const Composite* c = Find(label);
-    if (c == nullptr) return {};
-    std::string text;
-    for (std::string_view a : c->accounts) {
-        if (!text.empty()) text += ',';
-        text += a;
-    }
-    return text;
-}
-
 }  // namespace dorvo

@@ -17,8 +17,4 @@ struct CompositePart {
 // The accounts behind a composite line, in their order; nothing for a plain account.
 std::optional<std::vector<CompositePart>> CompositeAccounts(std::string_view label);
 
-// The same list as one text, the accounts separated by "," and counter items marked with a
-// leading "-"; empty for a plain account.
-std::string CompositeAccountText(std::string_view label);
-
 }  // namespace dorvo

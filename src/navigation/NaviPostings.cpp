@@ -122,16 +122,7 @@ bool NaviPostingBook::PostNaviEvent(NavigationStatements& st, bool balancedBefor
         return false;
     }
     if (balancedBefore) {
-        for (auto& pair : rules_) {
-            for (auto& r : pair) {
-                r.used = false;
-                r.accumulated = 0;
-                r.before = 0;
-                r.after = 0;
-            }
-        }
-        groupTitle_.clear();
-        if (!single) ++groupNumber_;
+        StartGroup();
     }
     if (single) {
         // The counter-accounts take the other side; the change is a slip of its own and stays out
@@ -188,7 +179,6 @@ void NaviPostingBook::CloseNaviGroup() {
     if (used < 2) return;
     NaviSlip slip;
     slip.title = "経審ナビ仕訳 " + groupTitle_ + " ";
-    slip.number = groupNumber_;
     for (const auto& pair : rules_) {
         for (const auto& r : pair) {
             if (!r.used) continue;
@@ -210,7 +200,7 @@ std::vector<NaviSlip> NaviPostingBook::PendingSingleSlips() const {
     return out;
 }
 
-void NaviPostingBook::Reset() {
+void NaviPostingBook::StartGroup() {
     for (auto& pair : rules_) {
         for (auto& r : pair) {
             r.used = false;
@@ -220,10 +210,6 @@ void NaviPostingBook::Reset() {
         }
     }
     groupTitle_.clear();
-    groupNumber_ = 0;
-    slips_.clear();
-    single_ = {};
-    refusal_.clear();
 }
 
 std::vector<Slip> NaviSlipToJournal(const NaviSlip& navi, const NavigationStatements& st) {

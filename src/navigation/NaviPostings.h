@@ -74,7 +74,6 @@ struct NaviSlipLine {
 
 struct NaviSlip {
     std::string title;
-    int number = 0;  // the group's number
     std::vector<NaviSlipLine> debit;
     std::vector<NaviSlipLine> credit;
 };
@@ -95,21 +94,19 @@ class NaviPostingBook {
     // The pending single-rule slips (配当賞与): increases, then the others.
     std::vector<NaviSlip> PendingSingleSlips() const;
     const NaviPostingRule& Rule(int event, bool increase) const;
-    int GroupNumber() const { return groupNumber_; }
     // The last refusal's message, or empty.
     const std::string& Refusal() const { return refusal_; }
 
-    // Clears every accumulator, the group's titles and the slips.
-    void Reset();
 
   private:
     NaviPostingRule& RuleFor(int event, double change);
+    // Clears every rule's accumulators and the group's title.
+    void StartGroup();
     void CloseNaviGroup();
     void RecordSingleSlip(const NaviPostingRule& rule, double amount);
 
     std::array<std::array<NaviPostingRule, 2>, kNaviEventCount> rules_{};  // [event][0 increase, 1 decrease]
     std::string groupTitle_;
-    int groupNumber_ = 0;
     std::vector<NaviSlip> slips_;
     std::array<std::optional<NaviSlip>, 2> single_;  // increases, others
     std::string refusal_;

@@ -39,23 +39,5 @@ TEST(WorkingTaxLinkage, TheWorkingCopyMovesTheTaxByTheChangeOfTheComputedTaxOnly
     EXPECT_DOUBLE_EQ(balance.p当期末処分利益(), income.p当期未処分利益());
 }
 
-TEST(WorkingTaxLinkage, TheNavigationBooksAPositiveTaxAndDropsANegativeOne) {
-    BalanceSheetRow sheet;
-    sheet.その他流動資産 = 1200;  // 200 above the navigation base of 1,000
-    IncomeStatementRow row;
-    struct Case {
-        double T, taxLine, unpaid, otherCurrentAssets;
-    };
-    for (const Case c : {Case{500, 500, 700, 1200}, Case{-300, 0, 0, 1000}}) {
-        auto income = 損益計算書::LoadIncomeStatement(row);
-        auto balance = 貸借対照表::LoadBalanceSheet(sheet, 1000);
-        LinkTaxInNavigation(income, balance, c.T);
-        EXPECT_DOUBLE_EQ(income.p法人税住民税及び事業税(), c.taxLine) << c.T;
-        EXPECT_DOUBLE_EQ(balance.p未払法人税等(), c.unpaid) << c.T;
-        EXPECT_DOUBLE_EQ(balance.pその他流動資産(), c.otherCurrentAssets) << c.T;
-        EXPECT_DOUBLE_EQ(balance.p当期末処分利益(), income.p当期未処分利益()) << c.T;
-    }
-}
-
 }  // namespace
 }  // namespace dorvo

@@ -221,7 +221,7 @@ TEST(NaviSlipToJournalTest, ASlipLongerThanTwentyLinesContinuesInBalancedSlips) 
     const auto sim = LoadDataset(test::SampleSelection(file, 3, 1), LoadCause::Switch);
     const NavigationStatements st({sim.record.income[0], IncomeStatementRow{}, sim.record.balance[0],
                                    sim.record.balance[1], 0, TaxInputs{}, TaxPlan{}});
-    NaviSlip slip{"長い", 1, {}, {{"短期借入金.", 210, 0, 0}}};
+    NaviSlip slip{"長い", {}, {{"短期借入金.", 210, 0, 0}}};
     for (int i = 0; i < 21; ++i) slip.debit.push_back({"現金預金", 10, 0, 0});
     const auto slips = NaviSlipToJournal(slip, st);
     ASSERT_EQ(slips.size(), 2u);
