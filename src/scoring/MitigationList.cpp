@@ -27,10 +27,20 @@ void MarkBestP(std::vector<ReviewResult>& results) {
 std::vector<ReviewResult> MitigationList(Class経審Tables_Serach& tables, const ReviewInputs& inputs) {
     std::vector<ReviewResult> results;
     results.reserve(kMitigationCombinations.size());
-    // Y and the twelve-month statement do not depend on the options: computed once.
+    // Y and the twelve-month statement do not depend on the options: computed once. The equity
+    // basis moves only X2 and P: a combination with basis 1 takes the result of the same
+    // combination with basis 0, which comes first in the list, and recomputes those two.
     const ReviewResult optionFree = ComputeOptionFreeParts(inputs);
     for (const auto& options : kMitigationCombinations) {
-        results.push_back(CompleteReviewResult(tables, options, inputs, optionFree));
+        const auto basis0 = std::find_if(results.begin(), results.end(), [&](const ReviewResult& r) {
+            return r.options.KanAvrg == options.KanAvrg && r.options.shokuin == options.shokuin &&
+                   r.options.jikoshn == 0;
+        });
+        if (options.jikoshn == 1 && basis0 != results.end()) {
+            results.push_back(WithEquityBasis(tables, inputs, *basis0, 1));
+        } else {
+            results.push_back(CompleteReviewResult(tables, options, inputs, optionFree));
+        }
     }
     MarkBestP(results);
     return results;

@@ -100,21 +100,38 @@ ReviewResult ComputeOptionFreeParts(const ReviewInputs& in) {
     return r;
 }
 
+namespace {
+
+// X2 with the result's options and completed-works average.
+void ScoreX2(const Class経審Tables_Serach& tables, const ReviewInputs& in, ReviewResult& r) {
+    RunStep(r.x2, [&] {
+        const double equity = in.equity != nullptr
+                                  ? *in.equity
+                                  : EquityForReview(in.balance2, in.balance1, IncomeSlot(in.income, 1),
+                                                    IncomeSlot(in.income, 0), r.options.jikoshn);
+        return ComputeX2(tables, equity, StaffForReview(in.company, r.options.shokuin),
+                         r.completedWorksAverage);
+    });
+}
+
+}  // namespace
+
 ReviewResult CompleteReviewResult(Class経審Tables_Serach& tables, const ReviewOptions& options,
                                   const ReviewInputs& in, ReviewResult r) {
     r.options = options;
     RunStep(r.completedWorksAverage,
             [&] { return AverageCompletedWorks(in.works, options.KanAvrg, r.completedWorksBlock); });
     RunStep(r.w, [&] { return ComputeW(tables, in.social, in.company, r.completedWorksAverage); });
-    RunStep(r.x2, [&] {
-        const double equity = in.equity != nullptr
-                                  ? *in.equity
-                                  : EquityForReview(in.balance2, in.balance1, IncomeSlot(in.income, 1),
-                                                    IncomeSlot(in.income, 0), options.jikoshn);
-        return ComputeX2(tables, equity, StaffForReview(in.company, options.shokuin),
-                         r.completedWorksAverage);
-    });
+    ScoreX2(tables, in, r);
     RunStep(r.workTypes, [&] { return ScoreWorkTypes(tables, options, in, r); });
+    return r;
+}
+
+ReviewResult WithEquityBasis(const Class経審Tables_Serach& tables, const ReviewInputs& in, ReviewResult r,
+                             std::int16_t equityBasis) {
+    r.options.jikoshn = equityBasis;
+    ScoreX2(tables, in, r);
+    for (auto& s : r.workTypes) s.P = OverallScore(s.X1, r.x2.X2, r.y.Y, s.Z, r.w.W);
     return r;
 }
 

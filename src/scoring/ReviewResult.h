@@ -67,5 +67,8 @@ ReviewResult ComputeReviewResult(Class経審Tables_Serach& tables, const ReviewO
 ReviewResult ComputeOptionFreeParts(const ReviewInputs& in);
 ReviewResult CompleteReviewResult(Class経審Tables_Serach& tables, const ReviewOptions& options,
                                   const ReviewInputs& in, ReviewResult optionFreeParts);
+// A complete result with another equity basis: only X2 and P depend on it.
+ReviewResult WithEquityBasis(const Class経審Tables_Serach& tables, const ReviewInputs& in, ReviewResult result,
+                             std::int16_t equityBasis);
 
 }  // namespace dorvo

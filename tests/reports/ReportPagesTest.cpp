@@ -149,6 +149,27 @@ TEST(LicenceLines, TheAuthorityFollowsTheCodeAndHokkaidoHasItsBranch) {
     }
 }
 
+TEST_F(ReportPagesTest, EachCombinationOfTheMitigationListIsTheReviewWithItsOptions) {
+    PeriodRecord copy = loaded_.record;
+    const auto results = MitigationList(store_, ReviewInputsOf(copy));
+    ASSERT_EQ(results.size(), kMitigationCombinations.size());
+    bool equityMatters = false;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        PeriodRecord alone = loaded_.record;
+        const ReviewResult r = ComputeReviewResult(store_, kMitigationCombinations[i], ReviewInputsOf(alone));
+        EXPECT_EQ(results[i].options, kMitigationCombinations[i]);
+        EXPECT_DOUBLE_EQ(results[i].x2.X2, r.x2.X2) << i;
+        EXPECT_DOUBLE_EQ(results[i].x2.equity, r.x2.equity) << i;
+        EXPECT_DOUBLE_EQ(results[i].w.W, r.w.W) << i;
+        ASSERT_EQ(results[i].workTypes.size(), r.workTypes.size());
+        for (std::size_t k = 0; k < r.workTypes.size(); ++k) {
+            EXPECT_DOUBLE_EQ(results[i].workTypes[k].P, r.workTypes[k].P) << i << " " << k;
+        }
+        if (i > 0 && results[i].options.jikoshn == 1) equityMatters |= results[i].x2.equity != results[i - 1].x2.equity;
+    }
+    EXPECT_TRUE(equityMatters);  // the sample's two periods differ in equity
+}
+
 TEST_F(ReportPagesTest, TheMitigationListMarksEveryTiedBestP) {
     const auto out = Build(17);
     ASSERT_FALSE(out.refused);
