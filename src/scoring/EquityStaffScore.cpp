@@ -38,23 +38,46 @@ double CompletedWorksOku(double completedWorksAverage) {
     return t > kCompletedWorksCap ? kCompletedWorksCap : t;
 }
 
-X2Figures ComputeX2(const Class経審Tables_Serach& tables, double equity, double staff,
-                    double completedWorksAverage) {
-    X2Figures f;
-    f.equity = equity;
-    f.staff = staff;
+// A zero completed-works average leaves both ratios 0: the last rows of both tables.
+X2Bracket EquityBracket(const Class経審Tables_Serach& tables, double equity, double completedWorksAverage) {
+    X2Bracket b;
+    b.amount = equity;
     const double t = CompletedWorksOku(completedWorksAverage);
-    // A zero completed-works average leaves both ratios 0: the last rows of both tables.
     if (t != 0)
-        f.equityRatio = equity / (t * 100000) * 1000;
-    if (t != 0 && staff != 0)
-        f.staffRatio = staff / t * 100;
+        b.ratio = equity / (t * 100000) * 1000;
     std::string zone;
-    tables.Search_X21(ReadBack(f.equityRatio, kRatioMask), f.equityPoints, zone);
-    tables.Search_X22(ReadBack(f.staffRatio, kRatioMask), f.staffPoints, zone);
+    tables.Search_X21(ReadBack(b.ratio, kRatioMask), b.points, zone);
+    return b;
+}
+
+X2Bracket StaffBracket(const Class経審Tables_Serach& tables, double staff, double completedWorksAverage) {
+    X2Bracket b;
+    b.amount = staff;
+    const double t = CompletedWorksOku(completedWorksAverage);
+    if (t != 0 && staff != 0)
+        b.ratio = staff / t * 100;
+    std::string zone;
+    tables.Search_X22(ReadBack(b.ratio, kRatioMask), b.points, zone);
+    return b;
+}
+
+X2Figures CombineX2(const Class経審Tables_Serach& tables, const X2Bracket& equity, const X2Bracket& staff) {
+    X2Figures f;
+    f.equity = equity.amount;
+    f.equityRatio = equity.ratio;
+    f.equityPoints = equity.points;
+    f.staff = staff.amount;
+    f.staffRatio = staff.ratio;
+    f.staffPoints = staff.points;
     f.pointsSum = f.equityPoints + f.staffPoints;
     f.X2 = tables.Search_X20(f.pointsSum);
     return f;
+}
+
+X2Figures ComputeX2(const Class経審Tables_Serach& tables, double equity, double staff,
+                    double completedWorksAverage) {
+    return CombineX2(tables, EquityBracket(tables, equity, completedWorksAverage),
+                     StaffBracket(tables, staff, completedWorksAverage));
 }
 
 }  // namespace dorvo

@@ -35,6 +35,20 @@ double StaffForReview(const CompanyInfoRow& company, std::int16_t staffBasis);
 // 億円 it counts as 1200.
 double CompletedWorksOku(double completedWorksAverage);
 
+// One of the two halves of X2: an amount (the equity or the staff count), its ratio to the
+// completed works before rounding, and the bracket points of that ratio.
+struct X2Bracket {
+    double amount = 0;
+    double ratio = 0;
+    double points = 0;
+};
+// The X2-1 bracket of an equity and the X2-2 bracket of a staff count against the
+// completed-works average (thousands of yen).
+X2Bracket EquityBracket(const Class経審Tables_Serach& tables, double equity, double completedWorksAverage);
+X2Bracket StaffBracket(const Class経審Tables_Serach& tables, double staff, double completedWorksAverage);
+// The X2 figures of the two brackets: their points added and converted by the key table.
+X2Figures CombineX2(const Class経審Tables_Serach& tables, const X2Bracket& equity, const X2Bracket& staff);
+
 // The X2 figures of an equity and a staff count against the completed-works average
 // (thousands of yen).
 X2Figures ComputeX2(const Class経審Tables_Serach& tables, double equity, double staff,

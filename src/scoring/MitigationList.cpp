@@ -25,22 +25,41 @@ void MarkBestP(std::vector<ReviewResult>& results) {
 }
 
 std::vector<ReviewResult> MitigationList(Class経審Tables_Serach& tables, const ReviewInputs& inputs) {
+    // Each piece of a result is computed once per value of the options it depends on: the
+    // option-free parts and the figures once; the completed-works average, W and X1 per average
+    // mode; Z per staff basis; the X2 equity bracket per average mode and equity basis, the X2
+    // staff bracket per average mode and staff basis. The eight results are assembled from them.
+    ReviewResult optionFree = ComputeOptionFreeParts(inputs);
+    ReviewFigures figures = ComputeReviewFigures(inputs);
+    const std::array<AverageModeParts, 2> byAverage = {
+        ComputeAverageModeParts(tables, 0, inputs, figures, optionFree.x1TableVersion),
+        ComputeAverageModeParts(tables, 1, inputs, figures, optionFree.x1TableVersion)};
+    const std::array<StaffBasisParts, 2> byStaff = {ComputeStaffBasisParts(tables, 0, figures),
+                                                    ComputeStaffBasisParts(tables, 1, figures)};
+    // [average mode][basis]
+    std::array<std::array<X2Bracket, 2>, 2> equity{}, staff{};
+    for (std::size_t mode = 0; mode < 2; ++mode) {
+        const double average = byAverage[mode].completedWorksAverage;
+        for (std::int16_t basis = 0; basis < 2; ++basis) {
+            const auto b = static_cast<std::size_t>(basis);
+            equity[mode][b] = ReviewEquityBracket(tables, basis, inputs, average);
+            staff[mode][b] = ReviewStaffBracket(tables, basis, inputs, average);
+        }
+    }
     std::vector<ReviewResult> results;
     results.reserve(kMitigationCombinations.size());
-    // Y and the twelve-month statement do not depend on the options: computed once. The equity
-    // basis moves only X2 and P: a combination with basis 1 takes the result of the same
-    // combination with basis 0, which comes first in the list, and recomputes those two.
-    const ReviewResult optionFree = ComputeOptionFreeParts(inputs);
-    for (const auto& options : kMitigationCombinations) {
-        const auto basis0 = std::find_if(results.begin(), results.end(), [&](const ReviewResult& r) {
-            return r.options.KanAvrg == options.KanAvrg && r.options.shokuin == options.shokuin &&
-                   r.options.jikoshn == 0;
-        });
-        if (options.jikoshn == 1 && basis0 != results.end()) {
-            results.push_back(WithEquityBasis(tables, inputs, *basis0, 1));
-        } else {
-            results.push_back(CompleteReviewResult(tables, options, inputs, optionFree));
-        }
+    for (std::size_t i = 0; i < kMitigationCombinations.size(); ++i) {
+        const ReviewOptions& options = kMitigationCombinations[i];
+        const auto mode = static_cast<std::size_t>(options.KanAvrg);
+        const auto equityBasis = static_cast<std::size_t>(options.jikoshn);
+        const auto staffBasis = static_cast<std::size_t>(options.shokuin);
+        const X2Figures x2 = ReviewX2(tables, equity[mode][equityBasis], staff[mode][staffBasis]);
+        // The last result takes the parts and the work types instead of copies.
+        const bool last = i + 1 == kMitigationCombinations.size();
+        ReviewResult& r =
+            last ? results.emplace_back(std::move(optionFree)) : results.emplace_back(optionFree);
+        AssembleReviewResult(r, options, last ? std::move(figures.workTypes) : figures.workTypes,
+                             byAverage[mode], byStaff[staffBasis], x2);
     }
     MarkBestP(results);
     return results;

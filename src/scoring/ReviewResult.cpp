@@ -40,22 +40,6 @@ struct Statements {
     IncomeStatementRow twelveMonth, difference;
 };
 
-// Step 8: the scored work types, each with its P.
-std::vector<WorkTypeScore> ScoreWorkTypes(Class経審Tables_Serach& tables, const ReviewOptions& options,
-                                          const ReviewInputs& in, const ReviewResult& r) {
-    std::vector<WorkTypeScore> scored;
-    scored.reserve(kWorkTypeCount);
-    for (int index = 0; index < kWorkTypeCount; ++index) {
-        WorkTypeScore s =
-            BuildWorkTypeScore(tables, options.shokuin, options, index, in.works, r.x1TableVersion);
-        if (s.applied == 0)
-            continue;
-        s.P = OverallScore(s.X1, r.x2.X2, r.y.Y, s.Z, r.w.W);
-        scored.push_back(std::move(s));
-    }
-    return scored;
-}
-
 }  // namespace
 
 ReviewInputs ReviewInputsOf(PeriodRecord& record) {
@@ -100,38 +84,118 @@ ReviewResult ComputeOptionFreeParts(const ReviewInputs& in) {
     return r;
 }
 
-namespace {
+ReviewFigures ComputeReviewFigures(const ReviewInputs& in) {
+    ReviewFigures f;
+    RunStep(f.workTypes, [&] {
+        std::vector<WorkTypeScore> scored;
+        scored.reserve(kWorkTypeCount);
+        for (int index = 0; index < kWorkTypeCount; ++index) {
+            WorkTypeScore s = WorkTypeFigures(index, in.works);
+            if (s.applied != 0)
+                scored.push_back(std::move(s));
+        }
+        return scored;
+    });
+    RunStep(f.completedWorks, [&] { return CompletedWorksYearsOf(in.works); });
+    return f;
+}
 
-// X2 with the result's options and completed-works average.
-void ScoreX2(const Class経審Tables_Serach& tables, const ReviewInputs& in, ReviewResult& r) {
-    RunStep(r.x2, [&] {
+AverageModeParts ComputeAverageModeParts(Class経審Tables_Serach& tables, std::int16_t averageMode,
+                                         const ReviewInputs& in, const ReviewFigures& figures,
+                                         std::int16_t x1TableVersion) {
+    AverageModeParts p;
+    RunStep(p.completedWorksAverage, [&] {
+        return CompletedWorksAverageOf(figures.completedWorks, averageMode, p.completedWorksBlock);
+    });
+    RunStep(p.w, [&] { return ComputeW(tables, in.social, in.company, p.completedWorksAverage); });
+    RunStep(p.x1, [&] {
+        std::vector<double> x1;
+        x1.reserve(figures.workTypes.size());
+        for (const auto& s : figures.workTypes)
+            x1.push_back(WorkTypeX1(tables, averageMode, s, x1TableVersion));
+        return x1;
+    });
+    return p;
+}
+
+StaffBasisParts ComputeStaffBasisParts(const Class経審Tables_Serach& tables, std::int16_t staffBasis,
+                                       const ReviewFigures& figures) {
+    StaffBasisParts p;
+    RunStep(p, [&] {
+        const auto& workTypes = figures.workTypes;
+        StaffBasisParts z;
+        z.z.resize(workTypes.size());
+        z.zValue.resize(workTypes.size());
+        for (std::size_t k = 0; k < workTypes.size(); ++k)
+            z.z[k] = WorkTypeZ(tables, staffBasis, workTypes[k], z.zValue[k]);
+        return z;
+    });
+    return p;
+}
+
+X2Bracket ReviewEquityBracket(const Class経審Tables_Serach& tables, std::int16_t equityBasis,
+                              const ReviewInputs& in, double completedWorksAverage) {
+    X2Bracket b;
+    RunStep(b, [&] {
         const double equity = in.equity != nullptr
                                   ? *in.equity
                                   : EquityForReview(in.balance2, in.balance1, IncomeSlot(in.income, 1),
-                                                    IncomeSlot(in.income, 0), r.options.jikoshn);
-        return ComputeX2(tables, equity, StaffForReview(in.company, r.options.shokuin),
-                         r.completedWorksAverage);
+                                                    IncomeSlot(in.income, 0), equityBasis);
+        return EquityBracket(tables, equity, completedWorksAverage);
     });
+    return b;
 }
 
-}  // namespace
+X2Bracket ReviewStaffBracket(const Class経審Tables_Serach& tables, std::int16_t staffBasis,
+                             const ReviewInputs& in, double completedWorksAverage) {
+    X2Bracket b;
+    RunStep(b, [&] {
+        return StaffBracket(tables, StaffForReview(in.company, staffBasis), completedWorksAverage);
+    });
+    return b;
+}
+
+X2Figures ReviewX2(const Class経審Tables_Serach& tables, const X2Bracket& equity, const X2Bracket& staff) {
+    X2Figures x2;
+    RunStep(x2, [&] { return CombineX2(tables, equity, staff); });
+    return x2;
+}
+
+void AssembleReviewResult(ReviewResult& r, const ReviewOptions& options, std::vector<WorkTypeScore> workTypes,
+                          const AverageModeParts& byAverage, const StaffBasisParts& byStaff,
+                          const X2Figures& x2) {
+    r.options = options;
+    r.completedWorksAverage = byAverage.completedWorksAverage;
+    r.completedWorksBlock = byAverage.completedWorksBlock;
+    r.w = byAverage.w;
+    r.x2 = x2;
+    // A piece that failed scores no work type.
+    const std::size_t n = workTypes.size();
+    if (byAverage.x1.size() != n || byStaff.z.size() != n || byStaff.zValue.size() != n) {
+        r.workTypes.clear();
+        return;
+    }
+    r.workTypes = std::move(workTypes);
+    for (std::size_t k = 0; k < n; ++k) {
+        WorkTypeScore& s = r.workTypes[k];
+        s.block.averageMode = options.KanAvrg;
+        s.X1 = byAverage.x1[k];
+        s.Z = byStaff.z[k];
+        s.zValue = byStaff.zValue[k];
+        s.P = OverallScore(s.X1, r.x2.X2, r.y.Y, s.Z, r.w.W);
+    }
+}
 
 ReviewResult CompleteReviewResult(Class経審Tables_Serach& tables, const ReviewOptions& options,
                                   const ReviewInputs& in, ReviewResult r) {
-    r.options = options;
-    RunStep(r.completedWorksAverage,
-            [&] { return AverageCompletedWorks(in.works, options.KanAvrg, r.completedWorksBlock); });
-    RunStep(r.w, [&] { return ComputeW(tables, in.social, in.company, r.completedWorksAverage); });
-    ScoreX2(tables, in, r);
-    RunStep(r.workTypes, [&] { return ScoreWorkTypes(tables, options, in, r); });
-    return r;
-}
-
-ReviewResult WithEquityBasis(const Class経審Tables_Serach& tables, const ReviewInputs& in, ReviewResult r,
-                             std::int16_t equityBasis) {
-    r.options.jikoshn = equityBasis;
-    ScoreX2(tables, in, r);
-    for (auto& s : r.workTypes) s.P = OverallScore(s.X1, r.x2.X2, r.y.Y, s.Z, r.w.W);
+    ReviewFigures figures = ComputeReviewFigures(in);
+    const AverageModeParts byAverage =
+        ComputeAverageModeParts(tables, options.KanAvrg, in, figures, r.x1TableVersion);
+    const StaffBasisParts byStaff = ComputeStaffBasisParts(tables, options.shokuin, figures);
+    const double average = byAverage.completedWorksAverage;
+    const X2Figures x2 = ReviewX2(tables, ReviewEquityBracket(tables, options.jikoshn, in, average),
+                                  ReviewStaffBracket(tables, options.shokuin, in, average));
+    AssembleReviewResult(r, options, std::move(figures.workTypes), byAverage, byStaff, x2);
     return r;
 }
 

@@ -61,14 +61,59 @@ double OverallScore(double X1, double X2, double Y, double Z, double W);
 ReviewResult ComputeReviewResult(Class経審Tables_Serach& tables, const ReviewOptions& options,
                                  const ReviewInputs& in);
 
-// The two halves of ComputeReviewResult, for the mitigation list: the parts no review option
-// changes (period lengths, the twelve-month and difference statements, the texts, the X1 table
-// version, Y), then the rest with the options (completed-works average, W, X2, the work types).
+// The two halves of ComputeReviewResult: the parts no review option changes (period lengths,
+// the twelve-month and difference statements, the texts, the X1 table version, Y), then the rest
+// with the options, assembled from the pieces below.
 ReviewResult ComputeOptionFreeParts(const ReviewInputs& in);
 ReviewResult CompleteReviewResult(Class経審Tables_Serach& tables, const ReviewOptions& options,
                                   const ReviewInputs& in, ReviewResult optionFreeParts);
-// A complete result with another equity basis: only X2 and P depend on it.
-ReviewResult WithEquityBasis(const Class経審Tables_Serach& tables, const ReviewInputs& in, ReviewResult result,
-                             std::int16_t equityBasis);
+
+// The pieces of the option parts, each computed with the only options it depends on, so that
+// the mitigation list computes each once per value of those options. Each piece runs as a step:
+// a failure leaves its figures 0 (a list empty).
+
+// What no option changes besides the option-free parts: the scored work types in work-type
+// order with their figures (X1, Z and P still 0), and the completed-works years.
+struct ReviewFigures {
+    std::vector<WorkTypeScore> workTypes;
+    CompletedWorksYears completedWorks;
+};
+ReviewFigures ComputeReviewFigures(const ReviewInputs& in);
+
+// What the completed-works average mode alone decides: the completed-works average with its
+// block, W (whose W2 and W4 bands the average chooses) and X1 of every scored work type.
+struct AverageModeParts {
+    double completedWorksAverage = 0;
+    TwelveMonthBlock completedWorksBlock;
+    WFigures w;
+    std::vector<double> x1;  // per scored work type
+};
+AverageModeParts ComputeAverageModeParts(Class経審Tables_Serach& tables, std::int16_t averageMode,
+                                         const ReviewInputs& in, const ReviewFigures& figures,
+                                         std::int16_t x1TableVersion);
+
+// What the staff basis alone decides: Z of every scored work type with the weighted staff count
+// it was looked up with.
+struct StaffBasisParts {
+    std::vector<double> z;
+    std::vector<double> zValue;
+};
+StaffBasisParts ComputeStaffBasisParts(const Class経審Tables_Serach& tables, std::int16_t staffBasis,
+                                       const ReviewFigures& figures);
+
+// The two halves of X2 against the completed-works average of the average mode: the X2-1
+// bracket of the equity by the equity basis (unless the inputs give the equity), the X2-2
+// bracket of the staff by the staff basis; X2 of the two.
+X2Bracket ReviewEquityBracket(const Class経審Tables_Serach& tables, std::int16_t equityBasis,
+                              const ReviewInputs& in, double completedWorksAverage);
+X2Bracket ReviewStaffBracket(const Class経審Tables_Serach& tables, std::int16_t staffBasis,
+                             const ReviewInputs& in, double completedWorksAverage);
+X2Figures ReviewX2(const Class経審Tables_Serach& tables, const X2Bracket& equity, const X2Bracket& staff);
+
+// Completes a result holding the option-free parts with the pieces of `options`: P per work
+// type. `workTypes` are the figures' work types.
+void AssembleReviewResult(ReviewResult& optionFreeParts, const ReviewOptions& options,
+                          std::vector<WorkTypeScore> workTypes, const AverageModeParts& byAverage,
+                          const StaffBasisParts& byStaff, const X2Figures& x2);
 
 }  // namespace dorvo

@@ -66,8 +66,7 @@ TwelveMonthBlock TwelveMonthYears(std::int16_t averageMode, std::span<const doub
     return block;
 }
 
-double AverageCompletedWorks(const std::vector<WorkTypeRow>& works, std::int16_t averageMode,
-                             TwelveMonthBlock& block) {
+CompletedWorksYears CompletedWorksYearsOf(const std::vector<WorkTypeRow>& works) {
     std::vector<double> totals;
     std::vector<std::int16_t> months;
     for (const auto& row : works) {
@@ -79,8 +78,19 @@ double AverageCompletedWorks(const std::vector<WorkTypeRow>& works, std::int16_t
         totals.push_back(total);
         months.push_back(row.months);
     }
-    block = TwelveMonthYears(averageMode, totals, months);
-    const double y1 = Whole(block.year1), y2 = Whole(block.year2), y3 = Whole(block.year3);
+    CompletedWorksYears years;
+    years.block = TwelveMonthYears(0, totals, months);
+    years.whole1 = Whole(years.block.year1);
+    years.whole2 = Whole(years.block.year2);
+    years.whole3 = Whole(years.block.year3);
+    return years;
+}
+
+double CompletedWorksAverageOf(const CompletedWorksYears& years, std::int16_t averageMode,
+                               TwelveMonthBlock& block) {
+    block = years.block;
+    block.averageMode = averageMode;
+    const double y1 = years.whole1, y2 = years.whole2, y3 = years.whole3;
     double average = 0;
     if (averageMode == 1) {
         const double pair = Whole((y1 + y2) / 2);
@@ -90,6 +100,11 @@ double AverageCompletedWorks(const std::vector<WorkTypeRow>& works, std::int16_t
     }
     block.average = average;
     return average;
+}
+
+double AverageCompletedWorks(const std::vector<WorkTypeRow>& works, std::int16_t averageMode,
+                             TwelveMonthBlock& block) {
+    return CompletedWorksAverageOf(CompletedWorksYearsOf(works), averageMode, block);
 }
 
 double YearsAverage(std::int16_t averageMode, double year1, double year2, double year3) {

@@ -32,8 +32,20 @@ double YearsAverage(std::int16_t averageMode, double year1, double year2, double
 // three-year average the sum of the two earlier years divided by 2.
 double EarlierYearsAmount(std::int16_t averageMode, double year2, double year3);
 
-// The completed-works average (thousands of yen) over every work type but the three sub-types,
-// each year and each average rounded to whole thousands of yen as the amount mask shows them.
+// The twelve-month years of the completed works over every work type but the three sub-types,
+// and the same years rounded to whole thousands of yen as the amount mask shows them.
+struct CompletedWorksYears {
+    TwelveMonthBlock block;  // average mode 0, no average
+    double whole1 = 0, whole2 = 0, whole3 = 0;
+};
+CompletedWorksYears CompletedWorksYearsOf(const std::vector<WorkTypeRow>& works);
+
+// The completed-works average (thousands of yen) of those years by the average mode, each
+// average rounded to whole thousands of yen; `block` gets the years with the mode and average.
+double CompletedWorksAverageOf(const CompletedWorksYears& years, std::int16_t averageMode,
+                               TwelveMonthBlock& block);
+
+// Both steps: the completed-works average over every work type but the three sub-types.
 double AverageCompletedWorks(const std::vector<WorkTypeRow>& works, std::int16_t averageMode,
                              TwelveMonthBlock& block);
 

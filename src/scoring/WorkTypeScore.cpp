@@ -14,8 +14,8 @@ std::array<std::int16_t, 3> Staff(const WorkTypeBlock& b) {
     return {b.grade1, b.grade2, b.other};
 }
 
-void ScoreX1(Class経審Tables_Serach& tables, const ReviewOptions& options,
-             const std::vector<WorkTypeRow>& works, std::int16_t x1Version, WorkTypeScore& s) {
+// The completed works of the work type per period slot and its twelve-month years.
+void FillAmountsAndYears(const std::vector<WorkTypeRow>& works, WorkTypeScore& s) {
     // The loader gives at most kMaxWorkSlots slots; a longer record takes the heap.
     std::array<std::int16_t, kMaxWorkSlots> fixed{};
     std::vector<std::int16_t> more(works.size() > fixed.size() ? works.size() : 0);
@@ -26,17 +26,10 @@ void ScoreX1(Class経審Tables_Serach& tables, const ReviewOptions& options,
         s.periodAmounts.push_back(works[j].blocks[static_cast<std::size_t>(s.index)].completed);
         months[j] = works[j].months == 0 ? 12 : works[j].months;
     }
-    s.block = TwelveMonthYears(options.KanAvrg, s.periodAmounts, months);
+    s.block = TwelveMonthYears(0, s.periodAmounts, months);
     s.year1 = s.block.year1;
     s.year2 = s.block.year2;
     s.year3 = s.block.year3;
-    s.X1 = tables.CalcX1V2Ex(options.KanAvrg, s.year1, s.year2, s.year3, x1Version);
-}
-
-void ScoreZ(const Class経審Tables_Serach& tables, std::int16_t staffBasis, WorkTypeScore& s) {
-    const auto& a = s.staff1;
-    const auto& b = s.staff2;
-    s.Z = tables.CalcZp(staffBasis, a[0], a[1], a[2], b[0], b[1], b[2], s.zValue);
 }
 
 }  // namespace
@@ -51,9 +44,7 @@ std::int16_t X1TableVersion(std::int16_t applicationYear, std::int16_t applicati
     return 2;
 }
 
-WorkTypeScore BuildWorkTypeScore(Class経審Tables_Serach& tables, std::int16_t staffBasis,
-                                 const ReviewOptions& options, int index,
-                                 const std::vector<WorkTypeRow>& works, std::int16_t x1Version) {
+WorkTypeScore WorkTypeFigures(int index, const std::vector<WorkTypeRow>& works) {
     WorkTypeScore s;
     if (works.empty() || index < 0 || index >= kWorkTypeCount)
         return s;
@@ -67,8 +58,31 @@ WorkTypeScore BuildWorkTypeScore(Class経審Tables_Serach& tables, std::int16_t 
     s.staff1 = Staff(base);
     if (works.size() > 1)
         s.staff2 = Staff(works[1].blocks[static_cast<std::size_t>(index)]);
-    ScoreX1(tables, options, works, x1Version, s);
-    ScoreZ(tables, staffBasis, s);
+    FillAmountsAndYears(works, s);
+    return s;
+}
+
+double WorkTypeX1(Class経審Tables_Serach& tables, std::int16_t averageMode, const WorkTypeScore& s,
+                  std::int16_t x1Version) {
+    return tables.CalcX1V2Ex(averageMode, s.year1, s.year2, s.year3, x1Version);
+}
+
+double WorkTypeZ(const Class経審Tables_Serach& tables, std::int16_t staffBasis, const WorkTypeScore& s,
+                 double& zValue) {
+    const auto& a = s.staff1;
+    const auto& b = s.staff2;
+    return tables.CalcZp(staffBasis, a[0], a[1], a[2], b[0], b[1], b[2], zValue);
+}
+
+WorkTypeScore BuildWorkTypeScore(Class経審Tables_Serach& tables, std::int16_t staffBasis,
+                                 const ReviewOptions& options, int index,
+                                 const std::vector<WorkTypeRow>& works, std::int16_t x1Version) {
+    WorkTypeScore s = WorkTypeFigures(index, works);
+    if (s.applied == 0)
+        return s;
+    s.block.averageMode = options.KanAvrg;
+    s.X1 = WorkTypeX1(tables, options.KanAvrg, s, x1Version);
+    s.Z = WorkTypeZ(tables, staffBasis, s, s.zValue);
     return s;
 }
 

@@ -33,9 +33,20 @@ struct WorkTypeScore {
 // The X1 table version of an application date (申請年 in Heisei years, 申請月).
 std::int16_t X1TableVersion(std::int16_t applicationYear, std::int16_t applicationMonth);
 
-// The score of work type `index` (0 to 31): scored when the base period applies for it, and
-// always for その他; a work type not scored gives a record with applied = 0 and nothing else.
-// X1 uses the completed-works option of `options`, Z the staff basis.
+// The figures of work type `index` (0 to 31) that no review option changes: its name, permit,
+// staff, completed works per period slot and twelve-month years. Scored when the base period
+// applies for it, and always for その他; a work type not scored gives a record with applied = 0
+// and nothing else.
+WorkTypeScore WorkTypeFigures(int index, const std::vector<WorkTypeRow>& works);
+// X1 of the figures' twelve-month years, averaged by the average mode.
+double WorkTypeX1(Class経審Tables_Serach& tables, std::int16_t averageMode, const WorkTypeScore& s,
+                  std::int16_t x1Version);
+// Z of the figures' staff by the staff basis; the weighted staff count looked up in zValue.
+double WorkTypeZ(const Class経審Tables_Serach& tables, std::int16_t staffBasis, const WorkTypeScore& s,
+                 double& zValue);
+
+// The figures of work type `index` with X1 by the completed-works option of `options` and Z by
+// the staff basis.
 WorkTypeScore BuildWorkTypeScore(Class経審Tables_Serach& tables, std::int16_t staffBasis,
                                  const ReviewOptions& options, int index,
                                  const std::vector<WorkTypeRow>& works, std::int16_t x1Version);

@@ -1,6 +1,10 @@
 // The review result: P with its limits, every step of the computation on a small company, the
-// mitigation list with its best-P marks, the proposal summary and the list marks.
+// mitigation list with its best-P marks and each combination as the review alone, the proposal summary
+// and the list marks.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
 
 #include "ScoringFixtures.h"
 #include "scoring/MitigationList.h"
@@ -139,6 +143,88 @@ TEST_F(SmallCompany, MitigationListMarksTheBestPOfEachWorkTypeTiesIncluded) {
         EXPECT_NEAR(results[i].workTypes[0].P, civilP[i], 1e-9) << i + 1;
         EXPECT_EQ(results[i].workTypes[0].mark, i < 2 ? -1 : 0) << "combination " << i + 1;
         EXPECT_EQ(results[i].workTypes[1].mark, -1) << "324 everywhere: every combination marked";
+    }
+}
+
+std::array<double, 6> Fields(const TwelveMonthBlock& b) {
+    return {double(b.averageMode), b.year1, b.year2, b.year3, b.year1Difference, b.average};
+}
+std::array<double, 10> Fields(const WFigures& w) {
+    return {
+        w.W1, w.averageDeaths, w.averageInjuriesTenth, w.W2, w.safetyMetric, w.W3, w.clerkCount, w.W4, w.sum,
+        w.W};
+}
+std::array<double, 8> Fields(const X2Figures& f) {
+    return {f.equity, f.equityRatio, f.equityPoints, f.staff, f.staffRatio, f.staffPoints, f.pointsSum, f.X2};
+}
+
+// Every figure the options can move, and the work types whole, as the review computed alone.
+void ExpectSameResult(const ReviewResult& a, const ReviewResult& b) {
+    EXPECT_EQ(a.options, b.options);
+    EXPECT_EQ(a.completedWorksAverage, b.completedWorksAverage);
+    EXPECT_EQ(Fields(a.completedWorksBlock), Fields(b.completedWorksBlock));
+    EXPECT_EQ(Fields(a.w), Fields(b.w));
+    EXPECT_EQ(Fields(a.x2), Fields(b.x2));
+    EXPECT_EQ(a.y.Y, b.y.Y);
+    EXPECT_EQ(a.periodMonths, b.periodMonths);
+    ASSERT_EQ(a.workTypes.size(), b.workTypes.size());
+    for (std::size_t k = 0; k < a.workTypes.size(); ++k) {
+        const WorkTypeScore& s = a.workTypes[k];
+        const WorkTypeScore& t = b.workTypes[k];
+        SCOPED_TRACE(t.workType);
+        EXPECT_EQ(s.applied, t.applied);
+        EXPECT_EQ(s.workType, t.workType);
+        EXPECT_EQ(s.index, t.index);
+        EXPECT_EQ(s.permit, t.permit);
+        EXPECT_EQ(s.P, t.P);
+        EXPECT_EQ(s.X1, t.X1);
+        EXPECT_EQ(s.Z, t.Z);
+        EXPECT_EQ(s.zValue, t.zValue);
+        EXPECT_EQ(s.periodAmounts, t.periodAmounts);
+        EXPECT_EQ(s.year1, t.year1);
+        EXPECT_EQ(s.year2, t.year2);
+        EXPECT_EQ(s.year3, t.year3);
+        EXPECT_EQ(s.staff1, t.staff1);
+        EXPECT_EQ(s.staff2, t.staff2);
+        EXPECT_EQ(Fields(s.block), Fields(t.block));
+    }
+}
+
+// 土木一式 at 1200000, 1000000, 130000: X1 of 11 億円 floor(11 × 37 ÷ 2 + 785) = 988 over two
+// years, of 7.77 億円 floor(7.77 × 24 ÷ 2 + 837) = 930 over three. All work types but the sub-type:
+// 1250000, 1030000, 140000, averaged 1140000 (11.4 億円) or 806667 (8.07 億円). Two clerk points
+// (1 + 0.8 + 0.2) earn W4 8 from 10 億円 up and 10 below, so W is 61 → 305 or 63 → 315. The equity
+// 30000 or 25000 and the staff 10 or 11.5 all give X2 20 + 8 → 280; Y stays 175.
+TEST_F(SmallCompany, EachCombinationOfTheMitigationListIsTheReviewAloneFieldByField) {
+    works[0].blocks[0].completed = 1200000;
+    works[1].blocks[0].completed = 1000000;
+    works[2].blocks[0].completed = 130000;
+    struct Expected {
+        double average, W, X1, Z, equity, staff, P;
+    };
+    const Expected expected[] = {
+        {1140000, 305, 988, 50, 30000, 10, 464.55},   {1140000, 305, 988, 50, 25000, 10, 464.55},
+        {1140000, 305, 988, 20, 30000, 11.5, 458.55}, {1140000, 305, 988, 20, 25000, 11.5, 458.55},
+        {806667, 315, 930, 50, 30000, 10, 445.75},    {806667, 315, 930, 50, 25000, 10, 445.75},
+        {806667, 315, 930, 20, 30000, 11.5, 439.75},  {806667, 315, 930, 20, 25000, 11.5, 439.75},
+    };
+    Class経審Tables_Serach store(tables);
+    const auto list = MitigationList(store, Inputs());
+    ASSERT_EQ(list.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE("combination " + std::to_string(i + 1));
+        const ReviewResult& r = list[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(r.completedWorksAverage, e.average);
+        EXPECT_EQ(r.w.W, e.W);
+        EXPECT_EQ(r.x2.equity, e.equity);
+        EXPECT_EQ(r.x2.staff, e.staff);
+        EXPECT_EQ(r.x2.X2, 280);
+        ASSERT_EQ(r.workTypes.size(), 3u);
+        EXPECT_EQ(r.workTypes[0].X1, e.X1);
+        EXPECT_EQ(r.workTypes[0].Z, e.Z);
+        EXPECT_NEAR(r.workTypes[0].P, e.P, 1e-9);
+        ExpectSameResult(r, ComputeReviewResult(store, kMitigationCombinations[i], Inputs()));
     }
 }
 
