@@ -10,18 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "data/Catalogue.h"
-#include "data/Database.h"
-#include "data/DatasetLoader.h"
-#include "data/Home.h"
+#include "dataset/Catalogue.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/Home.h"
 #include "scoring/LastPeriodReview.h"
+#include "storage/Database.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 
 namespace dorvo {
 namespace {
 
-const char* const kReviewTables[] = {"企業情報", "完工高", "申請許可", "技術職員", "社会性等", "損益計算書", "貸借対照表"};
+const char* const kReviewTables[] = {"企業情報", "完工高",     "申請許可",  "技術職員",
+                                     "社会性等", "損益計算書", "貸借対照表"};
 
 // A folder of `count` copies of the sample company, made once per count.
 const std::vector<std::filesystem::path>& Files(int count) {
@@ -46,11 +47,13 @@ const std::vector<std::filesystem::path>& Files(int count) {
 std::int64_t BareRead(const std::filesystem::path& path, const std::vector<const char*>& tables) {
     sqlite3* db = nullptr;
     std::int64_t touched = 0;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return -1;
     for (const char* table : tables) {
         sqlite3_stmt* st = nullptr;
         const std::string sql = std::string("SELECT * FROM \"") + table + "\"";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            continue;
         while (sqlite3_step(st) == SQLITE_ROW) {
             const int n = sqlite3_column_count(st);
             for (int c = 0; c < n; ++c) {
@@ -71,7 +74,8 @@ void BM_BareReadOf1000Files(benchmark::State& state) {
     const auto& files = Files(1000);
     const std::vector<const char*> tables(std::begin(kReviewTables), std::end(kReviewTables));
     for (auto _ : state) {
-        for (const auto& f : files) benchmark::DoNotOptimize(BareRead(f, tables));
+        for (const auto& f : files)
+            benchmark::DoNotOptimize(BareRead(f, tables));
     }
 }
 BENCHMARK(BM_BareReadOf1000Files)->Unit(benchmark::kMillisecond);
@@ -80,7 +84,8 @@ void BM_BatchReviewOf1000Files(benchmark::State& state) {
     const auto& files = Files(1000);
     Class経審Tables_Serach store;
     store.DataBaseName(test::BuiltReferenceDb());
-    if (store.ClsInitalize() != 0) state.SkipWithError("score tables");
+    if (store.ClsInitalize() != 0)
+        state.SkipWithError("score tables");
     for (auto _ : state) {
         for (const auto& f : files) {
             DatasetSelection selection;
@@ -119,7 +124,8 @@ void BM_BatchPartLoad(benchmark::State& state) {
         selections.push_back(SelectionFor(file, static_cast<int>(file.periods.size()) - 1, 0));
     }
     for (auto _ : state) {
-        for (const auto& s : selections) benchmark::DoNotOptimize(LoadDataset(s, LoadCause::Switch));
+        for (const auto& s : selections)
+            benchmark::DoNotOptimize(LoadDataset(s, LoadCause::Switch));
     }
 }
 BENCHMARK(BM_BatchPartLoad)->Unit(benchmark::kMillisecond);
@@ -130,7 +136,8 @@ void BM_BareReadForStartupOver200Files(benchmark::State& state) {
     const std::vector<const char*> catalogue{"企業情報"};
     const std::vector<const char*> dataset(std::begin(kReviewTables), std::end(kReviewTables));
     for (auto _ : state) {
-        for (const auto& f : files) benchmark::DoNotOptimize(BareRead(f, catalogue));
+        for (const auto& f : files)
+            benchmark::DoNotOptimize(BareRead(f, catalogue));
         benchmark::DoNotOptimize(BareRead(files.front(), dataset));
     }
 }

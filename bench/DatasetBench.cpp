@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "base/MemorySettings.h"
-#include "data/DatasetLoader.h"
-#include "data/DatasetSaver.h"
-#include "data/Home.h"
-#include "data/Startup.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/DatasetSaver.h"
+#include "dataset/Home.h"
+#include "dataset/Startup.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 
@@ -13,13 +13,13 @@ namespace dorvo {
 namespace {
 
 class NullPrompter : public Prompter {
-public:
+  public:
     void Show(const Notice&) override {}
     bool Confirm(const Notice&) override { return true; }
 };
 
 class FreeLock : public InstanceLock {
-public:
+  public:
     bool TryAcquire() override { return true; }
 };
 
@@ -37,9 +37,11 @@ void BM_StartupOver200Files(benchmark::State& state) {
     NullPrompter prompter;
     FreeLock lock;
     for (auto _ : state) {
-        StartupEnvironment env{home.Path(), settings, prompter, lock, "2026/12/13", test::BuiltReferenceDb(), {}, {}};
+        StartupEnvironment env{home.Path(), settings, prompter, lock, "2026/12/13", test::BuiltReferenceDb(),
+                               {},          {}};
         const auto result = RunStartup(env);
-        if (!result.loaded || result.catalogue.files.size() != 200) state.SkipWithError("start-up failed");
+        if (!result.loaded || result.catalogue.files.size() != 200)
+            state.SkipWithError("start-up failed");
         benchmark::DoNotOptimize(result);
     }
 }
@@ -49,7 +51,8 @@ void BM_LoadDataset(benchmark::State& state) {
     test::TempFolder tmp;
     const auto file = test::MakeSampleCompany(tmp.Path());
     const auto selection = test::SampleSelection(file, 3, 1);
-    for (auto _ : state) benchmark::DoNotOptimize(LoadDataset(selection, LoadCause::Switch));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadDataset(selection, LoadCause::Switch));
 }
 BENCHMARK(BM_LoadDataset)->Unit(benchmark::kMillisecond);
 
@@ -57,7 +60,8 @@ void BM_SaveDataset(benchmark::State& state) {
     test::TempFolder tmp;
     const auto file = test::MakeSampleCompany(tmp.Path());
     auto loaded = LoadDataset(test::SampleSelection(file, 3, 1), LoadCause::Switch);
-    for (auto _ : state) SaveDataset(loaded.selection, loaded.record, loaded.images);
+    for (auto _ : state)
+        SaveDataset(loaded.selection, loaded.record, loaded.images);
 }
 BENCHMARK(BM_SaveDataset)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 // Building report pages and writing them as PDF, on the sample company's newest period.
 #include <benchmark/benchmark.h>
 
-#include "data/DatasetLoader.h"
+#include "dataset/DatasetLoader.h"
 #include "reports/ReportBuilder.h"
 #include "reports/ReviewNotice.h"
 #include "support/SampleCompany.h"
@@ -22,7 +22,8 @@ struct Fixture {
 
     Fixture() {
         store.DataBaseName(test::BuiltReferenceDb());
-        if (store.ClsInitalize() != 0) throw std::runtime_error("the reference database does not load");
+        if (store.ClsInitalize() != 0)
+            throw std::runtime_error("the reference database does not load");
         loaded = LoadDataset(test::SampleSelection(file, 3), LoadCause::Switch);
         auto db = Database::Open(file, OpenMode::ReadOnly);
         authorities = reports::ReadAuthorityNames(db);
@@ -34,7 +35,8 @@ void BM_NoticePage(benchmark::State& state) {
     Fixture f;
     PeriodRecord& r = f.loaded.record;
     const ReviewResult result = ComputeReviewResult(f.store, {}, ReviewInputsOf(r));
-    const reports::NoticeInput in{result, r.company, r.social, r.income.at(0), r.balance.at(0), f.authorities};
+    const reports::NoticeInput in{result,         r.company,       r.social,
+                                  r.income.at(0), r.balance.at(0), f.authorities};
     for (auto _ : state) {
         reports::Page page = reports::BuildReviewNotice(in);
         benchmark::DoNotOptimize(page);
@@ -62,9 +64,11 @@ void BM_PrintAllToPdf(benchmark::State& state) {
     for (auto _ : state) {
         const reports::ReportSource source{f.loaded.record, f.store, {}, f.authorities};
         auto out = reports::BuildPrintAll(source);
-        for (auto& page : reports::BuildReport(17, source).document.pages) out.document.pages.push_back(page);
+        for (auto& page : reports::BuildReport(17, source).document.pages)
+            out.document.pages.push_back(page);
         std::string error;
-        if (!render::WritePdf(out.document, render::Paper::B4, pdf, error)) state.SkipWithError(error.c_str());
+        if (!render::WritePdf(out.document, render::Paper::B4, pdf, error))
+            state.SkipWithError(error.c_str());
     }
 }
 BENCHMARK(BM_PrintAllToPdf)->Unit(benchmark::kMillisecond);

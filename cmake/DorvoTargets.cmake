@@ -52,3 +52,13 @@ function(dorvo_check_core_is_qt_free)
         COMMENT "Checking that the core includes no Qt header"
         VERBATIM)
 endfunction()
+
+# dorvo_layer_check(name dir forbidden...): a build step that fails the build when a source of the
+# library in dir includes a header of a layer above it (src/<forbidden>/...).
+function(dorvo_layer_check name dir)
+    add_custom_target(check_layer_${name} ALL
+        COMMAND ${CMAKE_COMMAND} "-DDIR=${dir}" "-DFORBIDDEN=${ARGN}"
+                -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
+        COMMENT "Checking that ${name} includes no header of a layer above it"
+        VERBATIM)
+endfunction()

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "data/ReferenceBuild.h"
+#include "storage/ReferenceBuild.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Notice.h"
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

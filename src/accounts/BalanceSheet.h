@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

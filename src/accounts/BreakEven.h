@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 
@@ -20,7 +20,8 @@ const std::array<const char*, kCostItems>& CostItemLabels();
 
 // The balance of every cost item: the analysis build's lookup of the statement (whole thousands,
 // nothing counted twice).
-std::array<double, kCostItems> CostItemBalances(const IncomeStatementRow& income, const IncomeStatementRow& previous);
+std::array<double, kCostItems> CostItemBalances(const IncomeStatementRow& income,
+                                                const IncomeStatementRow& previous);
 
 struct CostEntry {
     std::string label;  // empty: an empty row
@@ -70,7 +71,8 @@ struct BreakEvenFigure {
 // The seventeen figures for sales S = 売上高計, fixed costs F and variable costs V. DOL倍 with
 // 営業利益 0, and the break-even point, its ratio and the margin of safety when V ≥ S, cannot be
 // computed; a percentage whose base is 0 is 0.
-std::array<BreakEvenFigure, kBreakEvenFigures> ComputeBreakEven(const IncomeStatementRow& income, double F, double V);
+std::array<BreakEvenFigure, kBreakEvenFigures> ComputeBreakEven(const IncomeStatementRow& income, double F,
+                                                                double V);
 
 // The printed text of a figure: money "###,###,##0", percent "#0.00 %", DOL倍 "#0.00"; "―" when
 // it cannot be computed.

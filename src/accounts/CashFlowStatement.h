@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 
@@ -41,8 +41,10 @@ struct CashFlowStatement {
 // One column from the current period's statements and the previous period's. The debt
 // forgiveness line is −(current 債務免除益): the year's forgiveness is a gain without cash, and a
 // forgiveness of the year before must not unbalance consistent statements.
-CashFlowStatement BuildCashFlow(const IncomeStatementRow& currentIncome, const BalanceSheetRow& currentBalance,
-                                const IncomeStatementRow& previousIncome, const BalanceSheetRow& previousBalance);
+CashFlowStatement BuildCashFlow(const IncomeStatementRow& currentIncome,
+                                const BalanceSheetRow& currentBalance,
+                                const IncomeStatementRow& previousIncome,
+                                const BalanceSheetRow& previousBalance);
 
 // The written diagnosis of a column: its pieces, each ending with a line break.
 std::string CashFlowDiagnosis(const CashFlowStatement& statement);

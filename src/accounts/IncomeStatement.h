@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "accounts/WorkTypeStore.h"
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

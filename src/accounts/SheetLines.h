@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

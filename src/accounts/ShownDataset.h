@@ -1,7 +1,7 @@
 #pragma once
 // A dataset as the data-entry sheets show it once it is open: what the exchange files, the
 // analysis and the command line take, so that they agree with the windows.
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 
 namespace dorvo {
 

@@ -3,7 +3,7 @@
 // (data entry, the twelve-month statement of the review), its totals must obey these rules.
 #include <vector>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

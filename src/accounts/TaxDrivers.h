@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 
@@ -27,7 +27,8 @@ struct TaxInputs {
 
 // The inputs of a period: its income statement's pre-tax profit, the company's months and form,
 // the balance sheet's capital.
-TaxInputs TaxInputsOf(const CompanyInfoRow& company, const IncomeStatementRow& income, const BalanceSheetRow& balance);
+TaxInputs TaxInputsOf(const CompanyInfoRow& company, const IncomeStatementRow& income,
+                      const BalanceSheetRow& balance);
 
 // Figures the tax sheet shows beside the stored plan.
 struct TaxShown {
@@ -36,7 +37,7 @@ struct TaxShown {
     double 法人税控除前額 = 0;
     double 控除前地方税計 = 0;
     double 控除前税率 = 0;
-    double 法人税割 = 0;            // inhabitant tax on corporation tax, prefectural and municipal
+    double 法人税割 = 0;             // inhabitant tax on corporation tax, prefectural and municipal
     double 地方税計_事業税除く = 0;  // local taxes before credits less enterprise tax
     double 控除前税額計 = 0;         // that with the corporation tax for inhabitant tax
     double 住民税_控除後 = 0;        // inhabitant tax on corporation tax less the inhabitant-tax credits

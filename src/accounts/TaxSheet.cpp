@@ -1,7 +1,7 @@
 #include "accounts/TaxSheet.h"
 
-#include "data/DatasetTitle.h"
-#include "data/TaxPlanRows.h"
+#include "dataset/DatasetTitle.h"
+#include "dataset/TaxPlanRows.h"
 
 namespace dorvo {
 namespace {
@@ -10,9 +10,12 @@ constexpr const char* kManualKind = "手動";
 constexpr const char* kAutomaticKind = "自動";
 
 void TakeEntries(TaxPlan& plan, const TaxSheetEntries& e, bool credits) {
-    for (std::size_t i = 0; i < e.additions.size(); ++i) plan.additions.items[i + 1] = e.additions[i];
-    for (std::size_t i = 0; i < e.deductions.size(); ++i) plan.deductions.items[i] = e.deductions[i];
-    if (!credits) return;
+    for (std::size_t i = 0; i < e.additions.size(); ++i)
+        plan.additions.items[i + 1] = e.additions[i];
+    for (std::size_t i = 0; i < e.deductions.size(); ++i)
+        plan.deductions.items[i] = e.deductions[i];
+    if (!credits)
+        return;
     for (std::size_t i = 0; i < kSheetCredits; ++i) {
         plan.corporateCredits.items[i].amount = e.creditsCorporation[i];
         plan.residentCredits.items[i].amount = e.creditsInhabitant[i];
@@ -21,36 +24,41 @@ void TakeEntries(TaxPlan& plan, const TaxSheetEntries& e, bool credits) {
 
 double ChecklistTotal(const PeriodRecord& r, const std::string& title) {
     const auto found = r.taxChecklists.find(title);
-    if (found == r.taxChecklists.end()) return 0;
+    if (found == r.taxChecklists.end())
+        return 0;
     double total = 0;
-    for (int i = 0; i < kSheetChecklistItems; ++i) total += found->second.amounts[static_cast<std::size_t>(i)];
+    for (int i = 0; i < kSheetChecklistItems; ++i)
+        total += found->second.amounts[static_cast<std::size_t>(i)];
     return total;
 }
 
 }  // namespace
 
 TaxSheetVariant VariantInForce(bool simulation, const TaxLinkage& linkage) {
-    if (!simulation) return TaxSheetVariant::RealData;
-    if (linkage.simulationLinked == 0) return TaxSheetVariant::UnlinkedManual;
+    if (!simulation)
+        return TaxSheetVariant::RealData;
+    if (linkage.simulationLinked == 0)
+        return TaxSheetVariant::UnlinkedManual;
     return linkage.postingType == 0 ? TaxSheetVariant::LinkedAuto : TaxSheetVariant::LinkedManual;
 }
 
 std::string PlanTitle(const std::string& datasetTitle, TaxSheetVariant variant) {
     switch (variant) {
-    case TaxSheetVariant::RealData:
-        return datasetTitle;
-    case TaxSheetVariant::LinkedAuto:
-        return TaxVariantTitle(datasetTitle, TaxVariant::LinkedAuto);
-    case TaxSheetVariant::LinkedManual:
-        return TaxVariantTitle(datasetTitle, TaxVariant::LinkedManual);
-    case TaxSheetVariant::UnlinkedManual:
-        return TaxVariantTitle(datasetTitle, TaxVariant::UnlinkedManual);
+        case TaxSheetVariant::RealData:
+            return datasetTitle;
+        case TaxSheetVariant::LinkedAuto:
+            return TaxVariantTitle(datasetTitle, TaxVariant::LinkedAuto);
+        case TaxSheetVariant::LinkedManual:
+            return TaxVariantTitle(datasetTitle, TaxVariant::LinkedManual);
+        case TaxSheetVariant::UnlinkedManual:
+            return TaxVariantTitle(datasetTitle, TaxVariant::UnlinkedManual);
     }
     return datasetTitle;
 }
 
 TaxPlan& PlanInForce(PeriodRecord& record, const std::string& datasetTitle, TaxSheetVariant variant) {
-    if (variant == TaxSheetVariant::RealData) return record.taxPlan;
+    if (variant == TaxSheetVariant::RealData)
+        return record.taxPlan;
     return record.taxVariants[PlanTitle(datasetTitle, variant)];
 }
 
@@ -66,9 +74,11 @@ TaxSheetView RebuildTaxSheet(PeriodRecord& record, const DatasetSelection& sel, 
     view.adjustedProfit = view.baseProfit - view.checklistTotal;
 
     TaxInputs inputs = TaxInputsOf(record.company, record.income.at(0), record.balance.at(0));
-    if (sel.IsSimulation()) inputs.preTaxProfit = view.adjustedProfit;
+    if (sel.IsSimulation())
+        inputs.preTaxProfit = view.adjustedProfit;
     TaxPlan& plan = PlanInForce(record, sel.Title(), variant);
-    if (typed && variant != TaxSheetVariant::LinkedAuto) TakeEntries(plan, *typed, view.creditsEditable);
+    if (typed && variant != TaxSheetVariant::LinkedAuto)
+        TakeEntries(plan, *typed, view.creditsEditable);
     view.automatic = ComputeAutomaticTax(inputs, plan);
     view.inForce = variant == TaxSheetVariant::LinkedAuto ? view.automatic : ComputeTaxSheet(inputs, plan);
     view.inForce.plan.main.種別 = variant == TaxSheetVariant::LinkedAuto ? kAutomaticKind : kManualKind;
@@ -79,13 +89,15 @@ TaxSheetView RebuildTaxSheet(PeriodRecord& record, const DatasetSelection& sel, 
 
 bool SetChecklist(PeriodRecord& record, const DatasetSelection& sel, TaxSheetVariant variant,
                   const std::array<double, kSheetChecklistItems>& amounts) {
-    if (variant != TaxSheetVariant::UnlinkedManual) return false;
+    if (variant != TaxSheetVariant::UnlinkedManual)
+        return false;
     const std::string title = PlanTitle(sel.Title(), variant);
     TaxChecklistRow& row = record.taxChecklists[title];
     row.key.ﾀｲﾄﾙ = title;
     row.key.事業年度 = sel.NenDo;
     row.key.SeqNo = sel.SeqNo;
-    for (std::size_t i = 0; i < amounts.size(); ++i) row.amounts[i] = amounts[i];
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        row.amounts[i] = amounts[i];
     return true;
 }
 

@@ -8,8 +8,8 @@
 #include "accounts/TaxDrivers.h"
 #include "accounts/TaxNavigation.h"
 #include "base/AppSettings.h"
-#include "data/PeriodRecord.h"
-#include "data/Selection.h"
+#include "dataset/PeriodRecord.h"
+#include "dataset/Selection.h"
 
 namespace dorvo {
 
@@ -39,14 +39,14 @@ inline constexpr int kSheetChecklistItems = 11;
 
 struct TaxSheetView {
     TaxSheetVariant variant = TaxSheetVariant::RealData;
-    std::string title;              // of the plan in force
-    double baseProfit = 0;          // 税引前当期利益 of the base period
-    double checklistTotal = 0;      // 0 unless the variant is 連動OFF/手動
-    double adjustedProfit = 0;      // base profit − checklist total
-    bool checklistEditable = false; // only 連動OFF/手動
-    bool creditsEditable = true;    // not in 連動ON/手動
-    TaxSheetResult automatic;       // the 自動計算 column
-    TaxSheetResult inForce;         // the plan in force as computed
+    std::string title;               // of the plan in force
+    double baseProfit = 0;           // 税引前当期利益 of the base period
+    double checklistTotal = 0;       // 0 unless the variant is 連動OFF/手動
+    double adjustedProfit = 0;       // base profit − checklist total
+    bool checklistEditable = false;  // only 連動OFF/手動
+    bool creditsEditable = true;     // not in 連動ON/手動
+    TaxSheetResult automatic;        // the 自動計算 column
+    TaxSheetResult inForce;          // the plan in force as computed
 };
 
 // The plan in force of the record (the dataset's own plan for real data, else its variant).

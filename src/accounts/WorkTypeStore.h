@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/WorkTypes.h"
+#include "storage/WorkTypes.h"
 
 namespace dorvo {
 

@@ -6,7 +6,7 @@
 #include "app/FrameMenus.h"
 #include "app/JournalCommand.h"
 #include "app/MainWindow.h"
-#include "data/DbError.h"
+#include "storage/DbError.h"
 #include "ui/CapitalNavigationWindow.h"
 #include "ui/DataEntryWindow.h"
 #include "ui/JournalTexts.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/SubWindowCommand.h"
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 #include "journal/CapitalSlip.h"
 
 namespace dorvo::ui {

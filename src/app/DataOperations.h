@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "data/Catalogue.h"
-#include "data/ExplorerTree.h"
+#include "dataset/Catalogue.h"
+#include "dataset/ExplorerTree.h"
 
 #include <QMdiSubWindow>
 

@@ -1,7 +1,7 @@
 #include "app/Desktop.h"
 
 #include "app/StartServices.h"
-#include "data/Startup.h"
+#include "dataset/Startup.h"
 
 namespace dorvo::app {
 

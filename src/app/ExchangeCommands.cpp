@@ -12,10 +12,10 @@
 #include "app/StatusPanels.h"
 #include "base/Cp932.h"
 #include "base/Prompter.h"
-#include "data/DatasetSession.h"
+#include "dataset/DatasetSession.h"
 #include "exchange/ProposalWorkbook.h"
-#include "data/ReplaceFile.h"
 #include "scoring/ProposalGrid.h"
+#include "storage/ReplaceFile.h"
 #include "ui/DataEntryWindow.h"
 #include "ui/ReviewResultPage.h"
 
@@ -26,7 +26,9 @@ using enum FrameItem;
 
 constexpr const char* kDone = "完了";
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 struct SectionTexts {
     const char* exportTitle;
@@ -50,7 +52,8 @@ SectionTexts TextsOf(CsvSection section) {
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -59,23 +62,29 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path) {
 }  // namespace
 
 ExchangeCommands::ExchangeCommands(AppServices& services, FrameController& controller, MainWindow& frame)
-    : s_(services), controller_(controller), frame_(frame), importFolder_(services.userDb), exportFolder_(services.userDb) {
+    : s_(services),
+      controller_(controller),
+      frame_(frame),
+      importFolder_(services.userDb),
+      exportFolder_(services.userDb) {
     ConnectCommands();
 }
 
 void ExchangeCommands::ConnectCommands() {
     FrameMenus* m = frame_.Menus();
-    const CsvSection sections[] = {CsvSection::Works, CsvSection::Staff, CsvSection::Income, CsvSection::Balance};
+    const CsvSection sections[] = {CsvSection::Works, CsvSection::Staff, CsvSection::Income,
+                                   CsvSection::Balance};
     for (int i = 0; i < 4; ++i) {
-        connect(m->Action(static_cast<FrameItem>(static_cast<int>(ImportWorks) + i)), &QAction::triggered, this,
-                [this, s = sections[i]] { Import(s); });
-        connect(m->Action(static_cast<FrameItem>(static_cast<int>(ExportWorks) + i)), &QAction::triggered, this,
-                [this, s = sections[i]] { Export(s); });
+        connect(m->Action(static_cast<FrameItem>(static_cast<int>(ImportWorks) + i)), &QAction::triggered,
+                this, [this, s = sections[i]] { Import(s); });
+        connect(m->Action(static_cast<FrameItem>(static_cast<int>(ExportWorks) + i)), &QAction::triggered,
+                this, [this, s = sections[i]] { Export(s); });
     }
 }
 
 void ExchangeCommands::Attach(ui::DataEntryWindow* sheets) {
-    connect(sheets->ReviewPage(), &ui::ReviewResultPage::WorkbookRequested, this, &ExchangeCommands::SaveProposalWorkbook);
+    connect(sheets->ReviewPage(), &ui::ReviewResultPage::WorkbookRequested, this,
+            &ExchangeCommands::SaveProposalWorkbook);
 }
 
 bool ExchangeCommands::LinkedShown() const {
@@ -85,12 +94,15 @@ bool ExchangeCommands::LinkedShown() const {
 
 void ExchangeCommands::Export(CsvSection section) {
     ui::DataEntryWindow* sheets = controller_.Sheets();
-    if (!sheets || !s_.session.HasDataset()) return;
+    if (!sheets || !s_.session.HasDataset())
+        return;
     sheets->ReleaseFocus();
     const SectionTexts texts = TextsOf(section);
-    const auto target = s_.chooseFile({Q(texts.exportTitle), Q(texts.filter),
-                                       exportFolder_ / (std::string(SectionFileName(section)) + ".csv"), true});
-    if (target.empty()) return;
+    const auto target =
+        s_.chooseFile({Q(texts.exportTitle), Q(texts.filter),
+                       exportFolder_ / (std::string(SectionFileName(section)) + ".csv"), true});
+    if (target.empty())
+        return;
     exportFolder_ = target.parent_path();
     PeriodRecord shown = s_.session.Current().record;
     PrepareAsShown(shown, LinkedShown());
@@ -109,13 +121,16 @@ void ExchangeCommands::Export(CsvSection section) {
 
 void ExchangeCommands::Import(CsvSection section) {
     ui::DataEntryWindow* sheets = controller_.Sheets();
-    if (!sheets || !s_.session.HasDataset()) return;
+    if (!sheets || !s_.session.HasDataset())
+        return;
     sheets->ReleaseFocus();
     sheets->SelectTab(ui::DataEntryWindow::Company);
     const SectionTexts texts = TextsOf(section);
     for (;;) {
-        const auto source = s_.chooseFile({Q(texts.importCaption), QStringLiteral("CSV (*.csv)"), importFolder_, false});
-        if (source.empty()) return;
+        const auto source =
+            s_.chooseFile({Q(texts.importCaption), QStringLiteral("CSV (*.csv)"), importFolder_, false});
+        if (source.empty())
+            return;
         if (!FileNameFitsSection(source.filename().string(), section) &&
             !s_.prompter.Confirm({kFileNameQuestion, FailureTitle("ｲﾝﾎﾟｰﾄ"), NoticeIcon::Exclamation})) {
             continue;  // back to the dialog without reading
@@ -131,24 +146,28 @@ void ExchangeCommands::Import(CsvSection section) {
             refused = ImportSection(record, section, parsed->rows, LinkedShown());
         }
         if (!refused.empty()) {
-            for (const auto& n : refused) s_.prompter.Show(n);
+            for (const auto& n : refused)
+                s_.prompter.Show(n);
             continue;  // the dialog stays for another file
         }
         sheets->ShowDataset();
         sheets->SelectTab(ui::DataEntryWindow::Company);
         sheets->MarkImported();
-        frame_.Status()->ShowMessage(parsed->encoding == CsvEncoding::Utf8 ? QStringLiteral("完了（UTF-8として読み込みました）")
-                                                                          : Q(kDone));
+        frame_.Status()->ShowMessage(parsed->encoding == CsvEncoding::Utf8
+                                         ? QStringLiteral("完了（UTF-8として読み込みました）")
+                                         : Q(kDone));
         return;
     }
 }
 
 void ExchangeCommands::SaveProposalWorkbook() {
     ui::DataEntryWindow* sheets = controller_.Sheets();
-    if (!sheets || !s_.session.HasDataset()) return;
+    if (!sheets || !s_.session.HasDataset())
+        return;
     const auto target = s_.chooseFile({Q(kWorkbookTitle), QStringLiteral("経審楓式分析(*.xlsx)"),
                                        exportFolder_ / "経審楓式分析.xlsx", true});
-    if (target.empty()) return;
+    if (target.empty())
+        return;
     exportFolder_ = target.parent_path();
     if (const auto failed = WriteProposalWorkbook(target, ProposalCells(sheets->Result()))) {
         s_.prompter.Show({*failed, FailureTitle(kWorkbookTitle), NoticeIcon::Exclamation});

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/ExplorerTree.h"
+#include "dataset/ExplorerTree.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

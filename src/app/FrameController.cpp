@@ -8,22 +8,22 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/CapitalNavigationCommand.h"
 #include "app/DataOperations.h"
+#include "app/ExchangeCommands.h"
 #include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
 #include "app/FrameTexts.h"
 #include "app/HelpCommands.h"
-#include "app/ExchangeCommands.h"
 #include "app/JointVentureCommand.h"
 #include "app/JournalCommand.h"
-#include "app/CapitalNavigationCommand.h"
 #include "app/MainWindow.h"
 #include "app/ReportCommands.h"
 #include "app/ReviewNavigationCommand.h"
 #include "app/StatusPanels.h"
 #include "app/TaxNavigationCommand.h"
-#include "data/FileOps.h"
-#include "data/Startup.h"
+#include "dataset/Startup.h"
+#include "operations/FileOps.h"
 #include "ui/CompanyInfoPage.h"
 
 namespace dorvo::app {
@@ -47,7 +47,9 @@ std::int16_t WindowStateOf(const QMdiSubWindow* w) {
 }
 
 FrameController::FrameController(AppServices& services, MainWindow& frame)
-    : s_(services), frame_(frame), ops_(std::make_unique<DataOperations>(services, *this, frame)),
+    : s_(services),
+      frame_(frame),
+      ops_(std::make_unique<DataOperations>(services, *this, frame)),
       reports_(std::make_unique<ReportCommands>(services, *this, frame)),
       taxNavigation_(std::make_unique<TaxNavigationCommand>(services, *this, frame)),
       journal_(std::make_unique<JournalCommand>(services, *this, frame)),
@@ -362,9 +364,8 @@ void FrameController::OnSaved() {
 }
 
 void FrameController::OpenSheets() {
-    ui::DataEntryServices services{s_.session,     s_.tables, s_.options, s_.prompter,
-                                   s_.authorities, s_.links,  s_.ask,     s_.settings,
-                                   s_.taxChecklist};
+    ui::DataEntryServices services{s_.session, s_.tables, s_.options,  s_.prompter,    s_.authorities,
+                                   s_.links,   s_.ask,    s_.settings, s_.taxChecklist};
     auto* sheets = new ui::DataEntryWindow(std::move(services));
     window_ = frame_.Documents()->addSubWindow(sheets);
     window_->setAttribute(Qt::WA_DeleteOnClose);

@@ -14,8 +14,8 @@
 #include "app/FrameRules.h"
 #include "base/AppSettings.h"
 #include "base/Prompter.h"
-#include "data/DatasetSession.h"
-#include "data/ExplorerTree.h"
+#include "dataset/DatasetSession.h"
+#include "dataset/ExplorerTree.h"
 #include "scoring/ScoreTables.h"
 #include "ui/CompanyRules.h"
 #include "ui/DataEntryWindow.h"
@@ -50,7 +50,7 @@ struct AppServices {
     CompletedWorksLinks links;
     ui::ThreeWayQuestion ask;
     std::filesystem::path referenceDb;
-    FileChooser chooseFile;  // the file dialogs (tests answer instead)
+    FileChooser chooseFile;                      // the file dialogs (tests answer instead)
     std::vector<TaxChecklistItem> taxChecklist;  // 税務の勘どころ of the reference database
 };
 

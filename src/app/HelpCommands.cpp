@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/FrameTexts.h"
-#include "data/Home.h"
+#include "dataset/Home.h"
 
 namespace dorvo::app {
 

@@ -8,7 +8,7 @@
 #include "app/FrameMenus.h"
 #include "app/MainWindow.h"
 #include "app/ReportCommands.h"
-#include "data/DatasetLoader.h"
+#include "dataset/DatasetLoader.h"
 #include "reports/ReportCatalogue.h"
 #include "scoring/JointVenture.h"
 #include "scoring/JointVentureTexts.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/SubWindowCommand.h"
-#include "data/ExplorerTree.h"
+#include "dataset/ExplorerTree.h"
 #include "scoring/JointVentureList.h"
 #include "scoring/ReviewResult.h"
 

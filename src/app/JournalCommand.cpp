@@ -6,7 +6,7 @@
 #include "app/FrameMenus.h"
 #include "app/MainWindow.h"
 #include "app/StatusPanels.h"
-#include "data/DbError.h"
+#include "storage/DbError.h"
 #include "ui/JournalTexts.h"
 #include "ui/JournalWindow.h"
 

@@ -3,7 +3,7 @@
 #include <QLockFile>
 #include <filesystem>
 
-#include "data/Startup.h"
+#include "dataset/Startup.h"
 
 namespace dorvo::app {
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/WorkTypePicker.h"
-#include "data/StaffRoster.h"
+#include "operations/StaffRoster.h"
 
 class QComboBox;
 class QLineEdit;

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/ReportPrinter.h"
-#include "data/DatasetLoader.h"
+#include "dataset/DatasetLoader.h"
 #include "reports/LicenceLine.h"
 #include "reports/ReportBuilder.h"
 #include "reports/YGraphs.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/QualificationWindow.h"
-#include "data/StaffRoster.h"
+#include "operations/StaffRoster.h"
 
 class QTableWidget;
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "data/DatasetTitle.h"
-#include "data/OperationTexts.h"
-#include "data/SimulationOps.h"
+#include "dataset/DatasetTitle.h"
+#include "operations/OperationTexts.h"
+#include "operations/SimulationOps.h"
 
 namespace dorvo::app {
 

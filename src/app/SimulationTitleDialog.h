@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "base/Prompter.h"
-#include "data/Catalogue.h"
+#include "dataset/Catalogue.h"
 
 class QLineEdit;
 class QListWidget;

@@ -1,7 +1,7 @@
 #include "app/StartServices.h"
 
 #include "base/Prompter.h"
-#include "data/DataMessages.h"
+#include "dataset/DataMessages.h"
 
 namespace dorvo::app {
 

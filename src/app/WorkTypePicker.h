@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/StaffRoster.h"
+#include "operations/StaffRoster.h"
 
 class QListWidget;
 

@@ -7,7 +7,7 @@
 #include "app/MessageBoxPrompter.h"
 #include "app/SplashWindow.h"
 #include "app/StartServices.h"
-#include "data/Home.h"
+#include "dataset/Home.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

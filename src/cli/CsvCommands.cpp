@@ -5,19 +5,19 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "base/Cp932.h"
 #include "cli/DatasetArgs.h"
 #include "cli/InputText.h"
 #include "cli/JsonAmount.h"
 #include "cli/ReviewCommands.h"
+#include "dataset/DatasetSaver.h"
 #include "exchange/ProposalWorkbook.h"
-#include "data/ReplaceFile.h"
-#include "scoring/ReviewResult.h"
-#include "data/DatasetSaver.h"
-#include "data/DbError.h"
-#include "data/RecordFields.h"
-#include "data/WorkTypes.h"
-#include "base/Cp932.h"
 #include "exchange/SectionCsv.h"
+#include "scoring/ReviewResult.h"
+#include "storage/DbError.h"
+#include "storage/RecordFields.h"
+#include "storage/ReplaceFile.h"
+#include "storage/WorkTypes.h"
 
 namespace dorvo::cli {
 namespace {
@@ -32,10 +32,14 @@ struct CsvArgs {
 };
 
 std::optional<CsvSection> SectionNamed(const std::string& name) {
-    if (name == "works") return CsvSection::Works;
-    if (name == "staff") return CsvSection::Staff;
-    if (name == "income") return CsvSection::Income;
-    if (name == "balance") return CsvSection::Balance;
+    if (name == "works")
+        return CsvSection::Works;
+    if (name == "staff")
+        return CsvSection::Staff;
+    if (name == "income")
+        return CsvSection::Income;
+    if (name == "balance")
+        return CsvSection::Balance;
     return std::nullopt;
 }
 
@@ -70,7 +74,8 @@ int Export(CliContext& ctx, const CsvArgs& a) {
     DatasetSelection selection;
     LoadedDataset loaded;
     bool linked = false;
-    if (!OpenDatasetAsShown(ctx, a.rest, selection, loaded, linked)) return kBadInput;
+    if (!OpenDatasetAsShown(ctx, a.rest, selection, loaded, linked))
+        return kBadInput;
     std::string bytes;
     try {
         bytes = WriteCsv(ExportSection(loaded.record, *a.section));
@@ -90,9 +95,15 @@ int Export(CliContext& ctx, const CsvArgs& a) {
 }
 
 // One changed stored value of a slot.
-void Changed(Json& out, const char* table, const std::string& column, std::size_t slot, double before, double after) {
-    if (before == after) return;
-    out.push_back({{"table", table}, {"column", column}, {"slot", slot}, {"before", AmountJson(before)}, {"after", AmountJson(after)}});
+void Changed(Json& out, const char* table, const std::string& column, std::size_t slot, double before,
+             double after) {
+    if (before == after)
+        return;
+    out.push_back({{"table", table},
+                   {"column", column},
+                   {"slot", slot},
+                   {"before", AmountJson(before)},
+                   {"after", AmountJson(after)}});
 }
 
 template <class Row>
@@ -105,7 +116,8 @@ void ChangedRows(Json& out, const char* table, const std::vector<Row>& before, c
         for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
             const auto* x = std::get_if<double>(&b[i].value);
             const auto* y = std::get_if<double>(&a[i].value);
-            if (x && y) Changed(out, table, a[i].column, k + 1, *x, *y);
+            if (x && y)
+                Changed(out, table, a[i].column, k + 1, *x, *y);
         }
     }
 }
@@ -116,7 +128,8 @@ Json Changes(const PeriodRecord& before, const PeriodRecord& after) {
         for (int w = 0; w < kWorkTypeCount; ++w) {
             const WorkTypeBlock& b = before.works[k].blocks[static_cast<std::size_t>(w)];
             const WorkTypeBlock& a = after.works[k].blocks[static_cast<std::size_t>(w)];
-            Changed(out, "完工高", kWorkTypeNames[static_cast<std::size_t>(w)], k + 1, b.completed, a.completed);
+            Changed(out, "完工高", kWorkTypeNames[static_cast<std::size_t>(w)], k + 1, b.completed,
+                    a.completed);
             Changed(out, "申請許可", AppliedColumn(w), k + 1, b.applied, a.applied);
             Changed(out, "申請許可", PermitColumn(w), k + 1, b.permit, a.permit);
             Changed(out, "技術職員", StaffGrade1Column(w), k + 1, b.grade1, a.grade1);
@@ -148,18 +161,22 @@ int Import(CliContext& ctx, CsvArgs& a) {
     DatasetSelection selection;
     LoadedDataset loaded;
     bool linked = false;
-    if (!OpenDatasetAsShown(ctx, a.rest, selection, loaded, linked)) return kBadInput;
+    if (!OpenDatasetAsShown(ctx, a.rest, selection, loaded, linked))
+        return kBadInput;
     const auto parsed = ParseCsv(*bytes);
     if (!parsed) {
         ctx.err << kImportFailed << "\n";
         return kBadInput;
     }
     const LoadedDataset stored = LoadDataset(loaded.selection, LoadCause::Switch);
-    if (const auto refused = ImportSection(loaded.record, *a.section, parsed->rows, linked); !refused.empty()) {
-        for (const auto& n : refused) ctx.err << n.text << "\n";
+    if (const auto refused = ImportSection(loaded.record, *a.section, parsed->rows, linked);
+        !refused.empty()) {
+        for (const auto& n : refused)
+            ctx.err << n.text << "\n";
         return kBadInput;
     }
-    if (parsed->encoding == CsvEncoding::Utf8) ctx.err << "UTF-8として読み込みました。\n";
+    if (parsed->encoding == CsvEncoding::Utf8)
+        ctx.err << "UTF-8として読み込みました。\n";
     try {
         SaveDataset(loaded.selection, loaded.record, loaded.images);
     } catch (const DbError& e) {
@@ -179,7 +196,8 @@ int CsvCommand(CliContext& ctx) {
         return kBadInput;
     }
     CsvArgs a;
-    if (!TakeArgs(ctx, std::vector<std::string>(ctx.args.begin() + 1, ctx.args.end()), a)) return kBadInput;
+    if (!TakeArgs(ctx, std::vector<std::string>(ctx.args.begin() + 1, ctx.args.end()), a))
+        return kBadInput;
     return ctx.args[0] == "export" ? Export(ctx, a) : Import(ctx, a);
 }
 
@@ -200,7 +218,8 @@ int WorkbookCommand(CliContext& ctx) {
     CliContext sub{ctx.home, rest, ctx.in, ctx.out, ctx.err};
     Class経審Tables_Serach store;
     PreparedReview p;
-    if (const int code = PrepareReview(sub, false, store, p); code != kOk) return code;
+    if (const int code = PrepareReview(sub, false, store, p); code != kOk)
+        return code;
     const ReviewResult result = ComputeReviewResult(store, p.options, ReviewInputsOf(p.loaded.record));
     if (const auto failed = WriteProposalWorkbook(out, ProposalCells(result))) {
         ctx.err << *failed << "\n";

@@ -6,9 +6,9 @@
 #include "accounts/ShownDataset.h"
 #include "base/AppSettings.h"
 #include "cli/IniFileSettings.h"
-#include "data/Catalogue.h"
-#include "data/FileSafety.h"
-#include "data/Home.h"
+#include "dataset/Catalogue.h"
+#include "dataset/Home.h"
+#include "storage/FileSafety.h"
 
 namespace dorvo::cli {
 
@@ -108,7 +108,8 @@ bool OpenDataset(CliContext& ctx, const std::vector<std::string>& args, DatasetS
 
 bool OpenDatasetAsShown(CliContext& ctx, const std::vector<std::string>& args, DatasetSelection& selection,
                         LoadedDataset& loaded, bool& linked) {
-    if (!OpenDataset(ctx, args, selection, loaded)) return false;
+    if (!OpenDataset(ctx, args, selection, loaded))
+        return false;
     const CompletedWorksLinks links = StartingCompletedWorksLinks(IniFileSettings(SettingsFileFor(ctx.home)));
     linked = (selection.IsSimulation() ? links.simulation : links.real) != 0;
     PrepareAsShown(loaded.record, linked);

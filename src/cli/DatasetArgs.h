@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cli/CliContext.h"
-#include "data/DatasetLoader.h"
-#include "data/Selection.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/Selection.h"
 
 namespace dorvo::cli {
 

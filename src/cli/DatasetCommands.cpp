@@ -3,10 +3,10 @@
 #include <ostream>
 
 #include "cli/DatasetArgs.h"
-#include "data/Catalogue.h"
-#include "data/DatasetLoader.h"
-#include "data/DatasetSaver.h"
-#include "data/Home.h"
+#include "dataset/Catalogue.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/DatasetSaver.h"
+#include "dataset/Home.h"
 #include "exchange/RecordJson.h"
 
 namespace dorvo::cli {

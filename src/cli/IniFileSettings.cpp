@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "data/Home.h"
+#include "dataset/Home.h"
 
 namespace dorvo::cli {
 namespace {
@@ -40,7 +40,10 @@ bool Hex(const std::string& s, std::size_t at, std::size_t digits, char32_t& val
     value = 0;
     for (std::size_t i = at; i < at + digits; ++i) {
         const char c = s[i];
-        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        const int d = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                             : -1;
         if (d < 0)
             return false;
         value = value * 16 + static_cast<char32_t>(d);
@@ -54,12 +57,13 @@ std::string DecodeIniName(const std::string& written) {
     std::string out;
     for (std::size_t i = 0; i < written.size();) {
         char32_t c = 0;
-        if (written[i] == '%' && i + 1 < written.size() && written[i + 1] == 'U' && Hex(written, i + 2, 4, c)) {
+        if (written[i] == '%' && i + 1 < written.size() && written[i + 1] == 'U' &&
+            Hex(written, i + 2, 4, c)) {
             i += 6;
             char32_t low = 0;
             // A character beyond the first plane comes as two halves.
-            if (c >= 0xD800 && c < 0xDC00 && i + 6 <= written.size() && written[i] == '%' && written[i + 1] == 'U' &&
-                Hex(written, i + 2, 4, low) && low >= 0xDC00 && low < 0xE000) {
+            if (c >= 0xD800 && c < 0xDC00 && i + 6 <= written.size() && written[i] == '%' &&
+                written[i + 1] == 'U' && Hex(written, i + 2, 4, low) && low >= 0xDC00 && low < 0xE000) {
                 c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
                 i += 6;
             }

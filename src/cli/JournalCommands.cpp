@@ -13,12 +13,12 @@
 #include "cli/IniFileSettings.h"
 #include "cli/InputText.h"
 #include "cli/TaxJson.h"
-#include "data/Home.h"
-#include "data/RecordFields.h"
+#include "dataset/Home.h"
 #include "journal/AccountRules.h"
 #include "journal/Slip.h"
 #include "journal/SlipApproval.h"
 #include "journal/WorkingBalances.h"
+#include "storage/RecordFields.h"
 
 namespace dorvo::cli {
 namespace {
@@ -34,7 +34,8 @@ struct Opened {
 
 // NAME, --year and --sim; the dataset must be a simulation.
 bool Open(CliContext& ctx, const std::vector<std::string>& args, Opened& o) {
-    if (!OpenDataset(ctx, args, o.selection, o.loaded)) return false;
+    if (!OpenDataset(ctx, args, o.selection, o.loaded))
+        return false;
     if (!o.selection.IsSimulation()) {
         ctx.err << kSimulationsOnly << "\n";
         return false;
@@ -43,7 +44,8 @@ bool Open(CliContext& ctx, const std::vector<std::string>& args, Opened& o) {
 }
 
 // Takes "--slip K" and a FILE argument out of the arguments.
-std::vector<std::string> TakeOwn(const std::vector<std::string>& args, std::optional<int>& slip, std::string& file) {
+std::vector<std::string> TakeOwn(const std::vector<std::string>& args, std::optional<int>& slip,
+                                 std::string& file) {
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--slip" && i + 1 < args.size()) {
@@ -77,9 +79,11 @@ Json SlipJson(const Slip& slip, std::size_t number) {
 
 int List(CliContext& ctx, const std::vector<std::string>& args) {
     Opened o;
-    if (!Open(ctx, args, o)) return kBadInput;
+    if (!Open(ctx, args, o))
+        return kBadInput;
     Json slips = Json::array();
-    for (std::size_t i = 0; i < o.loaded.record.journal.size(); ++i) slips.push_back(SlipJson(SlipOf(o.loaded.record.journal[i]), i + 1));
+    for (std::size_t i = 0; i < o.loaded.record.journal.size(); ++i)
+        slips.push_back(SlipJson(SlipOf(o.loaded.record.journal[i]), i + 1));
     ctx.out << JsonText(Json{{"slips", slips}}, 2) << "\n";
     return kOk;
 }
@@ -88,23 +92,31 @@ int List(CliContext& ctx, const std::vector<std::string>& args) {
 // whose account on that side has a sub-item (the completed works per work type are spread on
 // approval, not given here).
 std::optional<std::string> ReadOfWhich(const Json& doc, Slip& slip) {
-    if (!doc.contains("ofWhich")) return std::nullopt;
-    if (!doc["ofWhich"].is_array()) return "ofWhich: an array is needed";
+    if (!doc.contains("ofWhich"))
+        return std::nullopt;
+    if (!doc["ofWhich"].is_array())
+        return "ofWhich: an array is needed";
     for (std::size_t i = 0; i < doc["ofWhich"].size(); ++i) {
         const Json& j = doc["ofWhich"][i];
         const std::string at = "ofWhich[" + std::to_string(i) + "]";
-        if (!j.is_object() || !j.contains("line") || !j["line"].is_number_integer()) return at + ".line: a line number is needed";
+        if (!j.is_object() || !j.contains("line") || !j["line"].is_number_integer())
+            return at + ".line: a line number is needed";
         const auto line = j["line"].get<std::int64_t>();
-        if (line < 1 || line > static_cast<std::int64_t>(slip.lines.size())) return at + ".line: no such line";
+        if (line < 1 || line > static_cast<std::int64_t>(slip.lines.size()))
+            return at + ".line: no such line";
         const std::string side = j.value("side", std::string());
-        if (side != "debit" && side != "credit") return at + ".side: debit or credit";
-        if (!j.contains("amount") || !j["amount"].is_number()) return at + ".amount: a number is needed";
+        if (side != "debit" && side != "credit")
+            return at + ".side: debit or credit";
+        if (!j.contains("amount") || !j["amount"].is_number())
+            return at + ".amount: a number is needed";
         SlipLine& l = slip.lines[static_cast<std::size_t>(line - 1)];
         const bool debit = side == "debit";
         const std::string& account = debit ? l.debitAccount : l.creditAccount;
         const double amount = j["amount"].get<double>();
-        if (!OfWhichItem(account) || account == "完成工事高...") return at + ": " + (account.empty() ? side : account) + " has no of-which part";
-        if (amount < 0 || amount > (debit ? l.debitAmount : l.creditAmount)) return at + ".amount: out of range";
+        if (!OfWhichItem(account) || account == "完成工事高...")
+            return at + ": " + (account.empty() ? side : account) + " has no of-which part";
+        if (amount < 0 || amount > (debit ? l.debitAmount : l.creditAmount))
+            return at + ".amount: out of range";
         (debit ? l.debitOfWhich : l.creditOfWhich) = amount;
     }
     return std::nullopt;
@@ -112,29 +124,39 @@ std::optional<std::string> ReadOfWhich(const Json& doc, Slip& slip) {
 
 // A typed slip: at most 20 lines, accounts from the catalogue, amounts as numbers.
 std::optional<std::string> ReadSlip(const Json& doc, Slip& slip) {
-    if (!doc.is_object()) return "a JSON object is needed";
-    if (doc.contains("title") && !doc["title"].is_string()) return "title: a text is needed";
+    if (!doc.is_object())
+        return "a JSON object is needed";
+    if (doc.contains("title") && !doc["title"].is_string())
+        return "title: a text is needed";
     slip.title = doc.value("title", std::string());
-    if (!doc.contains("lines") || !doc["lines"].is_array() || doc["lines"].empty()) return "データがありません。";
-    if (doc["lines"].size() > static_cast<std::size_t>(kSlipLines)) return "lines: at most 20 lines";
+    if (!doc.contains("lines") || !doc["lines"].is_array() || doc["lines"].empty())
+        return "データがありません。";
+    if (doc["lines"].size() > static_cast<std::size_t>(kSlipLines))
+        return "lines: at most 20 lines";
     for (std::size_t i = 0; i < doc["lines"].size(); ++i) {
         const Json& j = doc["lines"][i];
         const std::string at = "lines[" + std::to_string(i) + "]";
-        if (!j.is_object()) return at + ": an object is needed";
+        if (!j.is_object())
+            return at + ": an object is needed";
         SlipLine l;
         for (const auto& [key, account, amount] : {std::tuple{"debit", &l.debitAccount, &l.debitAmount},
                                                    std::tuple{"credit", &l.creditAccount, &l.creditAmount}}) {
             const std::string a = std::string(key) + "Account", m = std::string(key) + "Amount";
-            if (j.contains(a) && !j[a].is_string()) return at + "." + a + ": a text is needed";
-            if (j.contains(m) && !j[m].is_number()) return at + "." + m + ": a number is needed";
+            if (j.contains(a) && !j[a].is_string())
+                return at + "." + a + ": a text is needed";
+            if (j.contains(m) && !j[m].is_number())
+                return at + "." + m + ": a number is needed";
             *account = j.value(a, std::string());
             *amount = j.contains(m) ? j[m].get<double>() : 0;
             if (!account->empty() && !IsKnownAccount(*account)) {
-                return std::string(key == std::string("debit") ? "借方 " : "貸方 ") + *account + "  科目が不正です。";
+                return std::string(key == std::string("debit") ? "借方 " : "貸方 ") + *account +
+                       "  科目が不正です。";
             }
-            if (*amount < 0 || *amount > 999999999) return at + "." + m + ": out of range";
+            if (*amount < 0 || *amount > 999999999)
+                return at + "." + m + ": out of range";
         }
-        if (j.contains("memo") && !j["memo"].is_string()) return at + ".memo: a text is needed";
+        if (j.contains("memo") && !j["memo"].is_string())
+            return at + ".memo: a text is needed";
         l.memo = j.value("memo", std::string());
         slip.lines.push_back(std::move(l));
     }
@@ -155,7 +177,8 @@ int Add(CliContext& ctx, const std::vector<std::string>& args) {
         return kBadInput;
     }
     Opened o;
-    if (!Open(ctx, rest, o)) return kBadInput;
+    if (!Open(ctx, rest, o))
+        return kBadInput;
     const Json doc = ReadDocument(ctx.in, file);
     Slip slip;
     if (doc.is_discarded()) {
@@ -170,8 +193,9 @@ int Add(CliContext& ctx, const std::vector<std::string>& args) {
     const PeriodRecord& r = o.loaded.record;
     const SlipStatements statements{r.income.at(0), r.income.at(1), r.balance.at(0), r.link.currentAssetBase};
     for (const auto& l : slip.lines) {
-        for (const auto& [account, side, part] : {std::tuple{&l.debitAccount, Side::Debit, l.debitOfWhich},
-                                                  std::tuple{&l.creditAccount, Side::Credit, l.creditOfWhich}}) {
+        for (const auto& [account, side, part] :
+             {std::tuple{&l.debitAccount, Side::Debit, l.debitOfWhich},
+              std::tuple{&l.creditAccount, Side::Credit, l.creditOfWhich}}) {
             if (const auto refused = CheckOfWhichAmount(statements, *account, side, part)) {
                 ctx.err << refused->text << "\n";
                 return kBadInput;
@@ -187,8 +211,10 @@ int Add(CliContext& ctx, const std::vector<std::string>& args) {
 Json ChangedColumns(const RowValues& before, const RowValues& after) {
     Json out = Json::object();
     for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
-        if (before[i].value == after[i].value) continue;
-        if (const auto* d = std::get_if<double>(&after[i].value)) out[after[i].column] = AmountJson(*d);
+        if (before[i].value == after[i].value)
+            continue;
+        if (const auto* d = std::get_if<double>(&after[i].value))
+            out[after[i].column] = AmountJson(*d);
     }
     return out;
 }
@@ -210,7 +236,8 @@ int ApproveAndReport(CliContext& ctx, Opened& o, std::size_t index) {
     PeriodRecord copy = o.loaded.record;
     const TaxSheetView tax = RebuildTaxSheet(copy, o.selection, VariantInForce(true, linkage));
     Json messages = Json::array();
-    for (const auto& m : r.shortages) messages.push_back(m);
+    for (const auto& m : r.shortages)
+        messages.push_back(m);
     Json out = {{"number", index + 1},
                 {"messages", messages},
                 {"income", ChangedColumns(incomeBefore, incomeAfter)},
@@ -229,7 +256,8 @@ int Approve(CliContext& ctx, const std::vector<std::string>& args, bool reverse)
         return kBadInput;
     }
     Opened o;
-    if (!Open(ctx, rest, o)) return kBadInput;
+    if (!Open(ctx, rest, o))
+        return kBadInput;
     auto& journal = o.loaded.record.journal;
     if (*slipNumber < 1 || static_cast<std::size_t>(*slipNumber) > journal.size()) {
         ctx.err << "データがありません。\n";
@@ -257,10 +285,14 @@ int JournalCommand(CliContext& ctx) {
     }
     const std::vector<std::string> rest(ctx.args.begin() + 1, ctx.args.end());
     const std::string& verb = ctx.args[0];
-    if (verb == "list") return List(ctx, rest);
-    if (verb == "add") return Add(ctx, rest);
-    if (verb == "approve") return Approve(ctx, rest, false);
-    if (verb == "reverse") return Approve(ctx, rest, true);
+    if (verb == "list")
+        return List(ctx, rest);
+    if (verb == "add")
+        return Add(ctx, rest);
+    if (verb == "approve")
+        return Approve(ctx, rest, false);
+    if (verb == "reverse")
+        return Approve(ctx, rest, true);
     ctx.err << "unknown journal command: " << verb << "\n";
     return kBadInput;
 }

@@ -1,5 +1,5 @@
-#include "cli/InputText.h"
 #include "cli/JsonCommands.h"
+#include "cli/InputText.h"
 
 #include <unistd.h>
 
@@ -7,12 +7,12 @@
 #include <iostream>
 #include <sstream>
 
-#include "data/Database.h"
-#include "data/DbError.h"
-#include "data/FileSafety.h"
-#include "data/Home.h"
+#include "dataset/Home.h"
 #include "exchange/InputError.h"
 #include "exchange/JsonDump.h"
+#include "storage/Database.h"
+#include "storage/DbError.h"
+#include "storage/FileSafety.h"
 
 namespace dorvo::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include "cli/OptionArgs.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ReviewJson.h"
-#include "data/Home.h"
+#include "dataset/Home.h"
 #include "exchange/JsonText.h"
 #include "scoring/JointVenture.h"
 #include "scoring/JointVentureList.h"

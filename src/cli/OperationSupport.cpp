@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "data/FileSafety.h"
-#include "data/Home.h"
+#include "dataset/Home.h"
+#include "storage/FileSafety.h"
 
 namespace dorvo::cli {
 

@@ -6,13 +6,13 @@
 
 #include "base/Prompter.h"
 #include "cli/CliContext.h"
-#include "data/Catalogue.h"
+#include "dataset/Catalogue.h"
 
 namespace dorvo::cli {
 
 // Answers every question with the answer the command line was given (--yes, --overwrite).
 class AnswerPrompter : public Prompter {
-public:
+  public:
     explicit AnswerPrompter(bool answer) : answer_(answer) {}
     void Show(const Notice& notice) override { last = notice; }
     bool Confirm(const Notice& notice) override {
@@ -21,7 +21,7 @@ public:
     }
     std::optional<Notice> last;
 
-private:
+  private:
     bool answer_;
 };
 

@@ -4,12 +4,12 @@
 
 #include "cli/DatasetArgs.h"
 #include "cli/IniFileSettings.h"
-#include "data/DatasetLoader.h"
-#include "data/Home.h"
 #include "cli/PageJson.h"
 #include "cli/ReviewCommands.h"
-#include "data/Database.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/Home.h"
 #include "reports/ReportBuilder.h"
+#include "storage/Database.h"
 #ifdef DORVO_HAS_RENDER
 #include "render/PdfExport.h"
 #endif
@@ -72,14 +72,17 @@ bool TakeReportArgs(CliContext& ctx, ReportArgs& out) {
 int WritePdf(CliContext& ctx, const reports::Document& document, const ReportArgs& args) {
 #ifdef DORVO_HAS_RENDER
     std::string error;
-    const auto paper = args.paper == "a4" ? render::Paper::A4 : args.paper == "a3" ? render::Paper::A3 : render::Paper::B4;
+    const auto paper = args.paper == "a4"   ? render::Paper::A4
+                       : args.paper == "a3" ? render::Paper::A3
+                                            : render::Paper::B4;
     if (!render::WritePdf(document, paper, args.pdf, error)) {
         ctx.err << args.pdf << ": " << error << "\n";
         return kFailure;
     }
     return kOk;
 #else
-    ctx.err << "this build of dorvo-cli writes no PDF (built without the desktop libraries); use --page-json\n";
+    ctx.err
+        << "this build of dorvo-cli writes no PDF (built without the desktop libraries); use --page-json\n";
     return kFailure;
 #endif
 }
@@ -98,8 +101,8 @@ int ReportCommand(CliContext& ctx) {
     const reports::AuthorityNames authorities = reports::ReadAuthorityNames(db);
     reports::ReportSource source{p.loaded.record, store, p.options, authorities};
     source.selection = &p.selection;
-    source.taxVariant =
-        VariantInForce(p.selection.IsSimulation(), ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home))));
+    source.taxVariant = VariantInForce(p.selection.IsSimulation(),
+                                       ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home))));
     source.printed = !args.pageJson;
     std::optional<LoadedDataset> real;
     if (p.selection.IsSimulation()) {

@@ -11,20 +11,22 @@
 #include "cli/IniFileSettings.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ReviewJson.h"
-#include "data/Catalogue.h"
-#include "data/DatasetLoader.h"
-#include "data/DbError.h"
-#include "data/Home.h"
+#include "dataset/Catalogue.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/Home.h"
 #include "exchange/CsvFile.h"
 #include "scoring/LastPeriodReview.h"
-#include "data/ReplaceFile.h"
+#include "storage/DbError.h"
+#include "storage/ReplaceFile.h"
 
 namespace dorvo::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Whole(double v) { return FormatMask(v, "#0"); }
+std::string Whole(double v) {
+    return FormatMask(v, "#0");
+}
 
 // A cell the summary can hold: text CP932 cannot (a damaged name) keeps its ASCII only.
 std::string Holdable(const std::string& text) {
@@ -33,7 +35,8 @@ std::string Holdable(const std::string& text) {
         return text;
     } catch (const EncodingError&) {
         std::string out;
-        for (char c : text) out += static_cast<unsigned char>(c) < 0x80 ? c : '?';
+        for (char c : text)
+            out += static_cast<unsigned char>(c) < 0x80 ? c : '?';
         return out;
     }
 }
@@ -54,11 +57,13 @@ int ReviewAllCommand(CliContext& ctx) {
     }
     ReviewOptions options = ReadReviewOptions(IniFileSettings(SettingsFileFor(ctx.home)));
     if (optionsText && !ParseReviewOptions(*optionsText, options)) {
-        ctx.err << "--options needs three digits 0 or 1 as C,E,S (completed works, equity, staff): " << *optionsText << "\n";
+        ctx.err << "--options needs three digits 0 or 1 as C,E,S (completed works, equity, staff): "
+                << *optionsText << "\n";
         return kBadInput;
     }
     Class経審Tables_Serach store;
-    if (!OpenStore(ctx, store)) return kFailure;
+    if (!OpenStore(ctx, store))
+        return kFailure;
     const auto files = FilesIn(UserDbFolder(ctx.home), kDataFileExtension);
     Json results = Json::array();
     CsvMatrix summary = {{"ファイル", "会社名", "事業年度", "X2", "Y", "W", "工種", "P"}};
@@ -68,10 +73,14 @@ int ReviewAllCommand(CliContext& ctx) {
         try {
             DatasetSelection selection;
             const ReviewResult r = ReviewLastPeriod(files[n], store, options, selection);
-            results.push_back({{"name", name}, {"review", Json::parse(ReviewJson(r, {selection.Title(), selection.SeqNo, store.ProvisionalTables()}))}});
-            std::vector<std::string> row = {name, r.company, r.fiscalYear, Whole(r.x2.X2), Whole(r.y.Y), Whole(r.w.W)};
+            results.push_back({{"name", name},
+                               {"review", Json::parse(ReviewJson(r, {selection.Title(), selection.SeqNo,
+                                                                     store.ProvisionalTables()}))}});
+            std::vector<std::string> row = {name,           r.company,    r.fiscalYear,
+                                            Whole(r.x2.X2), Whole(r.y.Y), Whole(r.w.W)};
             for (const auto& wt : r.workTypes) {
-                if (wt.applied == 0) continue;
+                if (wt.applied == 0)
+                    continue;
                 row.push_back(wt.workType);
                 row.push_back(Whole(wt.P));
             }
@@ -84,7 +93,8 @@ int ReviewAllCommand(CliContext& ctx) {
     ctx.out << JsonText(results, 2) << "\n";
     if (csv) {
         for (auto& row : summary) {
-            for (auto& cell : row) cell = Holdable(cell);
+            for (auto& cell : row)
+                cell = Holdable(cell);
         }
         if (const auto failed = WriteFileReplacing(*csv, WriteCsv(summary))) {
             ctx.err << *failed << "\n";

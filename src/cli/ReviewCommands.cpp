@@ -6,8 +6,8 @@
 #include "cli/DatasetArgs.h"
 #include "cli/IniFileSettings.h"
 #include "cli/ReviewJson.h"
-#include "data/DatasetLoader.h"
-#include "data/Home.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/Home.h"
 #include "scoring/MitigationList.h"
 
 namespace dorvo::cli {

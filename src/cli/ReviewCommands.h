@@ -1,7 +1,7 @@
 #pragma once
 #include "base/ReviewOptions.h"
 #include "cli/CliContext.h"
-#include "data/DatasetLoader.h"
+#include "dataset/DatasetLoader.h"
 #include "scoring/ScoreTables.h"
 
 namespace dorvo::cli {

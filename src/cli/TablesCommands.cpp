@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "data/Home.h"
+#include "dataset/Home.h"
 #include "scoring/ScoreTableExchange.h"
 #include "scoring/ScoreTableRows.h"
 

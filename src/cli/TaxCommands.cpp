@@ -13,10 +13,10 @@
 #include "cli/IniFileSettings.h"
 #include "cli/InputText.h"
 #include "cli/TaxJson.h"
-#include "data/DatasetLoader.h"
-#include "data/DatasetSaver.h"
-#include "data/Home.h"
-#include "data/RecordFields.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/DatasetSaver.h"
+#include "dataset/Home.h"
+#include "storage/RecordFields.h"
 
 namespace dorvo::cli {
 namespace {
@@ -29,15 +29,18 @@ struct FieldError {
 };
 
 double AmountOf(const Json& j, const std::string& field) {
-    if (!j.is_number()) throw FieldError{field + ": a number is needed, got " + j.dump()};
+    if (!j.is_number())
+        throw FieldError{field + ": a number is needed, got " + j.dump()};
     const double v = j.get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > 999999999) throw FieldError{field + ": " + j.dump() + " is out of range"};
+    if (!std::isfinite(v) || std::fabs(v) > 999999999)
+        throw FieldError{field + ": " + j.dump() + " is out of range"};
     return v;
 }
 
 template <std::size_t N>
 void ReadItems(const Json& doc, const char* name, std::array<TaxItem, N>& items) {
-    if (!doc.contains(name)) return;
+    if (!doc.contains(name))
+        return;
     const Json& list = doc[name];
     if (!list.is_array() || list.size() > N) {
         throw FieldError{std::string(name) + ": a list of at most " + std::to_string(N) + " items is needed"};
@@ -56,21 +59,26 @@ void ReadItems(const Json& doc, const char* name, std::array<TaxItem, N>& items)
 
 template <std::size_t N>
 void ReadAmounts(const Json& doc, const char* name, std::array<double, N>& amounts) {
-    if (!doc.contains(name)) return;
+    if (!doc.contains(name))
+        return;
     const Json& list = doc[name];
     if (!list.is_array() || list.size() > N) {
-        throw FieldError{std::string(name) + ": a list of at most " + std::to_string(N) + " numbers is needed"};
+        throw FieldError{std::string(name) + ": a list of at most " + std::to_string(N) +
+                         " numbers is needed"};
     }
     amounts = {};
-    for (std::size_t i = 0; i < list.size(); ++i) amounts[i] = AmountOf(list[i], std::string(name) + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < list.size(); ++i)
+        amounts[i] = AmountOf(list[i], std::string(name) + "[" + std::to_string(i) + "]");
 }
 
 Json ReadDocument(std::istream& input, const std::string& file) {
     const auto text = ReadInputText(input, file);
-    if (!text) throw FieldError{file + ": cannot read the file"};
+    if (!text)
+        throw FieldError{file + ": cannot read the file"};
     try {
         Json doc = Json::parse(*text);
-        if (!doc.is_object()) throw FieldError{file + ": a JSON object is needed"};
+        if (!doc.is_object())
+            throw FieldError{file + ": a JSON object is needed"};
         return doc;
     } catch (const Json::exception& e) {
         throw FieldError{file + ": " + e.what()};
@@ -80,8 +88,10 @@ Json ReadDocument(std::istream& input, const std::string& file) {
 // The entries of the plan in force as they stand.
 TaxSheetEntries EntriesOf(const TaxPlan& plan) {
     TaxSheetEntries e;
-    for (std::size_t i = 0; i < e.additions.size(); ++i) e.additions[i] = plan.additions.items[i + 1];
-    for (std::size_t i = 0; i < e.deductions.size(); ++i) e.deductions[i] = plan.deductions.items[i];
+    for (std::size_t i = 0; i < e.additions.size(); ++i)
+        e.additions[i] = plan.additions.items[i + 1];
+    for (std::size_t i = 0; i < e.deductions.size(); ++i)
+        e.deductions[i] = plan.deductions.items[i];
     for (std::size_t i = 0; i < kSheetCredits; ++i) {
         e.creditsCorporation[i] = plan.corporateCredits.items[i].amount;
         e.creditsInhabitant[i] = plan.residentCredits.items[i].amount;
@@ -96,20 +106,24 @@ struct Opened {
 };
 
 bool Open(CliContext& ctx, const std::vector<std::string>& args, Opened& o) {
-    if (!OpenDataset(ctx, args, o.selection, o.loaded)) return false;
-    o.variant = VariantInForce(o.selection.IsSimulation(), ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home))));
+    if (!OpenDataset(ctx, args, o.selection, o.loaded))
+        return false;
+    o.variant = VariantInForce(o.selection.IsSimulation(),
+                               ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home))));
     return true;
 }
 
 int Show(CliContext& ctx, const std::vector<std::string>& args) {
     Opened o;
-    if (!Open(ctx, args, o)) return kBadInput;
+    if (!Open(ctx, args, o))
+        return kBadInput;
     ctx.out << PlanJson(RebuildTaxSheet(o.loaded.record, o.selection, o.variant).inForce);
     return kOk;
 }
 
 // NAME FILE and the dataset options; FILE is taken out of them.
-bool SplitFile(CliContext& ctx, const std::vector<std::string>& args, std::vector<std::string>& rest, std::string& file) {
+bool SplitFile(CliContext& ctx, const std::vector<std::string>& args, std::vector<std::string>& rest,
+               std::string& file) {
     rest = TakeFileArgument(args, file);
     if (file.empty()) {
         ctx.err << "a JSON file (or -) is needed after the data-file name\n";
@@ -121,9 +135,11 @@ bool SplitFile(CliContext& ctx, const std::vector<std::string>& args, std::vecto
 int Set(CliContext& ctx, const std::vector<std::string>& args) {
     std::vector<std::string> rest;
     std::string file;
-    if (!SplitFile(ctx, args, rest, file)) return kBadInput;
+    if (!SplitFile(ctx, args, rest, file))
+        return kBadInput;
     Opened o;
-    if (!Open(ctx, rest, o)) return kBadInput;
+    if (!Open(ctx, rest, o))
+        return kBadInput;
     PeriodRecord& record = o.loaded.record;
     try {
         const Json doc = ReadDocument(ctx.in, file);
@@ -168,22 +184,26 @@ int Set(CliContext& ctx, const std::vector<std::string>& args) {
 int Navigate(CliContext& ctx, const std::vector<std::string>& args) {
     std::vector<std::string> rest;
     std::string file;
-    if (!SplitFile(ctx, args, rest, file)) return kBadInput;
+    if (!SplitFile(ctx, args, rest, file))
+        return kBadInput;
     Opened o;
-    if (!Open(ctx, rest, o)) return kBadInput;
+    if (!Open(ctx, rest, o))
+        return kBadInput;
     PeriodRecord& r = o.loaded.record;
     try {
         const Json doc = ReadDocument(ctx.in, file);
         TaxNavigationStart start = StartTaxNavigation(r, o.selection, o.variant);
         TaxNavigationSheet& sheet = start.sheet;
         const auto items = [&doc](const char* name, std::vector<TaxItem>& out) {
-            if (!doc.contains(name)) return;
+            if (!doc.contains(name))
+                return;
             std::array<TaxItem, kNavigationRows> read{};
             ReadItems(doc, name, read);
             out.assign(read.begin(), read.begin() + static_cast<long>(doc[name].size()));
         };
         const auto amounts = [&doc](const char* name, std::vector<double>& out) {
-            if (!doc.contains(name)) return;
+            if (!doc.contains(name))
+                return;
             std::array<double, kNavigationRows> read{};
             ReadAmounts(doc, name, read);
             out.assign(read.begin(), read.begin() + static_cast<long>(doc[name].size()));
@@ -199,10 +219,13 @@ int Navigate(CliContext& ctx, const std::vector<std::string>& args) {
             sheet.retainedOn = true;
             sheet.retained = AmountOf(doc["retained"], "retained");
         }
-        if (doc.contains("undisclosed")) sheet.undisclosed = AmountOf(doc["undisclosed"], "undisclosed");
-        if (doc.contains("interestLevy")) sheet.interestLevy = AmountOf(doc["interestLevy"], "interestLevy");
+        if (doc.contains("undisclosed"))
+            sheet.undisclosed = AmountOf(doc["undisclosed"], "undisclosed");
+        if (doc.contains("interestLevy"))
+            sheet.interestLevy = AmountOf(doc["interestLevy"], "interestLevy");
         if (doc.contains("tokyo")) {
-            if (!doc["tokyo"].is_boolean()) throw FieldError{"tokyo: true or false is needed"};
+            if (!doc["tokyo"].is_boolean())
+                throw FieldError{"tokyo: true or false is needed"};
             sheet.tokyo = doc["tokyo"].get<bool>();
         }
         Json rows = Json::array();
@@ -224,12 +247,15 @@ int Navigate(CliContext& ctx, const std::vector<std::string>& args) {
 
 int TaxCommand(CliContext& ctx) {
     if (ctx.args.empty()) {
-        ctx.err << "usage: dorvo-cli tax NAME | tax set NAME FILE | tax navigate NAME FILE  [--year N] [--sim N]\n";
+        ctx.err << "usage: dorvo-cli tax NAME | tax set NAME FILE | tax navigate NAME FILE  [--year N] "
+                   "[--sim N]\n";
         return kBadInput;
     }
     const std::vector<std::string> rest(ctx.args.begin() + 1, ctx.args.end());
-    if (ctx.args[0] == "set") return Set(ctx, rest);
-    if (ctx.args[0] == "navigate") return Navigate(ctx, rest);
+    if (ctx.args[0] == "set")
+        return Set(ctx, rest);
+    if (ctx.args[0] == "navigate")
+        return Navigate(ctx, rest);
     return Show(ctx, ctx.args);
 }
 

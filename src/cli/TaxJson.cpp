@@ -5,7 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "data/RecordFields.h"
+#include "storage/RecordFields.h"
 
 namespace dorvo::cli {
 namespace {

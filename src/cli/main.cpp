@@ -5,24 +5,24 @@
 #include <map>
 #include <optional>
 
+#include "cli/AnalysisCommands.h"
 #include "cli/CliContext.h"
+#include "cli/CsvCommands.h"
 #include "cli/DatasetCommands.h"
 #include "cli/FileCommands.h"
 #include "cli/JournalCommands.h"
 #include "cli/JsonCommands.h"
+#include "cli/JvCommands.h"
 #include "cli/NavigateCommand.h"
 #include "cli/PeriodCommands.h"
 #include "cli/ReportCommands.h"
+#include "cli/ReverseCommands.h"
+#include "cli/ReviewAllCommand.h"
 #include "cli/ReviewCommands.h"
 #include "cli/SimulationCommands.h"
-#include "cli/TaxCommands.h"
-#include "cli/AnalysisCommands.h"
-#include "cli/CsvCommands.h"
-#include "cli/ReviewAllCommand.h"
-#include "cli/ReverseCommands.h"
-#include "cli/JvCommands.h"
 #include "cli/TablesCommands.h"
-#include "data/Home.h"
+#include "cli/TaxCommands.h"
+#include "dataset/Home.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ void Usage(std::ostream& out) {
            "  export-json NAME        print the company data of NAME.qzd as JSON\n"
            "  files                   list the data files, their periods and simulations\n"
            "  show NAME [--year N] [--sim N]\n"
-           "                          print the loaded record of a dataset (default: the last period's real data)\n"
+           "                          print the loaded record of a dataset (default: the last period's real "
+           "data)\n"
            "  open-save NAME [--year N] [--sim N] [--times K]\n"
            "                          open and save a dataset K times; list every stored value that changed\n"
            "  review NAME [--year N] [--sim N] [--options C,E,S]\n"
@@ -92,19 +93,22 @@ void Usage(std::ostream& out) {
            "  carry-forward NAME [--from-sim M]     open the next period from the last one\n"
            "  roster NAME --year N                  the technical-staff roster of a period\n"
            "  report NAME (--code C | --all) [--year N] [--sim N] [--options C,E,S] [--paper b4|a4|a3]\n"
-           "         (--pdf OUT | --page-json)       a report as printed: 7 tax table, 13 notice, 17 mitigation list\n"
+           "         (--pdf OUT | --page-json)       a report as printed: 7 tax table, 13 notice, 17 "
+           "mitigation list\n"
            "  tax NAME [--year N] [--sim N]         the tax plan in force, computed, not written\n"
            "  tax set NAME FILE [--year N] [--sim N]       entries into the plan in force, saved\n"
            "  tax navigate NAME FILE [--year N] [--sim N]  the tax navigation against the plan in force\n"
            "  journal list NAME [--year N] --sim M            the slips of a simulation\n"
-           "  journal add NAME [--year N] --sim M FILE        a draft slip from {\"title\", \"lines\", \"ofWhich\"}\n"
+           "  journal add NAME [--year N] --sim M FILE        a draft slip from {\"title\", \"lines\", "
+           "\"ofWhich\"}\n"
            "  journal approve|reverse NAME [--year N] --sim M --slip K\n"
            "  analysis NAME [--year N] [--sim N]    the analytic statements and the cash-flow statement\n"
            "  breakeven NAME [--year N] [--sim N]   the break-even analysis of the base period\n"
            "  csv export NAME --section works|staff|income|balance [--year N] [--sim N] --out FILE\n"
            "                          the section's sheet as a CP932 CSV file (FILE may be -)\n"
            "  csv import NAME --section works|staff|income|balance FILE [--year N] [--sim N] [--yes]\n"
-           "                          a CSV file into the section, saved; prints the stored values that changed\n"
+           "                          a CSV file into the section, saved; prints the stored values that "
+           "changed\n"
            "  workbook NAME [--year N] [--sim N] --out FILE.xlsx   the review proposal as a workbook\n"
            "  review-all [--options C,E,S] [--csv OUT]\n"
            "                          the review of the last period of every data file, read-only\n"
@@ -113,13 +117,15 @@ void Usage(std::ostream& out) {
            "                          average (thousands of yen), with the average and X1 they give\n"
            "  reverse NAME equity|staff --points P [--year N] [--sim N]\n"
            "                          the least equity or staff that earns the target X21 or X22 points\n"
-           "  charts --table X1|Z|X21|X22|X2 [--version V]   a score table as a chart series (X1 in version V)\n"
+           "  charts --table X1|Z|X21|X22|X2 [--version V]   a score table as a chart series (X1 in version "
+           "V)\n"
            "  jv register NAME [--year N] [--sim N]   a dataset's review into the joint-venture list\n"
            "  jv list                               the members of the joint-venture list\n"
            "  jv remove MEMBER --yes                 a member out of the joint-venture list\n"
            "  jv compute MEMBER...                  the combined review result of the members (経常ＪＶ)\n"
            "  navigate NAME --steps FILE [--year N] [--sim N] [--reflect]\n"
-           "                          the review navigation through a JSON list of steps; the scores and slips\n"
+           "                          the review navigation through a JSON list of steps; the scores and "
+           "slips\n"
            "                          after each step; --reflect writes the changes (slips as drafts)\n";
 }
 
@@ -154,7 +160,8 @@ int main(int argc, char** argv) {
         Usage(std::cerr);
         return dorvo::cli::kBadInput;
     }
-    dorvo::cli::CliContext ctx{dorvo::HomeFolder(home), {argv + i + 1, argv + argc}, std::cin, std::cout, std::cerr};
+    dorvo::cli::CliContext ctx{
+        dorvo::HomeFolder(home), {argv + i + 1, argv + argc}, std::cin, std::cout, std::cerr};
     try {
         return found->second(ctx);
     } catch (const std::exception& e) {

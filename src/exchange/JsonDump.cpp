@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "data/Schema.h"
 #include "exchange/InputError.h"
+#include "storage/Schema.h"
 
 #include "exchange/JsonValue.h"
 
@@ -16,7 +16,8 @@ using Json = nlohmann::ordered_json;
 
 std::string Where(const std::string& table, std::size_t row, const std::string& column = {}) {
     std::string w = "table " + table + ", row " + std::to_string(row);
-    if (!column.empty()) w += ", column " + column;
+    if (!column.empty())
+        w += ", column " + column;
     return w;
 }
 
@@ -44,13 +45,17 @@ Value IntegerValue(const Json& j, ColumnType type, const std::string& where) {
 }
 
 Value CellValue(const Json& j, ColumnType type, const std::string& where) {
-    if (j.is_null()) return std::monostate{};
+    if (j.is_null())
+        return std::monostate{};
     if (type == ColumnType::Text) {
-        if (!j.is_string()) throw InputError(where + ": a text is stored here, got " + j.dump());
+        if (!j.is_string())
+            throw InputError(where + ": a text is stored here, got " + j.dump());
         return j.get<std::string>();
     }
-    if (!j.is_number()) throw InputError(where + ": a number is stored here, got " + j.dump());
-    if (type == ColumnType::Double) return j.get<double>();
+    if (!j.is_number())
+        throw InputError(where + ": a number is stored here, got " + j.dump());
+    if (type == ColumnType::Double)
+        return j.get<double>();
     return IntegerValue(j, type, where);
 }
 
@@ -60,27 +65,33 @@ struct PreparedRow {
 };
 
 std::vector<PreparedRow> CheckTable(Database& db, const TableDef& def, const Json& rows) {
-    if (!rows.is_array()) throw InputError("table " + def.name + ": expected an array of rows");
+    if (!rows.is_array())
+        throw InputError("table " + def.name + ": expected an array of rows");
     std::vector<ColumnInfo> stored = db.Columns(def.name);
     std::set<std::pair<std::string, std::int64_t>> keys;
     std::vector<PreparedRow> out;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::size_t rowNo = i + 1;
         const Json& row = rows[i];
-        if (!row.is_object()) throw InputError(Where(def.name, rowNo) + ": expected an object");
+        if (!row.is_object())
+            throw InputError(Where(def.name, rowNo) + ": expected an object");
         PreparedRow prepared;
         for (const auto& [column, cell] : row.items()) {
             const ColumnInfo* info = nullptr;
             for (const auto& c : stored) {
-                if (c.name == column) info = &c;
+                if (c.name == column)
+                    info = &c;
             }
-            if (!info) throw InputError(Where(def.name, rowNo, column) + ": no such column");
+            if (!info)
+                throw InputError(Where(def.name, rowNo, column) + ": no such column");
             prepared.columns.push_back(column);
             prepared.values.push_back(CellValue(cell, info->type, Where(def.name, rowNo, column)));
         }
         if (def.uniqueKey) {
-            const auto title = row.contains("ﾀｲﾄﾙ") && row["ﾀｲﾄﾙ"].is_string() ? row["ﾀｲﾄﾙ"].get<std::string>() : "";
-            const auto seq = row.contains("SeqNo") && row["SeqNo"].is_number() ? row["SeqNo"].get<std::int64_t>() : 0;
+            const auto title =
+                row.contains("ﾀｲﾄﾙ") && row["ﾀｲﾄﾙ"].is_string() ? row["ﾀｲﾄﾙ"].get<std::string>() : "";
+            const auto seq =
+                row.contains("SeqNo") && row["SeqNo"].is_number() ? row["SeqNo"].get<std::int64_t>() : 0;
             if (!keys.insert({title, seq}).second) {
                 throw InputError(Where(def.name, rowNo, "SeqNo") + ": a second row with ﾀｲﾄﾙ \"" + title +
                                  "\" and SeqNo " + std::to_string(seq));
@@ -102,7 +113,8 @@ void InsertRows(Database& db, const TableDef& def, const std::vector<PreparedRow
             cols += (c ? ", " : "") + QuoteIdent(row.columns[c]);
             params += (c ? ", ?" : "?") + std::to_string(c + 1);
         }
-        auto st = db.Prepare("INSERT INTO " + QuoteIdent(def.name) + " (" + cols + ") VALUES (" + params + ")");
+        auto st =
+            db.Prepare("INSERT INTO " + QuoteIdent(def.name) + " (" + cols + ") VALUES (" + params + ")");
         st.BindAll(row.values).Run();
     }
 }
@@ -112,12 +124,14 @@ void InsertRows(Database& db, const TableDef& def, const std::vector<PreparedRow
 std::string ExportCompanyData(Database& db) {
     Json tables = Json::object();
     for (const auto& def : DataFileTables()) {
-        if (!IsCompanyDataTable(def) || !db.HasTable(def.name)) continue;
+        if (!IsCompanyDataTable(def) || !db.HasTable(def.name))
+            continue;
         Json rows = Json::array();
         auto st = db.Prepare("SELECT * FROM " + QuoteIdent(def.name) + " ORDER BY rowid");
         while (st.Step()) {
             Json row = Json::object();
-            for (int c = 0; c < st.ColumnCount(); ++c) row[st.ColumnName(c)] = ValueToJson(st.Column(c));
+            for (int c = 0; c < st.ColumnCount(); ++c)
+                row[st.ColumnName(c)] = ValueToJson(st.Column(c));
             rows.push_back(std::move(row));
         }
         tables[def.name] = std::move(rows);
@@ -133,27 +147,34 @@ namespace {
 // object and the element count of each open array, so that a number the parser cannot hold is
 // named by its table, row and column.
 class DocumentPlace {
-public:
+  public:
     bool Track(Json::parse_event_t event, const Json& parsed) {
         using E = Json::parse_event_t;
-        if (event == E::object_start || event == E::array_start || event == E::value) CountElement();
-        if (event == E::object_start) levels_.push_back({false, 0, {}});
-        if (event == E::array_start) levels_.push_back({true, 0, {}});
-        if ((event == E::object_end || event == E::array_end) && !levels_.empty()) levels_.pop_back();
-        if (event == E::key && !levels_.empty()) levels_.back().key = parsed.get<std::string>();
+        if (event == E::object_start || event == E::array_start || event == E::value)
+            CountElement();
+        if (event == E::object_start)
+            levels_.push_back({false, 0, {}});
+        if (event == E::array_start)
+            levels_.push_back({true, 0, {}});
+        if ((event == E::object_end || event == E::array_end) && !levels_.empty())
+            levels_.pop_back();
+        if (event == E::key && !levels_.empty())
+            levels_.back().key = parsed.get<std::string>();
         return true;
     }
 
     std::string Describe() const {
         const bool cell = levels_.size() == 4 && !levels_[0].array && !levels_[1].array && levels_[2].array &&
                           !levels_[3].array && levels_[0].key == "tables";
-        if (cell) return Where(levels_[1].key, levels_[2].count, levels_[3].key);
+        if (cell)
+            return Where(levels_[1].key, levels_[2].count, levels_[3].key);
         std::string path = "document";
-        for (const auto& l : levels_) path += l.array ? "[" + std::to_string(l.count) + "]" : "." + l.key;
+        for (const auto& l : levels_)
+            path += l.array ? "[" + std::to_string(l.count) + "]" : "." + l.key;
         return path;
     }
 
-private:
+  private:
     struct Level {
         bool array;
         std::size_t count;  // elements begun so far (arrays)
@@ -162,7 +183,8 @@ private:
 
     // An element starts inside an array: arrays count their elements from 1.
     void CountElement() {
-        if (!levels_.empty() && levels_.back().array) ++levels_.back().count;
+        if (!levels_.empty() && levels_.back().array)
+            ++levels_.back().count;
     }
 
     std::vector<Level> levels_;
@@ -171,8 +193,9 @@ private:
 Json ParseDocument(std::string_view json) {
     DocumentPlace place;
     try {
-        return Json::parse(json.begin(), json.end(),
-                           [&place](int, Json::parse_event_t event, Json& parsed) { return place.Track(event, parsed); });
+        return Json::parse(json.begin(), json.end(), [&place](int, Json::parse_event_t event, Json& parsed) {
+            return place.Track(event, parsed);
+        });
     } catch (const Json::out_of_range& e) {
         throw InputError(place.Describe() + ": the number is out of range (" + e.what() + ")");
     } catch (const Json::parse_error& e) {
@@ -190,11 +213,13 @@ void ImportCompanyData(Database& db, std::string_view json) {
     std::vector<std::pair<const TableDef*, std::vector<PreparedRow>>> checked;
     for (const auto& [name, rows] : doc["tables"].items()) {
         const TableDef* def = FindTableDef(name);
-        if (!def || !IsCompanyDataTable(*def)) throw InputError("table " + name + ": no such table");
+        if (!def || !IsCompanyDataTable(*def))
+            throw InputError("table " + name + ": no such table");
         checked.emplace_back(def, CheckTable(db, *def, rows));
     }
     Transaction tx(db);
-    for (const auto& [def, rows] : checked) InsertRows(db, *def, rows);
+    for (const auto& [def, rows] : checked)
+        InsertRows(db, *def, rows);
     tx.Commit();
 }
 

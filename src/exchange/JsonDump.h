@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/Database.h"
+#include "storage/Database.h"
 
 namespace dorvo {
 

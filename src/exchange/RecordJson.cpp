@@ -5,9 +5,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "data/RecordFields.h"
-#include "data/WorkTypes.h"
 #include "exchange/JsonDump.h"
+#include "storage/RecordFields.h"
+#include "storage/WorkTypes.h"
 
 #include "exchange/JsonValue.h"
 
@@ -21,17 +21,21 @@ Json Fields(const R& record, const std::vector<Field<R>>& fields) {
     RowValues values;
     AppendValues(record, fields, values);
     Json j = Json::object();
-    for (const auto& nv : values) j[nv.column] = ValueToJson(nv.value);
+    for (const auto& nv : values)
+        j[nv.column] = ValueToJson(nv.value);
     return j;
 }
 
-Json Key(const DatasetKey& key) { return Fields(key, KeyFields()); }
+Json Key(const DatasetKey& key) {
+    return Fields(key, KeyFields());
+}
 
 template <class R>
 Json Row(const R& row, const std::vector<Field<R>>& fields) {
     Json j = Key(row.key);
     const Json own = Fields(row, fields);
-    for (const auto& [k, v] : own.items()) j[k] = v;
+    for (const auto& [k, v] : own.items())
+        j[k] = v;
     return j;
 }
 
@@ -43,10 +47,11 @@ Json Works(const WorkTypeRow& w) {
     Json blocks = Json::object();
     for (int t = 0; t < kWorkTypeCount; ++t) {
         const auto& b = w.blocks[static_cast<std::size_t>(t)];
-        if (b.completed == 0 && !b.applied && !b.permit && !b.grade1 && !b.grade2 && !b.other) continue;
-        blocks[kWorkTypeNames[static_cast<std::size_t>(t)]] = {{"completed", b.completed}, {"applied", b.applied},
-                                                               {"permit", b.permit},       {"grade1", b.grade1},
-                                                               {"grade2", b.grade2},       {"other", b.other}};
+        if (b.completed == 0 && !b.applied && !b.permit && !b.grade1 && !b.grade2 && !b.other)
+            continue;
+        blocks[kWorkTypeNames[static_cast<std::size_t>(t)]] = {
+            {"completed", b.completed}, {"applied", b.applied}, {"permit", b.permit},
+            {"grade1", b.grade1},       {"grade2", b.grade2},   {"other", b.other}};
     }
     j["workTypes"] = std::move(blocks);
     return j;
@@ -62,7 +67,8 @@ Json TaxPlanJson(const TaxPlan& plan) {
     for (const auto& [name, list] : lists) {
         Json items = Json::array();
         for (const auto& item : list->items) {
-            if (!item.label.empty() || item.amount != 0) items.push_back({{"label", item.label}, {"amount", item.amount}});
+            if (!item.label.empty() || item.amount != 0)
+                items.push_back({{"label", item.label}, {"amount", item.amount}});
         }
         j[name] = std::move(items);
     }
@@ -72,7 +78,8 @@ Json TaxPlanJson(const TaxPlan& plan) {
 template <class Row, class F>
 Json Slots(const std::vector<Row>& rows, F f) {
     Json a = Json::array();
-    for (const auto& r : rows) a.push_back(f(r));
+    for (const auto& r : rows)
+        a.push_back(f(r));
     return a;
 }
 
@@ -85,7 +92,8 @@ std::string CatalogueJson(const DataCatalogue& catalogue) {
         for (const auto& p : f.periods) {
             Json sims = Json::array();
             for (const auto& s : p.simulations) {
-                sims.push_back({{"number", s.number}, {"label", s.label}, {"parent", s.parent}, {"hidden", s.hidden}});
+                sims.push_back(
+                    {{"number", s.number}, {"label", s.label}, {"parent", s.parent}, {"hidden", s.hidden}});
             }
             periods.push_back({{"fiscalYear", p.fiscalYear},
                                {"seqNo", p.seqNo},
@@ -98,7 +106,8 @@ std::string CatalogueJson(const DataCatalogue& catalogue) {
         files.push_back({{"name", f.name}, {"updated", f.updated}, {"periods", periods}});
     }
     Json problems = Json::array();
-    for (const auto& n : catalogue.problems) problems.push_back({{"title", n.title}, {"text", n.text}});
+    for (const auto& n : catalogue.problems)
+        problems.push_back({{"title", n.title}, {"text", n.text}});
     return JsonText(Json({{"files", files}, {"problems", problems}}), 2) + "\n";
 }
 
@@ -106,23 +115,31 @@ std::string DatasetJson(const LoadedDataset& loaded) {
     const auto& sel = loaded.selection;
     const auto& rec = loaded.record;
     Json j = Json::object();
-    j["selection"] = {{"DB", sel.DB},         {"Mode", sel.Mode},          {"NenDo", sel.NenDo},
-                      {"SymNo", sel.SymNo},   {"SeqNo", sel.SeqNo},        {"title", sel.Title()},
-                      {"earlierTitle", sel.EarlierTitle()},                {"worksSlots", sel.worksSlots},
-                      {"staffSlots", sel.staffSlots},                      {"incomeSlots", sel.incomeSlots},
+    j["selection"] = {{"DB", sel.DB},
+                      {"Mode", sel.Mode},
+                      {"NenDo", sel.NenDo},
+                      {"SymNo", sel.SymNo},
+                      {"SeqNo", sel.SeqNo},
+                      {"title", sel.Title()},
+                      {"earlierTitle", sel.EarlierTitle()},
+                      {"worksSlots", sel.worksSlots},
+                      {"staffSlots", sel.staffSlots},
+                      {"incomeSlots", sel.incomeSlots},
                       {"balanceSlots", sel.balanceSlots}};
     j["datasetLabel"] = rec.datasetLabel;
     j["company"] = Row(rec.company, CompanyInfoFields());
     j["company"]["取得年度A"] = rec.company.取得年度A;
     j["previousCompany"] = Row(rec.previousCompany, CompanyInfoFields());
     j["works"] = Slots(rec.works, Works);
-    j["income"] = Slots(rec.income, [](const IncomeStatementRow& r) { return Row(r, IncomeStatementFields()); });
+    j["income"] =
+        Slots(rec.income, [](const IncomeStatementRow& r) { return Row(r, IncomeStatementFields()); });
     j["balance"] = Slots(rec.balance, [](const BalanceSheetRow& r) { return Row(r, BalanceSheetFields()); });
     j["social"] = Row(rec.social, SocialFields());
     j["taxPlan"] = TaxPlanJson(rec.taxPlan);
     Json vouchers = Json::array();
     for (const auto& v : rec.journal) {
-        vouchers.push_back(Slots(v.lines, [](const JournalLineRow& l) { return Fields(l, JournalLineFields()); }));
+        vouchers.push_back(
+            Slots(v.lines, [](const JournalLineRow& l) { return Fields(l, JournalLineFields()); }));
     }
     j["journal"] = std::move(vouchers);
     const auto& l = rec.link;
@@ -136,23 +153,29 @@ std::string DatasetJson(const LoadedDataset& loaded) {
     return JsonText(j, 2) + "\n";
 }
 
-std::string CompanyTablesJson(Database& db) { return ExportCompanyData(db); }
+std::string CompanyTablesJson(Database& db) {
+    return ExportCompanyData(db);
+}
 
 namespace {
 
 // A row's identity: (ﾀｲﾄﾙ, SeqNo), with the voucher and line numbers for journal lines. The
 // journal is rewritten on every save, so its rows move in the table without changing.
 std::string RowIdentity(const Json& row, std::size_t position) {
-    if (!row.contains("ﾀｲﾄﾙ") || !row.contains("SeqNo")) return "#" + std::to_string(position);
+    if (!row.contains("ﾀｲﾄﾙ") || !row.contains("SeqNo"))
+        return "#" + std::to_string(position);
     std::string id = JsonText(row["ﾀｲﾄﾙ"]) + "/" + JsonText(row["SeqNo"]);
-    if (row.contains("伝票番号")) id += "/" + JsonText(row["伝票番号"]) + "/" + JsonText(row["行番号"]);
-    if (row.contains("社員コード")) id += "/" + std::to_string(position);
+    if (row.contains("伝票番号"))
+        id += "/" + JsonText(row["伝票番号"]) + "/" + JsonText(row["行番号"]);
+    if (row.contains("社員コード"))
+        id += "/" + std::to_string(position);
     return id;
 }
 
 // Null reads as 0 or as an empty text: writing that value back is no change.
 bool SameStored(const Json& a, const Json& b) {
-    if (a == b) return true;
+    if (a == b)
+        return true;
     const auto empty = [](const Json& v) {
         return (v.is_number() && v.get<double>() == 0) || (v.is_string() && v.get<std::string>().empty());
     };
@@ -168,7 +191,8 @@ std::string DiffCompanyTables(const std::string& beforeText, const std::string& 
     for (const auto& [table, rowsAfter] : after.items()) {
         const Json rowsBefore = before.contains(table) ? before[table] : Json::array();
         std::map<std::string, const Json*> old;
-        for (std::size_t i = 0; i < rowsBefore.size(); ++i) old[RowIdentity(rowsBefore[i], i)] = &rowsBefore[i];
+        for (std::size_t i = 0; i < rowsBefore.size(); ++i)
+            old[RowIdentity(rowsBefore[i], i)] = &rowsBefore[i];
         for (std::size_t i = 0; i < rowsAfter.size(); ++i) {
             const std::string id = RowIdentity(rowsAfter[i], i);
             const auto found = old.find(id);
@@ -179,7 +203,11 @@ std::string DiffCompanyTables(const std::string& beforeText, const std::string& 
             for (const auto& [column, value] : rowsAfter[i].items()) {
                 const Json was = found->second->contains(column) ? (*found->second)[column] : Json(nullptr);
                 if (!SameStored(was, value)) {
-                    diff.push_back({{"table", table}, {"row", id}, {"column", column}, {"before", was}, {"after", value}});
+                    diff.push_back({{"table", table},
+                                    {"row", id},
+                                    {"column", column},
+                                    {"before", was},
+                                    {"after", value}});
                 }
             }
             old.erase(found);

@@ -2,8 +2,8 @@
 // The catalogue and a loaded dataset as JSON, for dorvo-cli and for looking at what was loaded.
 #include <string>
 
-#include "data/Catalogue.h"
-#include "data/DatasetLoader.h"
+#include "dataset/Catalogue.h"
+#include "dataset/DatasetLoader.h"
 
 namespace dorvo {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Notice.h"
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 #include "exchange/CsvFile.h"
 
 namespace dorvo {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/Notice.h"
-#include "data/Records.h"
 #include "journal/AccountRules.h"
 #include "journal/Slip.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

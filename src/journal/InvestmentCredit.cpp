@@ -4,8 +4,8 @@
 
 #include "base/Prompter.h"
 #include "base/Rounding.h"
-#include "data/DbError.h"
 #include "journal/TaxLinkageOnSheets.h"
+#include "storage/DbError.h"
 
 namespace dorvo {
 namespace {
@@ -14,11 +14,13 @@ constexpr double kLeastCorporationTax = 0.1;
 
 }  // namespace
 
-CreditTaxBasis CreditTaxBasisOf(PeriodRecord record, const DatasetSelection& selection, TaxSheetVariant variant) {
+CreditTaxBasis CreditTaxBasisOf(PeriodRecord record, const DatasetSelection& selection,
+                                TaxSheetVariant variant) {
     const TaxSheetView view = RebuildTaxSheet(record, selection, variant);
     CreditTaxBasis basis;
     basis.inputs = TaxInputsOf(record.company, record.income.at(0), record.balance.at(0));
-    if (selection.IsSimulation()) basis.inputs.preTaxProfit = view.adjustedProfit;
+    if (selection.IsSimulation())
+        basis.inputs.preTaxProfit = view.adjustedProfit;
     basis.plan = PlanInForce(record, selection.Title(), variant);
     basis.automatic = variant == TaxSheetVariant::LinkedAuto;
     return basis;
@@ -27,7 +29,8 @@ CreditTaxBasis CreditTaxBasisOf(PeriodRecord record, const DatasetSelection& sel
 double TrialCorporationTax(const CreditTaxBasis& basis, double ordinaryDepreciation) {
     TaxInputs trial = basis.inputs;
     trial.preTaxProfit -= ordinaryDepreciation;
-    const TaxSheetResult r = basis.automatic ? ComputeAutomaticTax(trial, basis.plan) : ComputeTaxSheet(trial, basis.plan);
+    const TaxSheetResult r =
+        basis.automatic ? ComputeAutomaticTax(trial, basis.plan) : ComputeTaxSheet(trial, basis.plan);
     return r.plan.main.最終法人税額;
 }
 

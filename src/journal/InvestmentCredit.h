@@ -11,8 +11,8 @@
 #include "accounts/TaxSheet.h"
 #include "base/AppSettings.h"
 #include "base/Notice.h"
-#include "data/DatasetLoader.h"
-#include "data/DatasetSaver.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/DatasetSaver.h"
 
 namespace dorvo {
 
@@ -27,7 +27,8 @@ struct CreditTaxBasis {
     TaxPlan plan;
     bool automatic = false;  // 連動ON/自動: the automatic computation, which reads no entries
 };
-CreditTaxBasis CreditTaxBasisOf(PeriodRecord record, const DatasetSelection& selection, TaxSheetVariant variant);
+CreditTaxBasis CreditTaxBasisOf(PeriodRecord record, const DatasetSelection& selection,
+                                TaxSheetVariant variant);
 
 // The corporation tax (after the worksheet's own credits) of the trial run with the pre-tax
 // profit lowered by `ordinaryDepreciation`.

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/Notice.h"
-#include "data/Database.h"
 #include "journal/Slip.h"
+#include "storage/Database.h"
 
 namespace dorvo {
 

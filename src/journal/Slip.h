@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Notice.h"
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 #include "journal/StatementPosting.h"
 #include "journal/WorkingTaxLinkage.h"
 #include "journal/WorksDistribution.h"
@@ -19,16 +19,20 @@ inline constexpr int kSlipLines = 20;
 
 struct SlipLine {
     SlipLine() = default;
-    SlipLine(std::string debit, double debitAmount_, std::string credit, double creditAmount_, std::string memo_ = {})
-        : debitAccount(std::move(debit)), debitAmount(debitAmount_), creditAccount(std::move(credit)),
-          creditAmount(creditAmount_), memo(std::move(memo_)) {}
+    SlipLine(std::string debit, double debitAmount_, std::string credit, double creditAmount_,
+             std::string memo_ = {})
+        : debitAccount(std::move(debit)),
+          debitAmount(debitAmount_),
+          creditAccount(std::move(credit)),
+          creditAmount(creditAmount_),
+          memo(std::move(memo_)) {}
 
     std::string debitAccount;
     double debitAmount = 0;
     std::string creditAccount;
     double creditAmount = 0;
-    std::string memo;    // 摘要
-    std::string remark;  // 備考
+    std::string memo;                            // 摘要
+    std::string remark;                          // 備考
     double debitOfWhich = 0, creditOfWhich = 0;  // the sub-items' parts
     // For a line on 完成工事高...: the change per work type chosen for it, written into the
     // completed-works section on approval (nothing changes before). Not stored with a draft: a
@@ -65,7 +69,7 @@ struct SlipStatements {
 };
 
 struct ApprovalCheck {
-    std::optional<Notice> refused;  // titled 仕訳の承認, or the shortage warning that stops it
+    std::optional<Notice> refused;       // titled 仕訳の承認, or the shortage warning that stops it
     std::vector<std::string> shortages;  // the shortage lines of the warning, in order
     bool stop() const { return refused.has_value(); }
 };

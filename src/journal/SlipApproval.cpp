@@ -2,10 +2,10 @@
 
 #include "accounts/TaxSheet.h"
 #include "base/Prompter.h"
-#include "data/DbError.h"
 #include "journal/Appropriation.h"
 #include "journal/Slip.h"
 #include "journal/TaxLinkageOnSheets.h"
+#include "storage/DbError.h"
 
 namespace dorvo {
 namespace {
@@ -13,11 +13,14 @@ namespace {
 constexpr const char* kTitleApproval = "仕訳の承認";
 constexpr const char* kCompletedWorks = "完成工事高...";
 
-Notice Refused(const std::string& text) { return {text, kTitleApproval, NoticeIcon::Exclamation}; }
+Notice Refused(const std::string& text) {
+    return {text, kTitleApproval, NoticeIcon::Exclamation};
+}
 
 WorkTypeAmounts CompletedWorksOf(const WorkTypeRow& row) {
     WorkTypeAmounts amounts{};
-    for (std::size_t w = 0; w < amounts.size(); ++w) amounts[w] = row.blocks[w].completed;
+    for (std::size_t w = 0; w < amounts.size(); ++w)
+        amounts[w] = row.blocks[w].completed;
     return amounts;
 }
 
@@ -26,15 +29,21 @@ WorkTypeAmounts CompletedWorksOf(const WorkTypeRow& row) {
 // journal amount is never applied.
 std::optional<Notice> SpreadCompletedWorks(const Slip& slip, WorkTypeRow& base) {
     for (const auto& l : slip.lines) {
-        for (const auto& [account, amount, J] : {std::tuple{&l.creditAccount, l.creditAmount, l.creditAmount},
-                                                 std::tuple{&l.debitAccount, l.debitAmount, -l.debitAmount}}) {
-            if (*account != kCompletedWorks || amount == 0) continue;
-            const auto changes = l.worksChanges ? l.worksChanges : DistributeCompletedWorks(CompletedWorksOf(base), J);
-            if (!changes) return Notice{"完工高がゼロのため自動計算出来ません。", "自動仕訳", NoticeIcon::Exclamation};
+        for (const auto& [account, amount, J] :
+             {std::tuple{&l.creditAccount, l.creditAmount, l.creditAmount},
+              std::tuple{&l.debitAccount, l.debitAmount, -l.debitAmount}}) {
+            if (*account != kCompletedWorks || amount == 0)
+                continue;
+            const auto changes =
+                l.worksChanges ? l.worksChanges : DistributeCompletedWorks(CompletedWorksOf(base), J);
+            if (!changes)
+                return Notice{"完工高がゼロのため自動計算出来ません。", "自動仕訳", NoticeIcon::Exclamation};
             if (!CanApplyDistribution(*changes, J)) {
-                return Notice{"合計金額が仕訳金額と一致していません！？", "工種別完工高の設定", NoticeIcon::Critical};
+                return Notice{"合計金額が仕訳金額と一致していません！？", "工種別完工高の設定",
+                              NoticeIcon::Critical};
             }
-            for (std::size_t w = 0; w < changes->size(); ++w) base.blocks[w].completed += (*changes)[w];
+            for (std::size_t w = 0; w < changes->size(); ++w)
+                base.blocks[w].completed += (*changes)[w];
         }
     }
     return std::nullopt;
@@ -42,8 +51,8 @@ std::optional<Notice> SpreadCompletedWorks(const Slip& slip, WorkTypeRow& base) 
 
 }  // namespace
 
-ApprovalResult ApproveSlip(LoadedDataset& sim, std::size_t index, const PeriodRecord& real, const TaxLinkage& linkage,
-                           const SaveOptions& options, const WorksChoices& works) {
+ApprovalResult ApproveSlip(LoadedDataset& sim, std::size_t index, const PeriodRecord& real,
+                           const TaxLinkage& linkage, const SaveOptions& options, const WorksChoices& works) {
     ApprovalResult result;
     if (!sim.selection.IsSimulation()) {
         result.refused = Refused("仕訳伝票はシミュレーションでのみ承認できます。");
@@ -59,7 +68,8 @@ ApprovalResult ApproveSlip(LoadedDataset& sim, std::size_t index, const PeriodRe
         return result;
     }
     for (const auto& [line, changes] : works) {
-        if (line < slip.lines.size()) slip.lines[line].worksChanges = changes;
+        if (line < slip.lines.size())
+            slip.lines[line].worksChanges = changes;
     }
     const bool appropriation = IsAppropriationSlip(slip);
     if (appropriation) {
@@ -72,12 +82,14 @@ ApprovalResult ApproveSlip(LoadedDataset& sim, std::size_t index, const PeriodRe
     const TaxSheetVariant variant = VariantInForce(true, linkage);
     PeriodRecord taxed = shown;
     WorkingCopyTax tax{TaxInputsOf(shown.company, shown.income.at(0), shown.balance.at(0)),
-                       PlanInForce(taxed, sim.selection.Title(), variant), real.income.at(0).法人税住民税及び事業税,
-                       real.balance.at(0).その他流動負債, shown.link};
-    const auto check = CheckApproval(slip,
-                                     {shown.income.at(0), shown.income.at(1), shown.balance.at(0),
-                                      shown.link.currentAssetBase, linkage.simulationLinked != 0 ? &tax : nullptr},
-                                     !appropriation);
+                       PlanInForce(taxed, sim.selection.Title(), variant),
+                       real.income.at(0).法人税住民税及び事業税, real.balance.at(0).その他流動負債,
+                       shown.link};
+    const auto check =
+        CheckApproval(slip,
+                      {shown.income.at(0), shown.income.at(1), shown.balance.at(0),
+                       shown.link.currentAssetBase, linkage.simulationLinked != 0 ? &tax : nullptr},
+                      !appropriation);
     result.shortages = check.shortages;
     if (check.stop()) {
         result.refused = check.refused;

@@ -10,8 +10,8 @@
 
 #include "base/AppSettings.h"
 #include "base/Notice.h"
-#include "data/DatasetLoader.h"
-#include "data/DatasetSaver.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/DatasetSaver.h"
 #include "journal/WorksDistribution.h"
 
 namespace dorvo {
@@ -29,6 +29,7 @@ struct ApprovalResult {
 // the totals comparison.
 using WorksChoices = std::map<std::size_t, WorkTypeAmounts>;
 ApprovalResult ApproveSlip(LoadedDataset& simulation, std::size_t index, const PeriodRecord& real,
-                           const TaxLinkage& linkage, const SaveOptions& options = {}, const WorksChoices& works = {});
+                           const TaxLinkage& linkage, const SaveOptions& options = {},
+                           const WorksChoices& works = {});
 
 }  // namespace dorvo

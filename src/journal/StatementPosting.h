@@ -5,7 +5,7 @@
 // between them.
 #include <string_view>
 
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 #include "journal/AccountRules.h"
 
 namespace dorvo {

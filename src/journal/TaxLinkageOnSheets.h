@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/AppSettings.h"
-#include "data/PeriodRecord.h"
-#include "data/Selection.h"
+#include "dataset/PeriodRecord.h"
+#include "dataset/Selection.h"
 
 namespace dorvo {
 
@@ -17,8 +17,8 @@ struct RealTaxDifferences {
     double D = 0;
     double E = 0;
 };
-RealTaxDifferences RealTaxDifferencesOf(const IncomeStatementRow& realIncome, const BalanceSheetRow& realBalance,
-                                        double realFinalTaxTotal);
+RealTaxDifferences RealTaxDifferencesOf(const IncomeStatementRow& realIncome,
+                                        const BalanceSheetRow& realBalance, double realFinalTaxTotal);
 
 struct SheetLinkage {
     double taxLine = 0;  // X: 法人税､住民税及び事業税 of the simulation

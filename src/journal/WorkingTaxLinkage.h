@@ -5,14 +5,14 @@
 #include "accounts/BalanceSheet.h"
 #include "accounts/IncomeStatement.h"
 #include "accounts/TaxDrivers.h"
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 
 namespace dorvo {
 
 // What the working copy's linkage keeps from the dataset and its real data.
 struct WorkingCopyTax {
-    TaxInputs base;   // the base period's tax inputs, from the stored statements
-    TaxPlan plan;     // the plan in force: its additions, deductions and credits
+    TaxInputs base;                          // the base period's tax inputs, from the stored statements
+    TaxPlan plan;                            // the plan in force: its additions, deductions and credits
     double realTax = 0;                      // 法人税､住民税及び事業税 of the real data
     double realOtherCurrentLiabilities = 0;  // その他流動負債 of the real data
     LinkAmounts link;                        // the dataset's journal tax and other current liabilities

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "data/WorkTypes.h"
+#include "storage/WorkTypes.h"
 
 namespace dorvo {
 

@@ -2,14 +2,15 @@
 #include <cmath>
 
 #include "base/NumberMask.h"
-#include "data/WorkTypes.h"
 #include "navigation/ReviewNavigation.h"
+#include "storage/WorkTypes.h"
 
 namespace dorvo {
 
 NavigationReflection ReviewNavigation::Reflect(PeriodRecord& record) const {
     NavigationReflection out;
-    if (record.works.empty() || works_.empty()) return out;
+    if (record.works.empty() || works_.empty())
+        return out;
     auto& base = record.works[0].blocks;
     const auto& navigated = works_[0].blocks;
     if (staffChanged_) {
@@ -39,10 +40,12 @@ NavigationReflection ReviewNavigation::Reflect(PeriodRecord& record) const {
         out.messages.push_back("仕訳にならなかった完成工事高の変更は反映されません。" + unslipped);
     }
     std::vector<NaviSlip> slips = book_.Slips();
-    for (auto& single : book_.PendingSingleSlips()) slips.push_back(single);
+    for (auto& single : book_.PendingSingleSlips())
+        slips.push_back(single);
     out.firstSlip = record.journal.size();
     for (const auto& navi : slips) {
-        for (const auto& slip : NaviSlipToJournal(navi, statements_)) record.journal.push_back(VoucherOf(slip));
+        for (const auto& slip : NaviSlipToJournal(navi, statements_))
+            record.journal.push_back(VoucherOf(slip));
     }
     out.slipCount = record.journal.size() - out.firstSlip;
     return out;

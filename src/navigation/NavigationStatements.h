@@ -8,9 +8,9 @@
 #include "accounts/BalanceSheet.h"
 #include "accounts/IncomeStatement.h"
 #include "accounts/TaxDrivers.h"
-#include "data/Records.h"
 #include "journal/AccountRules.h"
 #include "scoring/BusinessCondition.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

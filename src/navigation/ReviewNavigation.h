@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/ReviewOptions.h"
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 #include "navigation/NaviPostings.h"
 #include "navigation/NavigationStatements.h"
 #include "scoring/ReverseCalculation.h"
@@ -21,9 +21,29 @@ namespace dorvo {
 
 // The statement lines the Y tab changes.
 enum class NaviLine {
-    完成工事高, 兼業売上高, 流出原価, 労経費, 受取利息, 支払利息, 営業外損益, 特別損益, 配当賞与, 当期減価償却費,
-    現預金, 受取勘定, 未成工事支出金, その他流動資産, 固定資産, 繰延資産,
-    支払勘定, 短期借入金, 未成工事受入金, その他流動負債, 長期借入金, 固定負債, 資本合計,
+    完成工事高,
+    兼業売上高,
+    流出原価,
+    労経費,
+    受取利息,
+    支払利息,
+    営業外損益,
+    特別損益,
+    配当賞与,
+    当期減価償却費,
+    現預金,
+    受取勘定,
+    未成工事支出金,
+    その他流動資産,
+    固定資産,
+    繰延資産,
+    支払勘定,
+    短期借入金,
+    未成工事受入金,
+    その他流動負債,
+    長期借入金,
+    固定負債,
+    資本合計,
 };
 
 struct NavigationOpening {

@@ -1,8 +1,8 @@
 #include "reports/LicenceLine.h"
 
-#include "data/DbError.h"
-#include "data/TableRows.h"
 #include "reports/ReportTexts.h"
+#include "storage/DbError.h"
+#include "storage/TableRows.h"
 
 namespace dorvo::reports {
 namespace {
@@ -13,9 +13,11 @@ std::string TextOf(const RowValues& row, const char* column) {
 }
 
 std::string Authority(const std::string& code, const AuthorityNames& authorities) {
-    if (code.size() < 2) return {};
+    if (code.size() < 2)
+        return {};
     const std::string number = code.substr(0, 2);
-    if (number == "00") return kMinister;
+    if (number == "00")
+        return kMinister;
     const auto found = authorities.find(number);
     return found == authorities.end() ? std::string() : found->second;
 }
@@ -25,7 +27,8 @@ std::string Authority(const std::string& code, const AuthorityNames& authorities
 AuthorityNames ReadAuthorityNames(Database& db) {
     AuthorityNames names;
     try {
-        for (const auto& row : ReadRows(db, "大臣・知事コード")) names[TextOf(row, "コードNO")] = TextOf(row, "大臣知事名");
+        for (const auto& row : ReadRows(db, "大臣・知事コード"))
+            names[TextOf(row, "コードNO")] = TextOf(row, "大臣知事名");
     } catch (const DbError&) {
         names.clear();
     }

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "data/Database.h"
-#include "data/Records.h"
+#include "storage/Database.h"
+#include "storage/Records.h"
 
 namespace dorvo::reports {
 

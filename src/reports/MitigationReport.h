@@ -3,10 +3,10 @@
 // eight option combinations, the best P marked, with X2, Y and W behind them.
 #include <vector>
 
-#include "data/Records.h"
 #include "reports/Page.h"
 #include "scoring/ReviewResult.h"
 #include "scoring/ScoreTables.h"
+#include "storage/Records.h"
 
 namespace dorvo::reports {
 

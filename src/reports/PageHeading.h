@@ -3,8 +3,8 @@
 // dataset label.
 #include <string>
 
-#include "data/Records.h"
 #include "reports/Page.h"
+#include "storage/Records.h"
 
 namespace dorvo::reports {
 
@@ -16,7 +16,8 @@ std::string DatasetLabel(const std::string& label);
 
 // The page heading of the statement reports: company and " 様", the period with days, the label;
 // `sizeOffset` is added to every size.
-void DrawPageHeading(PageWriter& page, const CompanyInfoRow& company, const std::string& label, double sizeOffset = 0);
+void DrawPageHeading(PageWriter& page, const CompanyInfoRow& company, const std::string& label,
+                     double sizeOffset = 0);
 
 // The heading of the list pages (journal slips, mitigation list): the report title, company and
 // " 様", the period without days, the label.

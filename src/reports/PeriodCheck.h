@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/Notice.h"
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo::reports {
 

@@ -4,10 +4,10 @@
 // page is painted.
 #include <optional>
 
-#include "base/Notice.h"
 #include "accounts/TaxSheet.h"
+#include "base/Notice.h"
 #include "base/ReviewOptions.h"
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 #include "reports/LicenceLine.h"
 #include "reports/Page.h"
 #include "scoring/ReviewResult.h"

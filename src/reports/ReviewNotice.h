@@ -5,10 +5,10 @@
 // company name) stand where the addressee stands, P carries its bonus factor, a work type's combined
 // amount is printed as its average only, and the capital, the business-condition indicators and
 // the completed-works totals are left empty.
-#include "data/Records.h"
 #include "reports/LicenceLine.h"
 #include "reports/Page.h"
 #include "scoring/ReviewResult.h"
+#include "storage/Records.h"
 
 namespace dorvo::reports {
 

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "accounts/TaxDrivers.h"
-#include "data/Records.h"
 #include "reports/Page.h"
+#include "storage/Records.h"
 
 namespace dorvo::reports {
 
 struct TaxTableInput {
     const CompanyInfoRow& company;
-    std::string label;                             // the dataset's label
-    const TaxSheetResult& automatic;               // the real data's automatic computation
-    const TaxSheetResult& manual;                  // the real data's plan
-    const TaxSheetResult* simulation = nullptr;    // the simulation's plan in force, for a simulation
-    bool printed = false;                          // the printer's slightly larger rate caption
+    std::string label;                           // the dataset's label
+    const TaxSheetResult& automatic;             // the real data's automatic computation
+    const TaxSheetResult& manual;                // the real data's plan
+    const TaxSheetResult* simulation = nullptr;  // the simulation's plan in force, for a simulation
+    bool printed = false;                        // the printer's slightly larger rate caption
 };
 
 Page BuildTaxTable(const TaxTableInput& in);

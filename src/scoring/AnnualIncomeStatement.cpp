@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "accounts/StatementTotals.h"
-#include "data/RecordFields.h"
+#include "storage/RecordFields.h"
 
 namespace dorvo {
 namespace {

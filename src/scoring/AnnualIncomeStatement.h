@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

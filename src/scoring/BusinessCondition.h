@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

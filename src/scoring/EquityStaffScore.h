@@ -4,8 +4,8 @@
 // by the X2 key table. One figure for the company.
 #include <cstdint>
 
-#include "data/Records.h"
 #include "scoring/ScoreTables.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

@@ -6,7 +6,7 @@
 
 #include "base/NumberMask.h"
 #include "base/Rounding.h"
-#include "data/DatasetTitle.h"
+#include "dataset/DatasetTitle.h"
 #include "scoring/JointVentureTexts.h"
 #include "scoring/ScoringTexts.h"
 

@@ -7,10 +7,10 @@
 #include <system_error>
 #include <utility>
 
-#include "data/FileSafety.h"
-#include "data/ReplaceFile.h"
 #include "scoring/JointVentureFile.h"
 #include "scoring/JointVentureTexts.h"
+#include "storage/FileSafety.h"
+#include "storage/ReplaceFile.h"
 
 namespace dorvo {
 namespace {

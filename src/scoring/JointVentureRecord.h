@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/WorkTypes.h"
+#include "storage/WorkTypes.h"
 
 namespace dorvo {
 

@@ -1,9 +1,9 @@
 #include "scoring/LastPeriodReview.h"
 
-#include "data/Catalogue.h"
-#include "data/Database.h"
-#include "data/DatasetLoader.h"
-#include "data/DbError.h"
+#include "dataset/Catalogue.h"
+#include "dataset/DatasetLoader.h"
+#include "storage/Database.h"
+#include "storage/DbError.h"
 
 namespace dorvo {
 
@@ -15,10 +15,12 @@ ReviewResult ReviewLastPeriod(const std::filesystem::path& path, Class経審Tabl
     Notice problem;
     // One connection for both: opening a file parses its whole schema.
     auto db = Database::Open(path, OpenMode::ReadOnly);
-    if (!ReadCatalogueFile(db, file, problem)) throw DbError(problem.text);
-    if (file.periods.empty()) throw DbError(path.string() + ": no period");
+    if (!ReadCatalogueFile(db, file, problem))
+        throw DbError(problem.text);
+    if (file.periods.empty())
+        throw DbError(path.string() + ": no period");
     selection = SelectionFor(file, static_cast<int>(file.periods.size()) - 1, 0);
-    LoadedDataset loaded = LoadDataset(db, selection, LoadCause::Switch);
+    LoadedDataset loaded = LoadDataset(db, selection, LoadCause::Review);
     return ComputeReviewResult(store, options, ReviewInputsOf(loaded.record));
 }
 

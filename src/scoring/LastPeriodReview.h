@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "base/ReviewOptions.h"
-#include "data/Selection.h"
+#include "dataset/Selection.h"
 #include "scoring/ReviewResult.h"
 #include "scoring/ScoreTables.h"
 

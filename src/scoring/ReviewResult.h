@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/ReviewOptions.h"
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 #include "scoring/BusinessCondition.h"
 #include "scoring/EquityStaffScore.h"
 #include "scoring/ScoreTables.h"

@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "data/DbError.h"
-#include "data/ReferenceBuild.h"
-#include "data/Schema.h"
-#include "data/TableRows.h"
 #include "scoring/DecimalText.h"
 #include "scoring/ScoreTableRules.h"
+#include "storage/DbError.h"
+#include "storage/ReferenceBuild.h"
+#include "storage/Schema.h"
+#include "storage/TableRows.h"
 
 namespace dorvo {
 namespace {

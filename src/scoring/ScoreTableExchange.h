@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "data/Database.h"
 #include "scoring/ScoreTableLoad.h"
+#include "storage/Database.h"
 
 namespace dorvo {
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "data/DbError.h"
-#include "data/Schema.h"
-#include "data/TableRows.h"
 #include "scoring/ScoringTexts.h"
+#include "storage/DbError.h"
+#include "storage/Schema.h"
+#include "storage/TableRows.h"
 
 namespace dorvo {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
 #include "scoring/ScoreTableRows.h"
+#include "storage/Database.h"
 
 namespace dorvo {
 

@@ -1,10 +1,10 @@
 #include "scoring/ScoreTables.h"
 
 #include "base/Rounding.h"
-#include "data/Database.h"
 #include "scoring/BracketSearch.h"
 #include "scoring/DecimalText.h"
 #include "scoring/ScoringTexts.h"
+#include "storage/Database.h"
 
 namespace dorvo {
 namespace {

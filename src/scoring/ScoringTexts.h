@@ -3,7 +3,7 @@
 // zone texts of the X2 tables, the item texts of the labour-welfare table and the list marks.
 #include <array>
 
-#include "data/WorkTypes.h"
+#include "storage/WorkTypes.h"
 
 namespace dorvo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // W, the social score: labour welfare (W1), safety record (W2), years in business (W3) and
 // accounting clerks (W4), added and converted by the W key table. One figure for the company.
-#include "data/Records.h"
 #include "scoring/ScoreTables.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

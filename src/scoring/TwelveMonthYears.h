@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

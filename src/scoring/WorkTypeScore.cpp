@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "data/PeriodSlots.h"
+#include "dataset/PeriodSlots.h"
 #include "scoring/ScoringTexts.h"
 
 namespace dorvo {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/ReviewOptions.h"
-#include "data/Records.h"
 #include "scoring/ScoreTables.h"
 #include "scoring/TwelveMonthYears.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 

@@ -5,7 +5,7 @@
 // balance-sheet total). Computed afresh from the record each time the tab is entered.
 #include <QWidget>
 
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 
 namespace dorvo::ui {
 

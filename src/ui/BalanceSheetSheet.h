@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Notice.h"
-#include "data/Records.h"
+#include "storage/Records.h"
 #include "ui/SheetModel.h"
 
 namespace dorvo::ui {

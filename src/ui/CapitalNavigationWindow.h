@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "data/DatasetLoader.h"
+#include "dataset/DatasetLoader.h"
 #include "journal/CapitalSlip.h"
 
 class QLabel;

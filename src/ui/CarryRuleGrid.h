@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 
 namespace dorvo::ui {
 

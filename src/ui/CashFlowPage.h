@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "accounts/CashFlowStatement.h"
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 
 class QLabel;
 class QPlainTextEdit;

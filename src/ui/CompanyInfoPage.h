@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 #include "ui/CompanyRules.h"
 #include "ui/FormBinding.h"
 

@@ -4,8 +4,8 @@
 
 #include "base/LenientNumber.h"
 #include "base/NumberMask.h"
-#include "data/RecordFields.h"
-#include "data/TableRows.h"
+#include "storage/RecordFields.h"
+#include "storage/TableRows.h"
 
 namespace dorvo::ui {
 

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "base/Prompter.h"
-#include "data/Records.h"
 #include "journal/WorksDistribution.h"
+#include "storage/Records.h"
 
 class QRadioButton;
 class QPushButton;

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <vector>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 

@@ -11,10 +11,11 @@
 #include <QVBoxLayout>
 
 #include "accounts/BalanceCheck.h"
-#include "data/DatasetLoader.h"
-#include "data/DbError.h"
-#include "data/OperationTexts.h"
+#include "dataset/DataMessages.h"
+#include "dataset/DatasetLoader.h"
 #include "journal/TaxLinkageOnSheets.h"
+#include "operations/OperationTexts.h"
+#include "storage/DbError.h"
 #include "ui/AnalyticPage.h"
 #include "ui/BalanceDifferenceDialog.h"
 #include "ui/BalanceSheetPage.h"
@@ -43,7 +44,8 @@ constexpr int kWorksPoints = 13;
 // simulation's tax into its statements.
 class SheetBalance : public BaseBalanceRepair {
   public:
-    SheetBalance(const BalanceSheetRow& base, std::function<void()> relink) : base_(base), relink_(std::move(relink)) {}
+    SheetBalance(const BalanceSheetRow& base, std::function<void()> relink)
+        : base_(base), relink_(std::move(relink)) {}
     void RerunTaxLinkage() override { relink_(); }
     void Wait(int) override {}
     double Difference() override { return BalanceDifference(base_); }

@@ -12,8 +12,8 @@
 #include "base/Prompter.h"
 #include "base/ReviewOptions.h"
 #include "base/SettingsStore.h"
-#include "data/DatasetSession.h"
-#include "data/Startup.h"
+#include "dataset/DatasetSession.h"
+#include "dataset/Startup.h"
 #include "scoring/ReviewResult.h"
 #include "scoring/ScoreTables.h"
 #include "ui/CompanyRules.h"
@@ -45,9 +45,9 @@ struct DataEntryServices {
     ReviewOptions& options;
     Prompter& prompter;
     const std::vector<Authority>& authorities;
-    CompletedWorksLinks links;  // whether the completed-works total feeds the income statement
-    ThreeWayQuestion ask;       // a message box unless a test answers
-    const SettingsStore& settings;                      // the tax linkage (税務計算連動)
+    CompletedWorksLinks links;      // whether the completed-works total feeds the income statement
+    ThreeWayQuestion ask;           // a message box unless a test answers
+    const SettingsStore& settings;  // the tax linkage (税務計算連動)
     const std::vector<TaxChecklistItem>& taxChecklist;  // 税務の勘どころ of the reference database
 };
 

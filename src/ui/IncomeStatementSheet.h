@@ -5,7 +5,7 @@
 #include <QObject>
 #include <vector>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 #include "ui/SheetModel.h"
 
 namespace dorvo::ui {

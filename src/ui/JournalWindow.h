@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/Prompter.h"
-#include "data/DatasetLoader.h"
+#include "dataset/DatasetLoader.h"
 #include "journal/Samples.h"
 #include "journal/Slip.h"
 #include "journal/SlipApproval.h"

@@ -9,7 +9,7 @@
 
 #include "base/AppSettings.h"
 #include "base/Prompter.h"
-#include "data/PeriodRecord.h"
+#include "dataset/PeriodRecord.h"
 #include "ui/CarryRuleGrid.h"
 
 class QButtonGroup;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Prompter.h"
-#include "data/Database.h"
-#include "data/DbError.h"
+#include "storage/Database.h"
+#include "storage/DbError.h"
 
 namespace dorvo::ui {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "data/Records.h"
+#include "storage/Records.h"
 #include "ui/FormBinding.h"
 
 class QComboBox;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "accounts/TaxSheet.h"
-#include "data/Startup.h"
+#include "dataset/Startup.h"
 
 class QCheckBox;
 class QRadioButton;

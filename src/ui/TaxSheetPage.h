@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "accounts/TaxSheet.h"
-#include "data/Startup.h"
+#include "dataset/Startup.h"
 
 class QLabel;
 

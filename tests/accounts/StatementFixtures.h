@@ -7,7 +7,7 @@
 
 #include "accounts/BalanceSheet.h"
 #include "accounts/IncomeStatement.h"
-#include "data/Records.h"
+#include "storage/Records.h"
 
 namespace dorvo::testing {
 

@@ -1,11 +1,11 @@
 // The catalogue of files, periods and simulations, and the explorer tree built from it.
-#include "data/Catalogue.h"
+#include "dataset/Catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "data/ExplorerTree.h"
+#include "dataset/ExplorerTree.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 
@@ -13,7 +13,7 @@ namespace dorvo {
 namespace {
 
 class CatalogueTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::create_directories(userDb_);
         test::CopyReference(reference_);
@@ -27,15 +27,17 @@ protected:
 
 std::vector<std::string> Texts(const std::vector<ExplorerNode>& nodes) {
     std::vector<std::string> out;
-    for (const auto& n : nodes) out.push_back(n.key + " " + n.text + " @" + n.parentKey + " #" + std::to_string(n.image));
+    for (const auto& n : nodes)
+        out.push_back(n.key + " " + n.text + " @" + n.parentKey + " #" + std::to_string(n.image));
     return out;
 }
 
 TEST_F(CatalogueTest, PeriodsSortByFiscalYearAndSimulationsByNumber) {
     const auto file = test::MakeSampleCompany(userDb_);
     // Stored out of order: years 12, 10, 11; simulations 3 before 1.
-    test::Execute(file, "UPDATE \"企業情報\" SET \"事業年度\" = CASE \"SeqNo\" WHEN 0 THEN 12 WHEN 1 THEN 10 "
-                        "WHEN 2 THEN 11 ELSE 13 END WHERE \"ﾀｲﾄﾙ\" = '実データ'");
+    test::Execute(file,
+                  "UPDATE \"企業情報\" SET \"事業年度\" = CASE \"SeqNo\" WHEN 0 THEN 12 WHEN 1 THEN 10 "
+                  "WHEN 2 THEN 11 ELSE 13 END WHERE \"ﾀｲﾄﾙ\" = '実データ'");
     test::Execute(file, "UPDATE \"企業情報\" SET \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-003' WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-002'");
     const auto cat = Build();
     ASSERT_EQ(cat.files.size(), 1u);
@@ -63,8 +65,11 @@ TEST_F(CatalogueTest, OnlyExactTitlesMakePeriodsAndSimulations) {
     EXPECT_FALSE(IsSimulationTitle("ｼﾐｭﾚｰｼｮﾝ-01"));
     EXPECT_FALSE(IsSimulationTitle("ｼﾐｭﾚｰｼｮﾝ-0a1"));
     const auto file = test::MakeSampleCompany(userDb_);
-    test::Execute(file, "INSERT INTO \"企業情報\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\") VALUES ('実データ手動', 48, 3)");
-    test::Execute(file, "INSERT INTO \"企業情報\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\") VALUES ('ｼﾐｭﾚｰｼｮﾝ-001:実データ(3)', 47, 2)");
+    test::Execute(
+        file, "INSERT INTO \"企業情報\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\") VALUES ('実データ手動', 48, 3)");
+    test::Execute(file,
+                  "INSERT INTO \"企業情報\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\") VALUES "
+                  "('ｼﾐｭﾚｰｼｮﾝ-001:実データ(3)', 47, 2)");
     const auto cat = Build();
     ASSERT_EQ(cat.files.size(), 1u);
     EXPECT_EQ(cat.files[0].periods.size(), 4u);
@@ -95,12 +100,16 @@ TEST_F(CatalogueTest, AFileWithoutRealDataIsNamedAndLeftOutWhileTheOthersStay) {
 TEST_F(CatalogueTest, TheTreeNestsSimulationsUnderTheirParentsAndHidesHiddenOnes) {
     const auto file = test::MakeSampleCompany(userDb_);
     // Simulation 3 made from 2, simulation 4 hidden with child 5; 6 and 7 name each other.
-    const char* rows[] = {"('ｼﾐｭﾚｰｼｮﾝ-003', 48, 3, '3案', '2', '0')", "('ｼﾐｭﾚｰｼｮﾝ-004', 48, 3, '4案', '0', '1')",
-                          "('ｼﾐｭﾚｰｼｮﾝ-005', 48, 3, '5案', '4', '0')", "('ｼﾐｭﾚｰｼｮﾝ-006', 48, 3, '6案', '7', '0')",
-                          "('ｼﾐｭﾚｰｼｮﾝ-007', 48, 3, '7案', '6', '0')"};
+    const char* rows[] = {
+        "('ｼﾐｭﾚｰｼｮﾝ-003', 48, 3, '3案', '2', '0')", "('ｼﾐｭﾚｰｼｮﾝ-004', 48, 3, '4案', '0', '1')",
+        "('ｼﾐｭﾚｰｼｮﾝ-005', 48, 3, '5案', '4', '0')", "('ｼﾐｭﾚｰｼｮﾝ-006', 48, 3, '6案', '7', '0')",
+        "('ｼﾐｭﾚｰｼｮﾝ-007', 48, 3, '7案', '6', '0')"};
     for (const char* r : rows) {
-        test::Execute(file, std::string("INSERT INTO \"企業情報\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\", \"データラベル\", "
-                                        "\"データコメント\", \"備考\") VALUES ") + r);
+        test::Execute(
+            file,
+            std::string("INSERT INTO \"企業情報\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\", \"データラベル\", "
+                        "\"データコメント\", \"備考\") VALUES ") +
+                r);
     }
     const auto cat = Build();
     const auto nodes = BuildExplorerTree(cat, {0, 3, 2});
@@ -120,7 +129,8 @@ TEST_F(CatalogueTest, TheTreeNestsSimulationsUnderTheirParentsAndHidesHiddenOnes
 
 TEST_F(CatalogueTest, NoFilesShowTheRootAndThePlaceholder) {
     const auto nodes = BuildExplorerTree(Build(), {});
-    EXPECT_EQ(Texts(nodes), (std::vector<std::string>{"n00 Dorvoデータベース @ #9", "b000 ・・登録されていません @n00 #10"}));
+    EXPECT_EQ(Texts(nodes), (std::vector<std::string>{"n00 Dorvoデータベース @ #9",
+                                                      "b000 ・・登録されていません @n00 #10"}));
 }
 
 TEST_F(CatalogueTest, SelectionOfAPeriodOrASimulation) {

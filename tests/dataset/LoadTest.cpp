@@ -1,8 +1,8 @@
 // Loading a dataset into the record: slots, fallbacks, link amounts and the row requirements.
 #include <gtest/gtest.h>
 
-#include "data/DatasetLoader.h"
-#include "data/DatasetSaver.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/DatasetSaver.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 
@@ -10,7 +10,7 @@ namespace dorvo {
 namespace {
 
 class LoadTest : public ::testing::Test {
-protected:
+  protected:
     LoadedDataset Load(int seqNo, int sim, LoadCause cause = LoadCause::Switch) {
         return LoadDataset(test::SampleSelection(file_, seqNo, sim), cause);
     }
@@ -31,7 +31,7 @@ TEST_F(LoadTest, RealDataFillsEverySlotFromTheRealRows) {
     EXPECT_DOUBLE_EQ(d.record.works[0].blocks[0].completed, 468000);  // 土木一式 of 48期
     EXPECT_EQ(d.record.works[0].blocks[0].permit, 2);
     EXPECT_EQ(d.record.works[0].blocks[0].grade1, 8);
-    EXPECT_EQ(d.record.works[0].blocks[5].grade2, 3);                  // とび･土工･コンクリート2級
+    EXPECT_EQ(d.record.works[0].blocks[5].grade2, 3);  // とび･土工･コンクリート2級
     EXPECT_EQ(d.record.income[1].key.SeqNo, 2);
     EXPECT_EQ(d.record.income[1].key.ﾀｲﾄﾙ, "実データ");
     EXPECT_EQ(d.record.balance[1].key.ﾀｲﾄﾙ, "実データ");
@@ -49,7 +49,8 @@ TEST_F(LoadTest, ASimulationTakesItsOwnEarlierRows) {
     const auto d = Load(3, 2);
     const std::string earlier = "ｼﾐｭﾚｰｼｮﾝ-002:実データ(3)";
     EXPECT_EQ(d.record.works[0].key.ﾀｲﾄﾙ, "ｼﾐｭﾚｰｼｮﾝ-002");
-    for (int k = 1; k < 4; ++k) EXPECT_EQ(d.record.works[static_cast<std::size_t>(k)].key.ﾀｲﾄﾙ, earlier) << k;
+    for (int k = 1; k < 4; ++k)
+        EXPECT_EQ(d.record.works[static_cast<std::size_t>(k)].key.ﾀｲﾄﾙ, earlier) << k;
     EXPECT_EQ(d.record.income[1].key.ﾀｲﾄﾙ, earlier);
     EXPECT_EQ(d.record.datasetLabel, "増資案");
     ASSERT_EQ(d.record.journal.size(), 2u);
@@ -70,7 +71,7 @@ TEST_F(LoadTest, AMissingEarlierRowFallsBackToTheRealRowUnderTheSimulationsKey) 
     const WorkTypeRow& slot4 = d.record.works[3];
     EXPECT_EQ(slot4.key.ﾀｲﾄﾙ, earlier);
     EXPECT_EQ(slot4.key.SeqNo, 0);
-    EXPECT_DOUBLE_EQ(slot4.blocks[0].completed, 0);       // empty, but with the expected key
+    EXPECT_DOUBLE_EQ(slot4.blocks[0].completed, 0);  // empty, but with the expected key
     const IncomeStatementRow& is2 = d.record.income[1];
     EXPECT_EQ(is2.key.ﾀｲﾄﾙ, earlier);
     EXPECT_EQ(is2.key.データラベル, "借入金圧縮案");
@@ -78,9 +79,12 @@ TEST_F(LoadTest, AMissingEarlierRowFallsBackToTheRealRowUnderTheSimulationsKey) 
 }
 
 TEST_F(LoadTest, OpeningASimulationAddsItsJournalLiabilitiesOnlyOnASwitch) {
-    test::Execute(file_, "UPDATE \"貸借対照表\" SET \"仕訳_その他流動負債\" = 1200, \"仕訳_未払法人税\" = 300, "
-                         "\"連動_流動資産\" = 0 WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-001'");
-    test::Execute(file_, "UPDATE \"損益計算書\" SET \"仕訳税\" = 77, \"債務免除益\" = 5 WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-001'");
+    test::Execute(file_,
+                  "UPDATE \"貸借対照表\" SET \"仕訳_その他流動負債\" = 1200, \"仕訳_未払法人税\" = 300, "
+                  "\"連動_流動資産\" = 0 WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-001'");
+    test::Execute(
+        file_,
+        "UPDATE \"損益計算書\" SET \"仕訳税\" = 77, \"債務免除益\" = 5 WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-001'");
     const auto switched = Load(3, 1, LoadCause::Switch);
     EXPECT_TRUE(switched.record.link.taken);
     EXPECT_DOUBLE_EQ(switched.record.balance[0].その他流動負債, 8600 + 1200);
@@ -120,8 +124,11 @@ TEST_F(LoadTest, AFileWithoutTheRequiredRowsIsRefusedNamingTheTable) {
 
 TEST_F(LoadTest, JournalLinesGroupIntoVouchersKeepingEveryStoredLine) {
     for (int line = 1; line <= 22; ++line) {
-        test::Execute(file_, "INSERT INTO \"仕訳_2\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\", \"伝票番号\", \"行番号\", \"借方科目\") "
-                             "VALUES ('ｼﾐｭﾚｰｼｮﾝ-001', 48, 3, 9, " + std::to_string(line) + ", '経費')");
+        test::Execute(file_,
+                      "INSERT INTO \"仕訳_2\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\", \"伝票番号\", \"行番号\", "
+                      "\"借方科目\") "
+                      "VALUES ('ｼﾐｭﾚｰｼｮﾝ-001', 48, 3, 9, " +
+                          std::to_string(line) + ", '経費')");
     }
     auto d = Load(3, 1);
     ASSERT_EQ(d.record.journal.size(), 2u);  // voucher 1 of the sample, then voucher 9

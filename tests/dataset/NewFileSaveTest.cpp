@@ -1,17 +1,17 @@
 // The first save of a new company: the rows first, then the file takes the company's name.
-#include "data/NewFileSave.h"
+#include "dataset/NewFileSave.h"
 
 #include <gtest/gtest.h>
 
-#include "data/DatasetLoader.h"
-#include "data/TableRows.h"
+#include "dataset/DatasetLoader.h"
+#include "storage/TableRows.h"
 #include "support/TempFolder.h"
 
 namespace dorvo {
 namespace {
 
 class NewFileSaveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::CopyReference(tmp_ / kNoNameFile);
         record_.works.resize(3);
@@ -75,8 +75,8 @@ TEST_F(NewFileSaveTest, TheRowsAreKeyedWrittenAndOnlyThenTheFileIsRenamed) {
     auto db = Database::Open(file, OpenMode::ReadOnly);
     std::vector<std::string> keys;
     for (const auto& row : ReadRows(db, "損益計算書")) {
-        keys.push_back(ValueAsText(*FindValue(row, "ﾀｲﾄﾙ")) + "/" + ValueAsText(*FindValue(row, "事業年度")) + "/" +
-                       ValueAsText(*FindValue(row, "SeqNo")));
+        keys.push_back(ValueAsText(*FindValue(row, "ﾀｲﾄﾙ")) + "/" + ValueAsText(*FindValue(row, "事業年度")) +
+                       "/" + ValueAsText(*FindValue(row, "SeqNo")));
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"実データ/10/0", "実データ/9/-1"}));
     const auto works = ReadRows(db, "完工高");
@@ -90,7 +90,8 @@ TEST_F(NewFileSaveTest, TheRowsAreKeyedWrittenAndOnlyThenTheFileIsRenamed) {
 
 TEST_F(NewFileSaveTest, AFailedWriteLeavesNoNamedFileAndTheUnnamedOneAsItWas) {
     options_.beforeSection = [](std::string_view table) {
-        if (table == "完工高") throw DbError("disk full");
+        if (table == "完工高")
+            throw DbError("disk full");
     };
     const std::string before = test::FileBytes(tmp_ / kNoNameFile);
     EXPECT_THROW(Save("新会社", "10"), DbError);

@@ -1,8 +1,8 @@
 // Saving a dataset: one transaction, keys of the slots, locks, link amounts, stability.
 #include <gtest/gtest.h>
 
-#include "data/DatasetLoader.h"
-#include "data/DatasetSaver.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/DatasetSaver.h"
 #include "exchange/RecordJson.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
@@ -11,7 +11,7 @@ namespace dorvo {
 namespace {
 
 class SaveTest : public ::testing::Test {
-protected:
+  protected:
     LoadedDataset Load(int seqNo, int sim) {
         return LoadDataset(test::SampleSelection(file_, seqNo, sim), LoadCause::Switch);
     }
@@ -27,13 +27,15 @@ protected:
 
 TEST_F(SaveTest, OpenSaveCyclesLeaveEveryStoredValueAsItWas) {
     // A simulation with journal amounts: the shown その他流動負債 includes them, the file never does.
-    test::Execute(file_, "UPDATE \"貸借対照表\" SET \"仕訳_その他流動負債\" = 1200, \"仕訳_未払法人税\" = 300 "
-                         "WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-001'");
+    test::Execute(file_,
+                  "UPDATE \"貸借対照表\" SET \"仕訳_その他流動負債\" = 1200, \"仕訳_未払法人税\" = 300 "
+                  "WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-001'");
     test::Execute(file_, "UPDATE \"損益計算書\" SET \"仕訳税\" = 77 WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-001'");
     const std::string before = Tables();
     for (int sim : {0, 1, 2, 1, 0}) {
         for (int seq : {3, 2, 1, 0}) {
-            if (sim != 0 && seq != 3) continue;
+            if (sim != 0 && seq != 3)
+                continue;
             auto d = Load(seq, sim);
             SaveDataset(d.selection, d.record, d.images);
         }
@@ -56,7 +58,8 @@ TEST_F(SaveTest, ASimulationSavesItsOwnEarlierRowsAndLeavesTheRealOnesAlone) {
     st.Bind(1, earlier);
     ASSERT_TRUE(st.Step());
     EXPECT_DOUBLE_EQ(ValueAsDouble(st.Column(0)), 111);
-    auto real = db.Prepare("SELECT \"土木一式\" FROM \"完工高\" WHERE \"ﾀｲﾄﾙ\" = '実データ' AND \"SeqNo\" = 2");
+    auto real =
+        db.Prepare("SELECT \"土木一式\" FROM \"完工高\" WHERE \"ﾀｲﾄﾙ\" = '実データ' AND \"SeqNo\" = 2");
     ASSERT_TRUE(real.Step());
     EXPECT_DOUBLE_EQ(ValueAsDouble(real.Column(0)), 445000);
     // Exactly the two new rows and the simulation's own changes; no real row moved.
@@ -70,7 +73,8 @@ TEST_F(SaveTest, ASimulationSavesItsOwnEarlierRowsAndLeavesTheRealOnesAlone) {
 }
 
 TEST_F(SaveTest, LockedRowsAreLeftUntouchedAndTheRestIsSaved) {
-    test::Execute(file_, "UPDATE \"損益計算書\" SET \"LockFlag\" = 1 WHERE \"ﾀｲﾄﾙ\" = '実データ' AND \"SeqNo\" = 3");
+    test::Execute(file_,
+                  "UPDATE \"損益計算書\" SET \"LockFlag\" = 1 WHERE \"ﾀｲﾄﾙ\" = '実データ' AND \"SeqNo\" = 3");
     auto d = Load(3, 0);
     d.record.income[0].完成工事高 = 1;
     d.record.balance[0].現貯金 = 2;
@@ -102,7 +106,8 @@ TEST_F(SaveTest, AFailureHalfWayLeavesTheFileAndTheImagesAsTheyWere) {
         const std::string bytes = test::FileBytes(file_);
         SaveOptions options;
         options.beforeSection = [&](std::string_view table) {
-            if (table == failing) throw DbError("disk full");
+            if (table == failing)
+                throw DbError("disk full");
         };
         EXPECT_THROW(SaveDataset(d.selection, d.record, d.images, options), DbError) << failing;
         EXPECT_TRUE(test::FileBytes(file_) == bytes) << failing;
@@ -118,7 +123,8 @@ TEST_F(SaveTest, TheImagesTakeTheSavedRowsAfterTheCommit) {
     SaveDataset(d.selection, d.record, d.images);
     bool found = false;
     for (const auto& s : d.images.social) {
-        if (s.key.ﾀｲﾄﾙ == "実データ" && s.key.SeqNo == 3) found = s.賃金不払の件数 == "2";
+        if (s.key.ﾀｲﾄﾙ == "実データ" && s.key.SeqNo == 3)
+            found = s.賃金不払の件数 == "2";
     }
     EXPECT_TRUE(found);
 }

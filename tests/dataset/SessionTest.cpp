@@ -1,10 +1,10 @@
 // Switching datasets: save first, stop on a failed save, nothing for the open dataset.
-#include "data/DatasetSession.h"
+#include "dataset/DatasetSession.h"
 
 #include <gtest/gtest.h>
 
-#include "data/FileOps.h"
-#include "data/NewFileSave.h"
+#include "dataset/NewFileSave.h"
+#include "operations/FileOps.h"
 #include "support/FakePrompter.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
@@ -13,7 +13,7 @@ namespace dorvo {
 namespace {
 
 class SessionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::create_directories(userDb_);
         test::CopyReference(tmp_ / "Dorvo.qzd");

@@ -1,5 +1,5 @@
 // The start-up sequence: every stop with its words, the data files, the remembered selection.
-#include "data/Startup.h"
+#include "dataset/Startup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include "base/AppSettings.h"
 #include "base/MemorySettings.h"
-#include "data/FileOps.h"
-#include "data/Home.h"
-#include "data/JournalMigration.h"
-#include "data/TableRows.h"
+#include "dataset/Home.h"
+#include "dataset/JournalMigration.h"
+#include "operations/FileOps.h"
+#include "storage/TableRows.h"
 #include "support/FakePrompter.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
@@ -20,15 +20,16 @@ namespace dorvo {
 namespace {
 
 class FakeLock : public InstanceLock {
-public:
+  public:
     bool TryAcquire() override { return free; }
     bool free = true;
 };
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     StartupResult Run() {
-        StartupEnvironment env{home_.Path(), settings_, prompter_, lock_, date_, test::BuiltReferenceDb(), {}, {}};
+        StartupEnvironment env{home_.Path(), settings_, prompter_, lock_, date_, test::BuiltReferenceDb(),
+                               {},           {}};
         return RunStartup(env);
     }
     std::filesystem::path UserDb() {
@@ -59,7 +60,8 @@ TEST_F(StartupTest, EachStopHasItsWordsAndTitle) {
     EXPECT_EQ(r.stop->title, "Dorvo プログラムの起動");
 
     date_ = "2026/12/13";
-    StartupEnvironment env{home_.Path() / "other", settings_, prompter_, lock_, date_, home_ / "no-template.qzd", {}, {}};
+    StartupEnvironment env{home_.Path() / "other",    settings_, prompter_, lock_, date_,
+                           home_ / "no-template.qzd", {},        {}};
     r = RunStartup(env);
     ASSERT_TRUE(r.stop);
     EXPECT_EQ(r.stop->text, "システム環境が不正です。(Dorvo.qzdがインストールされていません。)");
@@ -72,8 +74,11 @@ TEST_F(StartupTest, TheDateCheckReadsTheMonthField) {
         bool ok;
         bool fourDigits;
     };
-    const Case cases[] = {{"2026/12/13", true, true}, {"26-01-05", true, false}, {"2024/1/5", false, false},
-                          {"2024.01.05", false, false}, {"2024/0a/05", false, false}};
+    const Case cases[] = {{"2026/12/13", true, true},
+                          {"26-01-05", true, false},
+                          {"2024/1/5", false, false},
+                          {"2024.01.05", false, false},
+                          {"2024/0a/05", false, false}};
     for (const auto& c : cases) {
         bool four = false;
         EXPECT_EQ(!CheckDateFormat(c.date, four).has_value(), c.ok) << c.date;
@@ -160,20 +165,30 @@ TEST_F(StartupTest, OlderFormatFilesAreCopiedOnlyWhenTheyAreOurs) {
     EXPECT_NE(prompter_.shown[0].text.find("C社.mdb"), std::string::npos);
     EXPECT_EQ(r.catalogue.files.size(), 2u);
     for (const auto& e : std::filesystem::directory_iterator(userDb)) {
-        EXPECT_NE(e.path().filename().string().rfind(".dorvo-", 0), 0u) << "temporary file left: " << e.path();
+        EXPECT_NE(e.path().filename().string().rfind(".dorvo-", 0), 0u)
+            << "temporary file left: " << e.path();
     }
 }
 
 TEST_F(StartupTest, AnUpgradedFileGetsItsOlderJournalLinesConverted) {
     const auto file = test::MakeSampleCompany(UserDb(), "A社");
     test::Execute(file, "UPDATE \"version\" SET \"Version\" = '1.1'");
-    test::Execute(file, "INSERT INTO \"仕訳入力\" (\"事業年度\", \"ﾀｲﾄﾙ\", \"SeqNo\", \"伝票番号\", \"行番号\", \"借方科目\", "
-                        "\"借方金額\", \"貸方科目\", \"貸方金額\") VALUES ('48', 'ｼﾐｭﾚｰｼｮﾝ-002', '3', '5', '1', '現金預金', "
-                        "'10', '資本金', '10'), ('48', 'ｼﾐｭﾚｰｼｮﾝ-002', '3', '5', '2', '経費', '3', '現金預金', '3'), "
-                        "('47', 'ｼﾐｭﾚｰｼｮﾝ-002', '2', '1', '1', '経費', '9', '現金預金', '9')");
+    test::Execute(
+        file,
+        "INSERT INTO \"仕訳入力\" (\"事業年度\", \"ﾀｲﾄﾙ\", \"SeqNo\", \"伝票番号\", \"行番号\", "
+        "\"借方科目\", "
+        "\"借方金額\", \"貸方科目\", \"貸方金額\") VALUES ('48', 'ｼﾐｭﾚｰｼｮﾝ-002', '3', '5', '1', '現金預金', "
+        "'10', '資本金', '10'), ('48', 'ｼﾐｭﾚｰｼｮﾝ-002', '3', '5', '2', '経費', '3', '現金預金', '3'), "
+        "('47', 'ｼﾐｭﾚｰｼｮﾝ-002', '2', '1', '1', '経費', '9', '現金預金', '9')");
     std::vector<int> progress;
-    StartupEnvironment env{home_.Path(), settings_, prompter_, lock_, date_, test::BuiltReferenceDb(),
-                           [&](int p) { progress.push_back(p); }, {}};
+    StartupEnvironment env{home_.Path(),
+                           settings_,
+                           prompter_,
+                           lock_,
+                           date_,
+                           test::BuiltReferenceDb(),
+                           [&](int p) { progress.push_back(p); },
+                           {}};
     const auto r = RunStartup(env);
     ASSERT_FALSE(r.stop);
     EXPECT_EQ(progress, std::vector<int>{100});
@@ -186,14 +201,15 @@ TEST_F(StartupTest, AnUpgradedFileGetsItsOlderJournalLinesConverted) {
     EXPECT_EQ(ValueAsInteger(*FindValue(lines[1], "SeqNo")), 3);
 }
 
-
 // Old-format journal lines (仕訳入力) of simulation 1 of 48期: two vouchers, the first of two lines.
 void AddOldJournal(const std::filesystem::path& file) {
-    test::Execute(file, "INSERT INTO \"仕訳入力\" (\"事業年度\", \"ﾀｲﾄﾙ\", \"SeqNo\", \"伝票番号\", \"行番号\", \"借方科目\", "
-                        "\"借方金額\", \"貸方科目\", \"貸方金額\") VALUES "
-                        "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '7', '1', '経費', '12', '現金預金', '12'), "
-                        "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '7', '2', '未払金', '5', '現金預金', '5'), "
-                        "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '9', '1', '現金預金', '40', '資本金', '40')");
+    test::Execute(file,
+                  "INSERT INTO \"仕訳入力\" (\"事業年度\", \"ﾀｲﾄﾙ\", \"SeqNo\", \"伝票番号\", \"行番号\", "
+                  "\"借方科目\", "
+                  "\"借方金額\", \"貸方科目\", \"貸方金額\") VALUES "
+                  "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '7', '1', '経費', '12', '現金預金', '12'), "
+                  "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '7', '2', '未払金', '5', '現金預金', '5'), "
+                  "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '9', '1', '現金預金', '40', '資本金', '40')");
 }
 
 // 仕訳_2 in stored order: title, SeqNo, voucher, line, debit account and amount.
@@ -254,23 +270,27 @@ TEST_F(StartupTest, AnOlderFileHasItsJournalConvertedOnEveryPathThatUpgradesIt) 
         std::function<std::filesystem::path()> bringIn;
     };
     const Path paths[] = {
-        {"import", [&] {
+        {"import",
+         [&] {
              EXPECT_TRUE(ImportDataFile(userDb, reference, old, {}, prompter_).done);
              return userDb / "A社.qzd";
          }},
-        {"catalogue", [&] {
+        {"catalogue",
+         [&] {
              std::filesystem::copy_file(old, userDb / "A社.qzd");
              EXPECT_EQ(BuildCatalogue(userDb, reference).files.size(), 1u);
              return userDb / "A社.qzd";
          }},
-        {"older-format file at start", [&] {
+        {"older-format file at start",
+         [&] {
              std::filesystem::copy_file(old, userDb / "A社.mdb");
              EXPECT_FALSE(Run().stop);
              return userDb / "A社.qzd";
          }},
     };
     for (const auto& p : paths) {
-        for (const auto& e : std::filesystem::directory_iterator(userDb)) std::filesystem::remove(e.path());
+        for (const auto& e : std::filesystem::directory_iterator(userDb))
+            std::filesystem::remove(e.path());
         const auto file = p.bringIn();
         EXPECT_EQ(JournalLines(file), kConverted) << p.what;
         const auto again = Run();  // the next start neither marks nor converts it again
@@ -283,16 +303,18 @@ TEST_F(StartupTest, AnOlderFileHasItsJournalConvertedOnEveryPathThatUpgradesIt) 
 TEST_F(StartupTest, TheConversionNeverWritesOverAJournalThatIsThere) {
     const auto file = test::MakeSampleCompany(UserDb(), "A社");
     test::Execute(file, "DELETE FROM \"仕訳_2\" WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-002'");
-    test::Execute(file, "INSERT INTO \"仕訳入力\" (\"事業年度\", \"ﾀｲﾄﾙ\", \"SeqNo\", \"伝票番号\", \"行番号\", \"借方科目\", "
-                        "\"借方金額\", \"貸方科目\", \"貸方金額\") VALUES "
-                        "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '1', '1', '経費', '999', '現金預金', '999'), "
-                        "('48', 'ｼﾐｭﾚｰｼｮﾝ-002', '3', '4', '1', '現金預金', '70', '資本金', '70')");
+    test::Execute(file,
+                  "INSERT INTO \"仕訳入力\" (\"事業年度\", \"ﾀｲﾄﾙ\", \"SeqNo\", \"伝票番号\", \"行番号\", "
+                  "\"借方科目\", "
+                  "\"借方金額\", \"貸方科目\", \"貸方金額\") VALUES "
+                  "('48', 'ｼﾐｭﾚｰｼｮﾝ-001', '3', '1', '1', '経費', '999', '現金預金', '999'), "
+                  "('48', 'ｼﾐｭﾚｰｼｮﾝ-002', '3', '4', '1', '現金預金', '70', '資本金', '70')");
     {
         auto db = Database::Open(file, OpenMode::ReadWrite);
         MigrateJournal(db);
     }
     EXPECT_EQ(JournalLines(file), (std::vector<std::string>{"ｼﾐｭﾚｰｼｮﾝ-001 3 1 1 短期借入金 50000",
-                                                           "ｼﾐｭﾚｰｼｮﾝ-002 3 1 1 現金預金 70"}));
+                                                            "ｼﾐｭﾚｰｼｮﾝ-002 3 1 1 現金預金 70"}));
 }
 
 }  // namespace

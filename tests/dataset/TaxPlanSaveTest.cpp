@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "accounts/TaxSheet.h"
-#include "data/DatasetLoader.h"
-#include "data/DatasetSaver.h"
-#include "data/TableRows.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/DatasetSaver.h"
+#include "storage/TableRows.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 
@@ -13,8 +13,10 @@ namespace dorvo {
 namespace {
 
 class TaxPlanSaveTest : public ::testing::Test {
-protected:
-    LoadedDataset Load(int sim) { return LoadDataset(test::SampleSelection(file_, 3, sim), LoadCause::Switch); }
+  protected:
+    LoadedDataset Load(int sim) {
+        return LoadDataset(test::SampleSelection(file_, 3, sim), LoadCause::Switch);
+    }
     std::size_t Rows(const char* table) {
         auto db = Database::Open(file_, OpenMode::ReadOnly);
         return ReadRows(db, table).size();
@@ -43,7 +45,8 @@ TEST_F(TaxPlanSaveTest, ATypedPlanSurvivesSaveAndReopenAndTheOthersStayUnwritten
     EXPECT_TRUE(back.record.taxVariants.at("ｼﾐｭﾚｰｼｮﾝ-001:連動OFF/手動") == typed);
     EXPECT_DOUBLE_EQ(back.record.taxChecklists.at("ｼﾐｭﾚｰｼｮﾝ-001:連動OFF/手動").amounts[0], 700);
     // The variants not stored are the simulation's plan under their own titles.
-    EXPECT_EQ(back.record.taxVariants.at("ｼﾐｭﾚｰｼｮﾝ-001:連動ON/手動").main.key.ﾀｲﾄﾙ, "ｼﾐｭﾚｰｼｮﾝ-001:連動ON/手動");
+    EXPECT_EQ(back.record.taxVariants.at("ｼﾐｭﾚｰｼｮﾝ-001:連動ON/手動").main.key.ﾀｲﾄﾙ,
+              "ｼﾐｭﾚｰｼｮﾝ-001:連動ON/手動");
     // A second open and save writes nothing more.
     auto again = Load(1);
     SaveDataset(again.selection, again.record, again.images);
@@ -62,7 +65,8 @@ TEST_F(TaxPlanSaveTest, TheRealDatasPlanIsSavedUnderItsOwnTitle) {
     EXPECT_EQ(back.record.taxPlan.main.key.ﾀｲﾄﾙ, "実データ");
     EXPECT_EQ(back.record.taxPlan.main.種別, "手動");
     EXPECT_EQ(back.record.taxPlan.additions.items[1].label, "寄付金損金不算入額");
-    EXPECT_DOUBLE_EQ(back.record.taxPlan.main.加算金額計, back.record.taxPlan.additions.items[0].amount + 300);
+    EXPECT_DOUBLE_EQ(back.record.taxPlan.main.加算金額計,
+                     back.record.taxPlan.additions.items[0].amount + 300);
 }
 
 TEST_F(TaxPlanSaveTest, AFailureWhileTheTaxPlansAreWrittenLeavesTheFileAsItWas) {
@@ -72,7 +76,8 @@ TEST_F(TaxPlanSaveTest, AFailureWhileTheTaxPlansAreWrittenLeavesTheFileAsItWas) 
     const std::string bytes = test::FileBytes(file_);
     SaveOptions options;
     options.beforeSection = [](std::string_view table) {
-        if (table == "税務2_MAIN") throw DbError("disk full");
+        if (table == "税務2_MAIN")
+            throw DbError("disk full");
     };
     EXPECT_THROW(SaveDataset(d.selection, d.record, d.images, options), DbError);
     EXPECT_TRUE(test::FileBytes(file_) == bytes);

@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "data/Catalogue.h"
-#include "data/Database.h"
-#include "data/DatasetLoader.h"
-#include "data/DbError.h"
-#include "data/FileUpgrade.h"
-#include "data/ReferenceBuild.h"
-#include "data/Schema.h"
+#include "dataset/Catalogue.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/FileUpgrade.h"
 #include "exchange/InputError.h"
 #include "exchange/JsonDump.h"
 #include "exchange/SectionCsv.h"
+#include "storage/Database.h"
+#include "storage/DbError.h"
+#include "storage/ReferenceBuild.h"
+#include "storage/Schema.h"
 
 namespace dorvo::fuzz {
 namespace {
@@ -30,7 +30,9 @@ State& Shared() {
     return state;
 }
 
-std::string_view Text(const std::uint8_t* data, std::size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+std::string_view Text(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void JsonImport(const std::uint8_t* data, std::size_t size) {
         return;
     }
     // Accepted: empty the tables again for the next input.
-    for (const auto& table : DataFileTables()) db.Exec("DELETE FROM " + QuoteIdent(table.name));
+    for (const auto& table : DataFileTables())
+        db.Exec("DELETE FROM " + QuoteIdent(table.name));
 }
 
 void DataFileValidation(const std::uint8_t* data, std::size_t size) {
@@ -66,14 +69,16 @@ void DataFileValidation(const std::uint8_t* data, std::size_t size) {
     }
     try {
         // As the start-up does: validate, read the periods, load the last period's real data.
-        if (!ValidateDataFile(path, Shared().referenceDb, ReferenceUpgrade::AlreadyDone).valid) return;
+        if (!ValidateDataFile(path, Shared().referenceDb, ReferenceUpgrade::AlreadyDone).valid)
+            return;
         CatalogueFile file;
         file.name = "validate";
         file.path = path;
         Notice problem;
         {
             auto db = Database::Open(path, OpenMode::ReadOnly);
-            if (!ReadCatalogueFile(db, file, problem) || file.periods.empty()) return;
+            if (!ReadCatalogueFile(db, file, problem) || file.periods.empty())
+                return;
         }
         LoadDataset(SelectionFor(file, static_cast<int>(file.periods.size()) - 1, 0), LoadCause::Switch);
     } catch (const DbError&) {
@@ -83,12 +88,14 @@ void DataFileValidation(const std::uint8_t* data, std::size_t size) {
 
 void CsvImport(const std::uint8_t* data, std::size_t size) {
     const auto parsed = ParseCsv(Text(data, size));
-    if (!parsed) return;
+    if (!parsed)
+        return;
     PeriodRecord record;
     record.works.resize(3);
     record.income.resize(2);
     record.balance.resize(2);
-    for (CsvSection section : {CsvSection::Works, CsvSection::Staff, CsvSection::Income, CsvSection::Balance}) {
+    for (CsvSection section :
+         {CsvSection::Works, CsvSection::Staff, CsvSection::Income, CsvSection::Balance}) {
         PeriodRecord copy = record;
         ImportSection(copy, section, parsed->rows, false);
     }

@@ -1,8 +1,8 @@
 // Slips: the checks of an approval, the posting of an approved slip, the reverse entry.
 #include <gtest/gtest.h>
 
-#include "data/RecordFields.h"
 #include "journal/Slip.h"
+#include "storage/RecordFields.h"
 
 namespace dorvo {
 namespace {
@@ -33,7 +33,8 @@ TEST(Slips, EachRefusalOfAnApprovalHasItsMessage) {
     const Case cases[] = {
         {Slip{"", {SlipLine{"現金預金", 100, "短期借入金", 90}}}, "貸借が一致していません。"},
         {Slip{"", {SlipLine{}}}, "科目が設定されていません。"},
-        {Slip{"", {SlipLine{"現金預金", 100, "", 0}, SlipLine{"", 0, "", 100}}}, "勘定科目の貸借設定が不正です。"},
+        {Slip{"", {SlipLine{"現金預金", 100, "", 0}, SlipLine{"", 0, "", 100}}},
+         "勘定科目の貸借設定が不正です。"},
         {Slip{"", {SlipLine{"現金預金", 0, "", 0}}}, "勘定科目の貸借設定が不正です。"},
         {One("取引先", "現金預金", 10), "借方 取引先  科目が不正です。"},
         {One("現金預金", "----------", 10), "貸方 ----------  科目が不正です。"},
@@ -73,8 +74,9 @@ TEST(Slips, ABalanceSheetShortageStopsAndAnIncomeShortageOnlyWarns) {
     EXPECT_EQ(cash.refused->text, "現金預金の残高が不足のため承認できません。");
     // Cash counts once the whole slip is posted: 1,500 paid out of 1,000 with 1,000 borrowed on
     // the same slip leaves 500, although the credits, posted first, take it to −500 on the way.
-    const Slip financed{"設備", {SlipLine{"有形固定資産", 1500, "現金預金", 1500},
-                                 SlipLine{"現金預金", 1000, "長期借入金", 1000}}};
+    const Slip financed{
+        "設備",
+        {SlipLine{"有形固定資産", 1500, "現金預金", 1500}, SlipLine{"現金預金", 1000, "長期借入金", 1000}}};
     const auto bought = CheckApproval(financed, b.View());
     EXPECT_FALSE(bought.stop()) << (bought.refused ? bought.refused->text : "");
 }
@@ -82,7 +84,9 @@ TEST(Slips, ABalanceSheetShortageStopsAndAnIncomeShortageOnlyWarns) {
 TEST(Slips, AReverseEntryRestoresTheStoredStatements) {
     Books b;
     const Books before;
-    Slip slip{"返済", {SlipLine{"短期借入金", 100, "現金預金", 100, "返済"}, SlipLine{"材料費", 15, "完成工事高", 15}}};
+    Slip slip{
+        "返済",
+        {SlipLine{"短期借入金", 100, "現金預金", 100, "返済"}, SlipLine{"材料費", 15, "完成工事高", 15}}};
     StoredStatements s{b.current, b.previous, b.balance, b.link};
     PostApprovedSlip(slip, s);
     Slip reverse = ReverseSlip(slip);
@@ -98,11 +102,13 @@ TEST(Slips, AReverseEntryRestoresTheStoredStatements) {
     AppendValues(b.balance, BalanceSheetFields(), now);
     AppendValues(expected.balance, BalanceSheetFields(), then);
     EXPECT_EQ(now.size(), then.size());
-    for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i].value, then[i].value) << now[i].column;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        EXPECT_EQ(now[i].value, then[i].value) << now[i].column;
     RowValues incomeNow, incomeThen;
     AppendValues(b.current, IncomeStatementFields(), incomeNow);
     AppendValues(expected.current, IncomeStatementFields(), incomeThen);
-    for (std::size_t i = 0; i < incomeNow.size(); ++i) EXPECT_EQ(incomeNow[i].value, incomeThen[i].value) << incomeNow[i].column;
+    for (std::size_t i = 0; i < incomeNow.size(); ++i)
+        EXPECT_EQ(incomeNow[i].value, incomeThen[i].value) << incomeNow[i].column;
 }
 
 TEST(Slips, StoredLinesCarryTheProcessedFlagsOfAnApprovedSlip) {

@@ -1,7 +1,7 @@
 // What the journal window checks while a slip is typed, on the sample company's simulation.
 #include <gtest/gtest.h>
 
-#include "data/DatasetLoader.h"
+#include "dataset/DatasetLoader.h"
 #include "journal/WorkingBalances.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
@@ -10,9 +10,10 @@ namespace dorvo {
 namespace {
 
 class WorkingBalancesTest : public ::testing::Test {
-protected:
+  protected:
     test::TempFolder tmp_;
-    LoadedDataset sim_ = LoadDataset(test::SampleSelection(test::MakeSampleCompany(tmp_.Path()), 3, 1), LoadCause::Switch);
+    LoadedDataset sim_ =
+        LoadDataset(test::SampleSelection(test::MakeSampleCompany(tmp_.Path()), 3, 1), LoadCause::Switch);
     IncomeStatementRow current_ = sim_.record.income.at(0);
     SlipStatements statements_{current_, sim_.record.income.at(1), sim_.record.balance.at(0),
                                sim_.record.link.currentAssetBase};
@@ -30,12 +31,12 @@ TEST_F(WorkingBalancesTest, TypedAmountsAreCheckedAgainstTheBalanceBySide) {
         bool refused;
     };
     const Case cases[] = {
-        {"短期借入金", Side::Debit, borrowings, false},      // down to exactly 0
-        {"短期借入金", Side::Debit, borrowings + 1, true},   // below 0
-        {"短期借入金", Side::Credit, 1.0e9, false},          // the credit side raises it
+        {"短期借入金", Side::Debit, borrowings, false},       // down to exactly 0
+        {"短期借入金", Side::Debit, borrowings + 1, true},    // below 0
+        {"短期借入金", Side::Credit, 1.0e9, false},           // the credit side raises it
         {"材料費", Side::Credit, current_.材料費 + 1, true},  // an expense lowered below 0
-        {"法人税等調整額", Side::Credit, 1.0e9, false},      // may become negative
-        {"資本金", Side::Debit, 1.0e9, false},               // no balance check
+        {"法人税等調整額", Side::Credit, 1.0e9, false},       // may become negative
+        {"資本金", Side::Debit, 1.0e9, false},                // no balance check
         {"存在しない科目", Side::Debit, 1.0e9, false},
     };
     for (const auto& c : cases) {

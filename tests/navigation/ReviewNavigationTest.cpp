@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "accounts/TaxSheet.h"
-#include "data/DatasetLoader.h"
+#include "dataset/DatasetLoader.h"
 #include "journal/Distribution.h"
 #include "journal/Slip.h"
 #include "navigation/ReviewNavigation.h"
@@ -25,7 +25,9 @@ class ReviewNavigationTest : public ::testing::Test {
     }
     ReviewNavigation Open(const ReviewOptions& options = {}) {
         PeriodRecord copy = sim_.record;
-        return ReviewNavigation({store_, sim_.record, options, PlanInForce(copy, sim_.selection.Title(), VariantInForce(true, TaxLinkage{}))});
+        return ReviewNavigation(
+            {store_, sim_.record, options,
+             PlanInForce(copy, sim_.selection.Title(), VariantInForce(true, TaxLinkage{}))});
     }
     test::TempFolder tmp_;
     std::filesystem::path file_ = test::MakeSampleCompany(tmp_.Path());
@@ -176,7 +178,7 @@ TEST_F(ReviewNavigationTest, ReflectingWritesStaffSocialSlippedWorksAndDraftsAnd
     navi.Select(0);
     navi.StepWorks(1000);
     navi.StepStatement(NaviLine::受取勘定, 1000);  // a slip: these 1,000 are reflected
-    navi.StepWorks(300);                          // never balanced: named, not written
+    navi.StepWorks(300);                           // never balanced: named, not written
     PeriodRecord record = sim_.record;
     const std::size_t drafts = record.journal.size();
     const auto r = navi.Reflect(record);
@@ -222,7 +224,8 @@ TEST(NaviSlipToJournalTest, ASlipLongerThanTwentyLinesContinuesInBalancedSlips) 
     const NavigationStatements st({sim.record.income[0], IncomeStatementRow{}, sim.record.balance[0],
                                    sim.record.balance[1], 0, TaxInputs{}, TaxPlan{}});
     NaviSlip slip{"長い", {}, {{"短期借入金.", 210, 0, 0}}};
-    for (int i = 0; i < 21; ++i) slip.debit.push_back({"現金預金", 10, 0, 0});
+    for (int i = 0; i < 21; ++i)
+        slip.debit.push_back({"現金預金", 10, 0, 0});
     const auto slips = NaviSlipToJournal(slip, st);
     ASSERT_EQ(slips.size(), 2u);
     EXPECT_EQ(slips[0].lines.size(), 20u);
@@ -240,12 +243,13 @@ TEST(SpreadByPositiveBalancesTest, WeighsPositiveBalancesOnlyAndSharesEquallyWit
     };
     const Case cases[] = {
         {1000, {30120, 160640, 10040}, {150, 800, 50}},
-        {100, {-50, 100, 300}, {0, 25, 75}},          // a negative balance takes nothing
-        {1000, {-5, 0, 0}, {333, 333, 334}},          // nothing positive: equal, remainder last
-        {7, {1, 1, 1}, {3, 2, 2}},                    // remainder to the first of equal largest
+        {100, {-50, 100, 300}, {0, 25, 75}},  // a negative balance takes nothing
+        {1000, {-5, 0, 0}, {333, 333, 334}},  // nothing positive: equal, remainder last
+        {7, {1, 1, 1}, {3, 2, 2}},            // remainder to the first of equal largest
         {10, {3, 0, 0}, {10, 0, 0}},
     };
-    for (const auto& c : cases) EXPECT_EQ(SpreadByPositiveBalances(c.amount, c.balances), c.shares) << c.amount;
+    for (const auto& c : cases)
+        EXPECT_EQ(SpreadByPositiveBalances(c.amount, c.balances), c.shares) << c.amount;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/NumberMask.h"
-#include "data/DatasetLoader.h"
+#include "dataset/DatasetLoader.h"
 #include "reports/LicenceLine.h"
 #include "reports/ReportBuilder.h"
 #include "scoring/MitigationList.h"
@@ -23,7 +23,8 @@ struct Found {
 std::vector<Found> Texts(const Page& page, const std::string& text) {
     std::vector<Found> out;
     for (const auto& item : page.items) {
-        if (const auto* t = std::get_if<TextItem>(&item); t && t->text == text) out.push_back({t->x, t->y, t->size, t->anchor});
+        if (const auto* t = std::get_if<TextItem>(&item); t && t->text == text)
+            out.push_back({t->x, t->y, t->size, t->anchor});
     }
     return out;
 }
@@ -31,13 +32,15 @@ std::vector<Found> Texts(const Page& page, const std::string& text) {
 // The text standing at (x, y), or "" when none.
 std::string TextAt(const Page& page, double x, double y) {
     for (const auto& item : page.items) {
-        if (const auto* t = std::get_if<TextItem>(&item); t && std::abs(t->x - x) < 1e-9 && std::abs(t->y - y) < 1e-9) return t->text;
+        if (const auto* t = std::get_if<TextItem>(&item);
+            t && std::abs(t->x - x) < 1e-9 && std::abs(t->y - y) < 1e-9)
+            return t->text;
     }
     return "";
 }
 
 class ReportPagesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         store_.DataBaseName(test::BuiltReferenceDb());
         ASSERT_EQ(store_.ClsInitalize(), 0);
@@ -165,7 +168,8 @@ TEST_F(ReportPagesTest, EachCombinationOfTheMitigationListIsTheReviewWithItsOpti
         for (std::size_t k = 0; k < r.workTypes.size(); ++k) {
             EXPECT_DOUBLE_EQ(results[i].workTypes[k].P, r.workTypes[k].P) << i << " " << k;
         }
-        if (i > 0 && results[i].options.jikoshn == 1) equityMatters |= results[i].x2.equity != results[i - 1].x2.equity;
+        if (i > 0 && results[i].options.jikoshn == 1)
+            equityMatters |= results[i].x2.equity != results[i - 1].x2.equity;
     }
     EXPECT_TRUE(equityMatters);  // the sample's two periods differ in equity
 }
@@ -184,9 +188,11 @@ TEST_F(ReportPagesTest, TheMitigationListMarksEveryTiedBestP) {
     int marked = 0;
     for (std::size_t k = 0; k < results[0].workTypes.size(); ++k) {
         const WorkTypeScore& first = results[0].workTypes[k];
-        if (first.index == 31) continue;  // その他 is not listed
+        if (first.index == 31)
+            continue;  // その他 is not listed
         float best = 0;
-        for (const auto& r : results) best = std::max(best, static_cast<float>(r.workTypes[k].P));
+        for (const auto& r : results)
+            best = std::max(best, static_cast<float>(r.workTypes[k].P));
         for (std::size_t g = 0; g < results.size(); ++g) {
             const double P = results[g].workTypes[k].P;
             const bool top = static_cast<float>(P) == best;
@@ -216,12 +222,13 @@ TEST_F(ReportPagesTest, TheTaxTableShowsTheRealDatasComputationsWorkedByHand) {
         const char* text;
     };
     const Case cases[] = {
-        {118, 1, "52,100"}, {118, 2, "480"},     {118, 16, "52,580"}, {118, 18, "15,134"},
-        {118, 19, "5,010"}, {118, 20, "3,132"},  {118, 21, "23,276"}, {118, 22, "44.68 %"},
+        {118, 1, "52,100"},  {118, 2, "480"},     {118, 16, "52,580"}, {118, 18, "15,134"},
+        {118, 19, "5,010"},  {118, 20, "3,132"},  {118, 21, "23,276"}, {118, 22, "44.68 %"},
         {145, 21, "23,276"}, {118, 33, "23,276"}, {118, 10, ""},       {145, 10, "0"},
         {172, 21, ""},       {199, 21, ""},  // the simulation columns stay empty for real data
     };
-    for (const auto& c : cases) EXPECT_EQ(TextAt(page, c.x, middle(c.row)), c.text) << c.x << " row " << c.row;
+    for (const auto& c : cases)
+        EXPECT_EQ(TextAt(page, c.x, middle(c.row)), c.text) << c.x << " row " << c.row;
     EXPECT_EQ(Texts(page, "[法人課税の概算実効税額表]").at(0).x, 112.5);
     EXPECT_EQ(TextAt(page, 20, middle(2)), "交際費の不算入額");
 }

@@ -9,12 +9,12 @@
 
 #include <functional>
 
-#include "data/CarryForward.h"
-#include "data/DatasetLoader.h"
-#include "data/DatasetSaver.h"
-#include "data/PeriodOps.h"
-#include "data/SimulationOps.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/DatasetSaver.h"
 #include "exchange/RecordJson.h"
+#include "operations/CarryForward.h"
+#include "operations/PeriodOps.h"
+#include "operations/SimulationOps.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 
@@ -32,7 +32,8 @@ bool RunEndingAt(const Operation& op, const std::filesystem::path& file, int n) 
         int step = 0;
         try {
             op(file, [&](std::string_view) {
-                if (++step == n) _exit(kEndedAtStep);
+                if (++step == n)
+                    _exit(kEndedAtStep);
             });
         } catch (...) {
             _exit(1);
@@ -77,21 +78,27 @@ void EndAtEveryStep(const char* name, const Operation& op, Tally& tally) {
         std::filesystem::remove(tmp.Path() / "山河建設.qzd-journal");
         std::filesystem::copy_file(original, work);
         const bool completed = RunEndingAt(op, work, n);
-        if (!completed) ++tally.tried;
+        if (!completed)
+            ++tally.tried;
         const std::string check = IntegrityCheck(work);
         const std::string state = State(work);
         const bool sound = check == "ok" && (state == before || state == after);
         EXPECT_TRUE(sound) << name << " ended at step " << n << ": " << check;
-        if (!completed && sound) ++tally.survived;
-        if (completed) break;
+        if (!completed && sound)
+            ++tally.survived;
+        if (completed)
+            break;
     }
 }
 
-DatasetSelection Real48(const std::filesystem::path& file) { return test::SampleSelection(file, 3, 0); }
+DatasetSelection Real48(const std::filesystem::path& file) {
+    return test::SampleSelection(file, 3, 0);
+}
 
 TEST(CrashSafety, EveryWriteEndedAtAnyStepLeavesTheFileBeforeOrAfter) {
     const std::pair<const char*, Operation> operations[] = {
-        {"save", [](const std::filesystem::path& f, const StepHook& hook) {
+        {"save",
+         [](const std::filesystem::path& f, const StepHook& hook) {
              LoadedDataset d = LoadDataset(test::SampleSelection(f, 3, 1), LoadCause::Switch);
              d.record.balance[0].現貯金 += 100;
              d.record.income[0].材料費 += 50;
@@ -100,28 +107,32 @@ TEST(CrashSafety, EveryWriteEndedAtAnyStepLeavesTheFileBeforeOrAfter) {
              options.beforeSection = hook;
              SaveDataset(d.selection, d.record, d.images, options);
          }},
-        {"simulation add", [](const std::filesystem::path& f, const StepHook& hook) {
+        {"simulation add",
+         [](const std::filesystem::path& f, const StepHook& hook) {
              AddSimulation(test::CatalogueEntry(f), 3, "追加", 0, hook);
          }},
-        {"simulation delete", [](const std::filesystem::path& f, const StepHook& hook) {
+        {"simulation delete",
+         [](const std::filesystem::path& f, const StepHook& hook) {
              DeleteSimulation(test::CatalogueEntry(f), 3, 2, hook);
          }},
-        {"simulation rename", [](const std::filesystem::path& f, const StepHook& hook) {
+        {"simulation rename",
+         [](const std::filesystem::path& f, const StepHook& hook) {
              RenameSimulation(test::CatalogueEntry(f), 3, 1, "改名", hook);
          }},
-        {"period delete", [](const std::filesystem::path& f, const StepHook& hook) {
-             DeleteLastPeriod(test::CatalogueEntry(f), 3, hook);
-         }},
-        {"renumber", [](const std::filesystem::path& f, const StepHook& hook) {
-             RenumberFiscalYear(test::CatalogueEntry(f), 48, 60, hook);
-         }},
-        {"carry-forward", [](const std::filesystem::path& f, const StepHook& hook) {
+        {"period delete", [](const std::filesystem::path& f,
+                             const StepHook& hook) { DeleteLastPeriod(test::CatalogueEntry(f), 3, hook); }},
+        {"renumber", [](const std::filesystem::path& f,
+                        const StepHook& hook) { RenumberFiscalYear(test::CatalogueEntry(f), 48, 60, hook); }},
+        {"carry-forward",
+         [](const std::filesystem::path& f, const StepHook& hook) {
              CarryForward(test::CatalogueEntry(f), 0, CarryForwardModes{}, 12, hook);
          }},
     };
     Tally tally;
-    for (const auto& [name, op] : operations) EndAtEveryStep(name, op, tally);
-    std::cout << "[ crash safety ] injections survived / tried: " << tally.survived << " / " << tally.tried << "\n";
+    for (const auto& [name, op] : operations)
+        EndAtEveryStep(name, op, tally);
+    std::cout << "[ crash safety ] injections survived / tried: " << tally.survived << " / " << tally.tried
+              << "\n";
     EXPECT_GT(tally.tried, 20);
     EXPECT_EQ(tally.survived, tally.tried);
 }

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "data/Database.h"
-#include "data/TableRows.h"
+#include "storage/Database.h"
+#include "storage/TableRows.h"
 #include "support/RunProcess.h"
 #include "support/TempFolder.h"
 

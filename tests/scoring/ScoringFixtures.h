@@ -3,8 +3,8 @@
 // work-type slots written as a few blocks.
 #include <initializer_list>
 
-#include "data/Records.h"
 #include "scoring/ScoreTables.h"
+#include "storage/Records.h"
 
 namespace dorvo::test {
 

@@ -4,14 +4,15 @@
 #include <filesystem>
 #include <string>
 
-#include "data/Catalogue.h"
-#include "data/Database.h"
-#include "data/Selection.h"
+#include "dataset/Catalogue.h"
+#include "dataset/Selection.h"
+#include "storage/Database.h"
 
 namespace dorvo::test {
 
 // Creates <folder>/<name>.qzd holding the sample company and returns its path.
-std::filesystem::path MakeSampleCompany(const std::filesystem::path& folder, const std::string& name = "山河建設");
+std::filesystem::path MakeSampleCompany(const std::filesystem::path& folder,
+                                        const std::string& name = "山河建設");
 
 // The selection of the sample's period with `seqNo` (事業年度 45 + seqNo), real data or a simulation.
 DatasetSelection SampleSelection(const std::filesystem::path& file, int seqNo, int simulation = 0);

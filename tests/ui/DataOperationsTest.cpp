@@ -14,13 +14,14 @@
 #include <algorithm>
 
 #include "DesktopHarness.h"
+#include "accounts/SheetLines.h"
 #include "app/DataOperations.h"
 #include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
 #include "app/RosterWindow.h"
 #include "app/SimulationTitleDialog.h"
-#include "data/Home.h"
-#include "data/NewFileSave.h"
+#include "dataset/Home.h"
+#include "dataset/NewFileSave.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 #include "ui/BalanceDifferenceDialog.h"
@@ -30,7 +31,6 @@
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 #include "ui/StatementGrid.h"
-#include "accounts/SheetLines.h"
 
 using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;

@@ -13,11 +13,11 @@
 #include <QtTest>
 
 #include "DesktopHarness.h"
-#include "data/Home.h"
-#include "support/SampleCompany.h"
 #include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
 #include "app/StatusPanels.h"
+#include "dataset/Home.h"
+#include "support/SampleCompany.h"
 #include "ui/BalanceSheetPage.h"
 #include "ui/CompanyInfoPage.h"
 #include "ui/CompletedWorksSheet.h"
@@ -301,7 +301,8 @@ class DesktopTest : public QObject {
         // One save on the way: the sheets' own (with its balance check), not the session's again.
         int saves = 0;
         h.Desktop().Session().Options().beforeSection = [&saves](std::string_view table) {
-            if (table == "企業情報") ++saves;
+            if (table == "企業情報")
+                ++saves;
         };
         h.DoubleClick(h.Node(QStringLiteral("46期 実データ")));
         h.Desktop().Session().Options().beforeSection = nullptr;
@@ -331,8 +332,9 @@ class DesktopTest : public QObject {
 
     void aSaveThatMeetsLockedRowsSaysWhichSectionsWereNotSaved() {
         auto& h = *harness_;
-        dorvo::test::Execute(dorvo::UserDbFolder(h.Home()) / std::filesystem::path("山河建設.qzd"),
-                             "UPDATE \"損益計算書\" SET \"LockFlag\" = 1 WHERE \"ﾀｲﾄﾙ\" = '実データ' AND \"SeqNo\" = 0");
+        dorvo::test::Execute(
+            dorvo::UserDbFolder(h.Home()) / std::filesystem::path("山河建設.qzd"),
+            "UPDATE \"損益計算書\" SET \"LockFlag\" = 1 WHERE \"ﾀｲﾄﾙ\" = '実データ' AND \"SeqNo\" = 0");
         auto* name = h.Sheets()->CompanyPage()->findChild<QLineEdit*>(QStringLiteral("companyName"));
         name->setFocus();
         QTest::keyClick(name, Qt::Key_End);
@@ -340,7 +342,8 @@ class DesktopTest : public QObject {
         h.Frame().Menus()->Action(FrameItem::FileSave)->trigger();
         QVERIFY(!h.prompter.shown.empty());
         const dorvo::Notice& told = h.prompter.shown.back();
-        QCOMPARE(told.text, std::string("次の項目はロックされているため保存されませんでした。\n　損益計算書"));
+        QCOMPARE(told.text,
+                 std::string("次の項目はロックされているため保存されませんでした。\n　損益計算書"));
         QCOMPARE(told.title, std::string("Dorvo データの保存"));
         QVERIFY(!h.Sheets()->HasChanges());
     }

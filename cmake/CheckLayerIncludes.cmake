@@ -1,0 +1,10 @@
+# Build-time check: no file of DIR includes a header of the folders in FORBIDDEN.
+file(GLOB_RECURSE files "${DIR}/*.h" "${DIR}/*.cpp")
+foreach(f IN LISTS files)
+    foreach(layer IN LISTS FORBIDDEN)
+        file(STRINGS "${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*\"${layer}/")
+        if(hits)
+            message(FATAL_ERROR "${f} includes ${hits}: the storage, dataset and operations layers depend one way (storage <- dataset <- operations).")
+        endif()
+    endforeach()
+endforeach()

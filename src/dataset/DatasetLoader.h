@@ -1,0 +1,52 @@
+#pragma once
+// Loading one dataset: reading the dataset tables of the file into table images (with the row
+// requirements), then filling the record's sections and period slots from them.
+#include <filesystem>
+#include <vector>
+
+#include "dataset/PeriodRecord.h"
+#include "dataset/PeriodSlots.h"
+#include "dataset/Selection.h"
+#include "storage/Database.h"
+#include "storage/DbError.h"
+
+namespace dorvo {
+
+// A file that does not meet the row requirements of a load.
+class LoadError : public DbError {
+  public:
+    using DbError::DbError;
+};
+
+// Why the dataset is loaded: a switch of datasets (and a review, which sees what the switch shows)
+// takes a simulation's link amounts. A review reads no more than it needs: not the journal, nor
+// the tax plans of real data (a simulation's are read: its link amounts come from them).
+enum class LoadCause { Switch, Other, Review };
+
+// The real-data period lengths of the file (完工高 rows titled 実データ), ascending by SeqNo.
+std::vector<PeriodLength> ReadPeriodLengths(Database& db);
+
+// Sets the works slot count of `selection` from the file's period lengths.
+void ComputeSlotCounts(Database& db, DatasetSelection& selection);
+
+// Reads the images; throws LoadError naming the table when a requirement fails.
+TableImages ReadImages(Database& db, const DatasetSelection& selection);
+
+// Fills the record for the selected dataset from the images (and the file, for the tax plans and
+// the journal); the tax plans as stored are added to the images.
+PeriodRecord FillRecord(Database& db, TableImages& images, const DatasetSelection& selection,
+                        LoadCause cause);
+
+struct LoadedDataset {
+    DatasetSelection selection;
+    TableImages images;
+    PeriodRecord record;
+};
+
+// Opens the file read-only, computes the slot counts, reads the images and fills the record.
+LoadedDataset LoadDataset(DatasetSelection selection, LoadCause cause);
+// The same on a file the caller has open (read-only or not), for a caller that read other rows of
+// it first.
+LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause cause);
+
+}  // namespace dorvo

@@ -1,0 +1,32 @@
+#pragma once
+// Validation and upgrade of a data file, applied at start-up to every data file of the user
+// data folder and whenever a file is copied in. Files of a newer format are refused, never
+// rewritten down; a copy name.qzd.bak is kept before an upgrade that replaces tables.
+#include <filesystem>
+#include <string>
+
+namespace dorvo {
+
+struct ValidationResult {
+    bool valid = false;
+    bool updated = false;          // the file was changed by this run
+    double version = 0;            // the version read before the upgrade
+    std::string message;           // why the file is invalid
+    std::filesystem::path backup;  // the copy kept before tables were replaced, if any
+};
+
+// Whether validating a file also brings the reference database up to date (it must be, before
+// tables are copied from it); a caller validating many files does that once beforehand.
+enum class ReferenceUpgrade { Upgrade, AlreadyDone };
+
+ValidationResult ValidateDataFile(const std::filesystem::path& dataFile,
+                                  const std::filesystem::path& referenceDb,
+                                  ReferenceUpgrade reference = ReferenceUpgrade::Upgrade);
+
+// The column upgrade and the format version applied to the reference database itself.
+void UpgradeReferenceDatabase(const std::filesystem::path& referenceDb);
+
+// The version text of a file read as a number (0 when there is no version table or row).
+double ReadFormatVersion(const std::filesystem::path& file);
+
+}  // namespace dorvo

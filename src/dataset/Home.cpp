@@ -1,0 +1,80 @@
+#include "dataset/Home.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "storage/DbError.h"
+#include "storage/FileSafety.h"
+
+namespace dorvo {
+namespace {
+
+std::filesystem::path Absolute(const std::filesystem::path& p) {
+    return std::filesystem::absolute(p).lexically_normal();
+}
+
+void MakeFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        throw DbError(folder.string() + ": " + ec.message());
+}
+
+}  // namespace
+
+std::filesystem::path HomeFolder(const std::optional<std::filesystem::path>& overrideHome) {
+    if (overrideHome && !overrideHome->empty())
+        return Absolute(*overrideHome);
+    if (const char* home = std::getenv("DORVO_HOME"); home && *home)
+        return Absolute(home);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return Absolute(std::filesystem::path(xdg) / "Dorvo");
+    const char* user = std::getenv("HOME");
+    return Absolute(std::filesystem::path(user && *user ? user : ".") / ".local" / "share" / "Dorvo");
+}
+
+std::filesystem::path ReferenceDbPath(const std::filesystem::path& home) {
+    return home / "DataBase" / "SourceDb" / kReferenceFileName;
+}
+
+std::filesystem::path UserDbFolder(const std::filesystem::path& home) {
+    return home / "DataBase" / "userDb";
+}
+
+std::filesystem::path DataFilePath(const std::filesystem::path& home, const std::string& name) {
+    return UserDbFolder(home) / (name + kDataFileExtension);
+}
+
+std::filesystem::path InstalledTemplatePath() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        throw DbError("cannot find the program's own folder: " + ec.message());
+    return exe.parent_path().parent_path() / "share" / "dorvo" / "SourceDb" / kReferenceFileName;
+}
+
+std::filesystem::path PrepareHome(const std::filesystem::path& home,
+                                  const std::optional<std::filesystem::path>& deliveredOverride) {
+    const mode_t old = ::umask(077);
+    try {
+        MakeFolder(ReferenceDbPath(home).parent_path());
+        MakeFolder(UserDbFolder(home));
+    } catch (...) {
+        ::umask(old);
+        throw;
+    }
+    ::umask(old);
+    const auto ref = ReferenceDbPath(home);
+    if (!std::filesystem::exists(ref)) {
+        const auto delivered = deliveredOverride ? *deliveredOverride : InstalledTemplatePath();
+        if (!std::filesystem::exists(delivered)) {
+            throw DbError("the reference database is missing: " + delivered.string());
+        }
+        CopyFileOwnerOnly(delivered, ref);
+    }
+    return ref;
+}
+
+}  // namespace dorvo

@@ -1,0 +1,116 @@
+#include "storage/RowWriter.h"
+
+#include <optional>
+
+#include "storage/DbError.h"
+
+namespace dorvo {
+namespace {
+
+struct Key {
+    std::string title;
+    std::int64_t seqNo = 0;
+};
+
+Key KeyOf(const TableDef& table, const RowValues& row) {
+    const Value* title = FindValue(row, "ﾀｲﾄﾙ");
+    const Value* seq = FindValue(row, "SeqNo");
+    if (!title || !seq)
+        throw DbError(table.name + ": a row to write needs ﾀｲﾄﾙ and SeqNo");
+    return {ValueAsText(*title), ValueAsInteger(*seq)};
+}
+
+bool IsTaxTable(const TableDef& table) {
+    return table.name.rfind("税務2_", 0) == 0;
+}
+
+struct Found {
+    std::int64_t rowid;
+    std::int64_t lockFlag;
+};
+
+std::optional<Found> FindFirst(Database& db, const TableDef& table, const Key& key) {
+    const bool hasLock = table.FindColumn("LockFlag") != nullptr;
+    auto st =
+        db.Prepare("SELECT rowid" + std::string(hasLock ? ", \"LockFlag\"" : "") + " FROM " +
+                   QuoteIdent(table.name) + " WHERE \"SeqNo\" = ?1 AND \"ﾀｲﾄﾙ\" = ?2 ORDER BY rowid LIMIT 1");
+    st.Bind(1, key.seqNo).Bind(2, key.title);
+    if (!st.Step())
+        return std::nullopt;
+    return Found{ValueAsInteger(st.Column(0)), hasLock ? ValueAsInteger(st.Column(1)) : 0};
+}
+
+void Insert(Database& db, const TableDef& table, const RowValues& row) {
+    std::string cols, params;
+    std::vector<Value> values;
+    for (const auto& nv : row) {
+        if (!table.FindColumn(nv.column))
+            throw DbError(table.name + ": unknown column " + nv.column);
+        if (!values.empty()) {
+            cols += ", ";
+            params += ", ";
+        }
+        values.push_back(nv.value);
+        cols += QuoteIdent(nv.column);
+        params += "?" + std::to_string(values.size());
+    }
+    auto st = db.Prepare("INSERT INTO " + QuoteIdent(table.name) + " (" + cols + ") VALUES (" + params + ")");
+    st.BindAll(values).Run();
+}
+
+void UpdateInPlace(Database& db, const TableDef& table, std::int64_t rowid, const RowValues& row) {
+    std::string sets;
+    std::vector<Value> values;
+    for (const auto& nv : row) {
+        if (!table.FindColumn(nv.column))
+            throw DbError(table.name + ": unknown column " + nv.column);
+        if (!values.empty())
+            sets += ", ";
+        values.push_back(nv.value);
+        sets += QuoteIdent(nv.column) + " = ?" + std::to_string(values.size());
+    }
+    values.push_back(rowid);
+    auto st = db.Prepare("UPDATE " + QuoteIdent(table.name) + " SET " + sets + " WHERE rowid = ?" +
+                         std::to_string(values.size()));
+    st.BindAll(values).Run();
+}
+
+}  // namespace
+
+WriteOutcome WriteRow(Database& db, const TableDef& table, WriteMode mode, const RowValues& row) {
+    const Key key = KeyOf(table, row);
+    if (IsTaxTable(table)) {
+        const Value* year = FindValue(row, "事業年度");
+        if (key.title.empty() && (!year || ValueAsInteger(*year) == 0))
+            return WriteOutcome::Skipped;
+    }
+    switch (mode) {
+        case WriteMode::Add:
+            if (table.name == "企業情報" && FindFirst(db, table, key))
+                return WriteOutcome::Duplicate;
+            Insert(db, table, row);
+            return WriteOutcome::Added;
+        case WriteMode::Update: {
+            const auto found = FindFirst(db, table, key);
+            if (!found) {
+                Insert(db, table, row);
+                return WriteOutcome::Added;
+            }
+            if (found->lockFlag == 1)
+                return WriteOutcome::Locked;
+            UpdateInPlace(db, table, found->rowid, row);
+            return WriteOutcome::Updated;
+        }
+        case WriteMode::Delete: {
+            const auto found = FindFirst(db, table, key);
+            if (!found)
+                return WriteOutcome::Missing;
+            auto st = db.Prepare("DELETE FROM " + QuoteIdent(table.name) + " WHERE rowid = ?1");
+            st.Bind(1, found->rowid).Run();
+            return WriteOutcome::Deleted;
+        }
+    }
+    return WriteOutcome::Skipped;
+}
+
+}  // namespace dorvo
