@@ -1,6 +1,7 @@
 #include "dataset/Catalogue.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/LenientNumber.h"
 #include "base/Prompter.h"
@@ -156,7 +157,15 @@ DataCatalogue BuildCatalogue(const std::filesystem::path& userDb, const std::fil
     if (!paths.empty())
         UpgradeReferenceDatabase(referenceDb);
     for (const auto& path : paths) {
-        const auto validation = ValidateDataFile(path, referenceDb, ReferenceUpgrade::AlreadyDone);
+        // One connection validates and reads the file: opening parses the whole schema.
+        std::optional<Database> db;
+        ValidationResult validation;
+        try {
+            db.emplace(Database::Open(path, OpenMode::ReadWrite));
+            validation = ValidateDataFile(*db, referenceDb, ReferenceUpgrade::AlreadyDone);
+        } catch (const DbError& e) {
+            validation.message = e.what();
+        }
         if (!validation.valid) {
             catalogue.problems.push_back(
                 {validation.message, FailureTitle(kTitleOpenDatabase), NoticeIcon::Exclamation});
@@ -168,8 +177,7 @@ DataCatalogue BuildCatalogue(const std::filesystem::path& userDb, const std::fil
         file.updated = validation.updated;
         Notice problem;
         try {
-            auto db = Database::Open(path, OpenMode::ReadOnly);
-            if (!ReadCatalogueFile(db, file, problem)) {
+            if (!ReadCatalogueFile(*db, file, problem)) {
                 catalogue.problems.push_back(problem);
                 continue;
             }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -154,15 +155,33 @@ double ReadFormatVersion(const std::filesystem::path& file) {
 
 ValidationResult ValidateDataFile(const std::filesystem::path& dataFile,
                                   const std::filesystem::path& referenceDb, ReferenceUpgrade reference) {
-    ValidationResult result;
     try {
         auto db = Database::Open(dataFile, OpenMode::ReadWrite);
+        return ValidateDataFile(db, referenceDb, reference);
+    } catch (const DbError& e) {
+        ValidationResult result;
+        result.message = e.what();
+        return result;
+    }
+}
+
+ValidationResult ValidateDataFile(Database& db, const std::filesystem::path& referenceDb,
+                                  ReferenceUpgrade reference) {
+    ValidationResult result;
+    const std::filesystem::path dataFile = db.Path();
+    try {
+        // The table names once: looking each one up costs a scan of the schema.
+        const std::vector<std::string> tables = db.TableNames();
+        const auto has = [&](const std::string& name) {
+            return std::any_of(tables.begin(), tables.end(),
+                               [&](const std::string& t) { return SameNameIgnoringCase(t, name); });
+        };
         const int appId = db.ApplicationId();
         if (appId != 0 && appId != kApplicationId) {
             result.message = dataFile.string() + " はこのシステムのデータファイルではありません。";
             return result;
         }
-        if (!db.HasTable("企業情報")) {
+        if (!has("企業情報")) {
             result.message = dataFile.string() + " に企業情報がありません。";
             return result;
         }
@@ -182,7 +201,7 @@ ValidationResult ValidateDataFile(const std::filesystem::path& dataFile,
             UpgradeReferenceDatabase(referenceDb);
         std::vector<std::string> missingNavigation;
         for (const auto& name : TaxNavigationTables()) {
-            if (!db.HasTable(name))
+            if (!has(name))
                 missingNavigation.push_back(name);
         }
         // The reference is attached only when tables are copied from it (attaching comes before

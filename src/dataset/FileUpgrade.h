@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "storage/Database.h"
+
 namespace dorvo {
 
 struct ValidationResult {
@@ -22,6 +24,10 @@ enum class ReferenceUpgrade { Upgrade, AlreadyDone };
 ValidationResult ValidateDataFile(const std::filesystem::path& dataFile,
                                   const std::filesystem::path& referenceDb,
                                   ReferenceUpgrade reference = ReferenceUpgrade::Upgrade);
+// The same on a connection open for writing that the caller goes on using (to read the file
+// without parsing its schema a second time).
+ValidationResult ValidateDataFile(Database& db, const std::filesystem::path& referenceDb,
+                                  ReferenceUpgrade reference);
 
 // The column upgrade and the format version applied to the reference database itself.
 void UpgradeReferenceDatabase(const std::filesystem::path& referenceDb);

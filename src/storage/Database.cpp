@@ -1,6 +1,7 @@
 #include "storage/Database.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,6 +30,10 @@ sqlite3* OpenHandle(const std::filesystem::path& path, int flags) {
 }
 
 }  // namespace
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return ::strcasecmp(a.c_str(), b.c_str()) == 0;
+}
 
 std::string QuoteIdent(const std::string& name) {
     std::string out = "\"";

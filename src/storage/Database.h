@@ -76,6 +76,9 @@ class Database {
 // "name" with inner quotes doubled.
 std::string QuoteIdent(const std::string& name);
 
+// Table and column names compare as the engine compares them: ASCII letters without regard to case.
+bool SameNameIgnoringCase(const std::string& a, const std::string& b);
+
 // A transaction that rolls back unless committed. The outermost one is a real transaction (a
 // rollback leaves the file byte for byte as it was); nested ones are savepoints.
 class Transaction {
