@@ -78,16 +78,11 @@ int ReverseWorks(CliContext& ctx, const OptionArgs& a) {
     PreparedReview p;
     if (const int code = Prepare(ctx, a, store, p); code != kOk)
         return code;
-    std::vector<double> amounts;
-    std::vector<std::int16_t> months;
-    for (const auto& row : p.loaded.record.works) {
-        amounts.push_back(row.blocks[static_cast<std::size_t>(index)].completed);
-        months.push_back(row.months == 0 ? 12 : row.months);
-    }
+    auto [amounts, months] = PeriodsOfWorkType(p.loaded.record.works, index);
     const std::int16_t mode = p.options.KanAvrg;
     const double base = BaseAmountForAverage(mode, target, amounts, months);
     // The base amount goes into the base period, and the average and X1 follow from it as the
-    // navigation recomputes them.
+    // review (and the navigation, which recomputes with the review's rules) then gives them.
     if (!amounts.empty())
         amounts.front() = base;
     const TwelveMonthBlock block = TwelveMonthYears(mode, amounts, months);
@@ -95,7 +90,7 @@ int ReverseWorks(CliContext& ctx, const OptionArgs& a) {
     const std::int16_t version = X1TableVersion(company.申請年, company.申請月);
     const Json out = {{"base", AmountJson(base)},
                       {"average", AmountJson(YearsAverage(mode, block.year1, block.year2, block.year3))},
-                      {"X1", store.CalcX1V2(mode, block.year1, block.year2, block.year3, version)}};
+                      {"X1", store.CalcX1V2Ex(mode, block.year1, block.year2, block.year3, version)}};
     ctx.out << out.dump(2) << "\n";
     return kOk;
 }

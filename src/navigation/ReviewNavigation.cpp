@@ -176,13 +176,8 @@ void ReviewNavigation::SetAverageMode(std::int16_t mode) {
 
 double ReviewNavigation::TargetAverage(double average) {
     if (works_.empty()) return 0;
-    std::vector<double> amounts;
-    std::vector<std::int16_t> months;
-    for (const auto& row : works_) {
-        amounts.push_back(row.blocks[static_cast<std::size_t>(selected_)].completed);
-        months.push_back(row.months == 0 ? 12 : row.months);
-    }
-    const double base = BaseAmountForAverage(options_.KanAvrg, average, amounts, months);
+    const WorkTypePeriods periods = PeriodsOfWorkType(works_, selected_);
+    const double base = BaseAmountForAverage(options_.KanAvrg, average, periods.amounts, periods.months);
     SetWorksBase(base);
     return WorksBase(selected_);
 }

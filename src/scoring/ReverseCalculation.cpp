@@ -40,6 +40,15 @@ TargetRequirement ForTarget(const Class経審Tables_Serach& tables, BoundSearch 
 
 }  // namespace
 
+WorkTypePeriods PeriodsOfWorkType(const std::vector<WorkTypeRow>& works, int index) {
+    WorkTypePeriods p;
+    for (const auto& row : works) {
+        p.amounts.push_back(row.blocks[static_cast<std::size_t>(index)].completed);
+        p.months.push_back(row.months == 0 ? 12 : row.months);
+    }
+    return p;
+}
+
 double BaseAmountForAverage(std::int16_t averageMode, double targetAverage, std::span<const double> amounts,
                             std::span<const std::int16_t> months) {
     const double v = ReadBack(targetAverage, kAmountMask);

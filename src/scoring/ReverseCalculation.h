@@ -4,8 +4,10 @@
 // as it then becomes. Nothing is written anywhere; the caller shows the figures and recomputes.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "scoring/ScoreTables.h"
+#include "storage/Records.h"
 
 namespace dorvo {
 
@@ -20,6 +22,14 @@ inline constexpr double kMaxBaseAmount = 999999999;
 // years already give needs no completed works, never negative ones.
 double BaseAmountForAverage(std::int16_t averageMode, double targetAverage, std::span<const double> amounts,
                             std::span<const std::int16_t> months);
+
+// The completed works of work type `index` (0 to 31) and the period lengths, one per period slot
+// of the works rows, base period first: what BaseAmountForAverage and the twelve-month years take.
+struct WorkTypePeriods {
+    std::vector<double> amounts;
+    std::vector<std::int16_t> months;  // a length of 0 counts as 12
+};
+WorkTypePeriods PeriodsOfWorkType(const std::vector<WorkTypeRow>& works, int index);
 
 // What target points require. `found` false: no bracket but the last has these points (or, with
 // no completed works, no amount can reach them); then only `points` and `previous` are filled,

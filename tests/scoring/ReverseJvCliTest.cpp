@@ -34,8 +34,9 @@ class ReverseJvCli : public ::testing::Test {
 
 // 48期, two-year average: 土木一式 468,000 in 48期 and 445,000 in 47期, both of twelve months.
 TEST_F(ReverseJvCli, ReverseCalculations) {
-    // 2 × 500,000 − 445,000 = 555,000; (555,000 + 445,000) ÷ 2 = 500,000; 5 億円 on the bound goes
-    // to the lower bracket in the navigation: 25 × 5 ÷ 1 + 760 = 885 (version 2, 申請年 18).
+    // 2 × 500,000 − 445,000 = 555,000; (555,000 + 445,000) ÷ 2 = 500,000; 5 億円 is a bound and
+    // belongs to the bracket it opens, as in the review: 24 × 5 ÷ 1 + 765 = 885 (version 2,
+    // 申請年 18; the bracket below would give 25 × 5 ÷ 1 + 760, the same).
     for (const char* label : {"土木一式", "土木一式工事"}) {
         const Json w = Run({"reverse", "山河建設", "works", "--work-type", label, "--target", "500000"});
         EXPECT_EQ(w, Json({{"base", 555000}, {"average", 500000}, {"X1", 885}})) << label;
