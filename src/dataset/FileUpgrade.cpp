@@ -154,10 +154,11 @@ double ReadFormatVersion(const std::filesystem::path& file) {
 }
 
 ValidationResult ValidateDataFile(const std::filesystem::path& dataFile,
-                                  const std::filesystem::path& referenceDb, ReferenceUpgrade reference) {
+                                  const std::filesystem::path& referenceDb, ReferenceUpgrade reference,
+                                  const StepHook& hook) {
     try {
         auto db = Database::Open(dataFile, OpenMode::ReadWrite);
-        return ValidateDataFile(db, referenceDb, reference);
+        return ValidateDataFile(db, referenceDb, reference, hook);
     } catch (const DbError& e) {
         ValidationResult result;
         result.message = e.what();
@@ -166,7 +167,7 @@ ValidationResult ValidateDataFile(const std::filesystem::path& dataFile,
 }
 
 ValidationResult ValidateDataFile(Database& db, const std::filesystem::path& referenceDb,
-                                  ReferenceUpgrade reference) {
+                                  ReferenceUpgrade reference, const StepHook& hook) {
     ValidationResult result;
     const std::filesystem::path dataFile = db.Path();
     try {
@@ -193,6 +194,7 @@ ValidationResult ValidateDataFile(Database& db, const std::filesystem::path& ref
         }
         const bool olderThanMinimum = result.version < kMinimumVersion;
         if (olderThanMinimum) {
+            RunHook(hook, "backup");
             result.backup = dataFile.string() + ".bak";
             CopyFileOwnerOnly(dataFile, result.backup);
         }
@@ -210,26 +212,36 @@ ValidationResult ValidateDataFile(Database& db, const std::filesystem::path& ref
         if (!missingNavigation.empty() || olderThanMinimum)
             ref.emplace(db, referenceDb, "reference");
         Transaction tx(db);
-        for (const auto& name : missingNavigation)
+        for (const auto& name : missingNavigation) {
+            RunHook(hook, name);
             CopyTableFromAttached(db, ref->Alias(), name);
+        }
         // Only a file older than 1.2 (or without a version) counts as updated in this run: its
         // journal table is replaced, and its older journal lines are converted in the same
         // transaction, so no later run converts them again over the current journal.
         if (olderThanMinimum) {
+            RunHook(hook, "version");
             if (db.HasTable("version"))
                 SetVersion(db, "1.2");
             if (result.version == 0)
                 CopyTableFromAttached(db, ref->Alias(), "version");
-            for (const auto& name : ReplacedTables())
+            for (const auto& name : ReplacedTables()) {
+                RunHook(hook, name);
                 CopyTableFromAttached(db, ref->Alias(), name);
+            }
+            RunHook(hook, "journal");
             MigrateJournal(db);
             result.updated = true;
         }
+        RunHook(hook, "columns");
         UpgradeColumns(db);
+        RunHook(hook, "format version");
         if (VersionText(db).value_or("") != kFormatVersion)
             SetVersion(db, kFormatVersion);
+        RunHook(hook, "application id");
         if (appId != kApplicationId)
             db.SetApplicationId(kApplicationId);
+        RunHook(hook, "commit");
         tx.Commit();
         result.valid = true;
     } catch (const DbError& e) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "storage/Database.h"
+#include "storage/StepHook.h"
 
 namespace dorvo {
 
@@ -23,11 +24,12 @@ enum class ReferenceUpgrade { Upgrade, AlreadyDone };
 
 ValidationResult ValidateDataFile(const std::filesystem::path& dataFile,
                                   const std::filesystem::path& referenceDb,
-                                  ReferenceUpgrade reference = ReferenceUpgrade::Upgrade);
+                                  ReferenceUpgrade reference = ReferenceUpgrade::Upgrade,
+                                  const StepHook& hook = {});
 // The same on a connection open for writing that the caller goes on using (to read the file
 // without parsing its schema a second time).
 ValidationResult ValidateDataFile(Database& db, const std::filesystem::path& referenceDb,
-                                  ReferenceUpgrade reference);
+                                  ReferenceUpgrade reference, const StepHook& hook = {});
 
 // The column upgrade and the format version applied to the reference database itself.
 void UpgradeReferenceDatabase(const std::filesystem::path& referenceDb);

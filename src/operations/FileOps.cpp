@@ -41,9 +41,10 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 // A copy that is our data file: it opens, has tables, passes the validation and the engine's
 // integrity check.
-bool IsSoundDataFile(const std::filesystem::path& copy, const std::filesystem::path& referenceDb) {
+bool IsSoundDataFile(const std::filesystem::path& copy, const std::filesystem::path& referenceDb,
+                     const StepHook& hook = {}) {
     try {
-        const auto check = ValidateDataFile(copy, referenceDb);
+        const auto check = ValidateDataFile(copy, referenceDb, ReferenceUpgrade::Upgrade, hook);
         std::error_code ec;
         if (!check.backup.empty())
             std::filesystem::remove(check.backup, ec);
@@ -113,7 +114,7 @@ void AbandonNewDataFile(const std::filesystem::path& userDb) {
 
 FileOutcome ImportDataFile(const std::filesystem::path& userDb, const std::filesystem::path& referenceDb,
                            const std::filesystem::path& source, const std::filesystem::path& openFile,
-                           Prompter& prompter) {
+                           Prompter& prompter, const StepHook& hook) {
     FileOutcome out;
     const std::string name = source.stem().string();
     out.name = name;
@@ -127,12 +128,13 @@ FileOutcome ImportDataFile(const std::filesystem::path& userDb, const std::files
         out.notice = Warn(kImportOntoOpenFile, kTitleImport);
         return out;
     }
+    RunHook(hook, "copy");
     const auto copy = CopyToTemporary(source, userDb);
     const auto drop = [&] {
         std::error_code ec;
         std::filesystem::remove(copy, ec);
     };
-    if (!IsSoundDataFile(copy, referenceDb)) {
+    if (!IsSoundDataFile(copy, referenceDb, hook)) {
         drop();
         out.notice = Warn(kNotADorvoFile, kTitleImport);
         out.reopenDialog = true;
@@ -142,6 +144,7 @@ FileOutcome ImportDataFile(const std::filesystem::path& userDb, const std::files
         drop();
         return out;
     }
+    RunHook(hook, "replace");
     std::error_code ec;
     std::filesystem::rename(copy, target, ec);  // replaces the old file in one step
     if (ec) {

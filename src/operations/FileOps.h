@@ -9,6 +9,7 @@
 #include "base/Prompter.h"
 #include "dataset/PeriodRecord.h"
 #include "dataset/Selection.h"
+#include "storage/StepHook.h"
 
 namespace dorvo {
 
@@ -44,7 +45,7 @@ struct FileOutcome {
 // that name is replaced only when the user agrees; the open file is never replaced.
 FileOutcome ImportDataFile(const std::filesystem::path& userDb, const std::filesystem::path& referenceDb,
                            const std::filesystem::path& source, const std::filesystem::path& openFile,
-                           Prompter& prompter);
+                           Prompter& prompter, const StepHook& hook = {});
 
 // Copies the open file to `target` (never onto itself or the reference database).
 FileOutcome BackupDataFile(const std::filesystem::path& openFile, const std::filesystem::path& target,

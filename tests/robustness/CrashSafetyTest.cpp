@@ -8,13 +8,17 @@
 #include <unistd.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "dataset/DatasetLoader.h"
 #include "dataset/DatasetSaver.h"
+#include "dataset/FileUpgrade.h"
 #include "exchange/RecordJson.h"
 #include "operations/CarryForward.h"
+#include "operations/FileOps.h"
 #include "operations/PeriodOps.h"
 #include "operations/SimulationOps.h"
+#include "support/FakePrompter.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 
@@ -53,6 +57,32 @@ std::string State(const std::filesystem::path& file) {
     return CompanyTablesJson(db);
 }
 
+// Every table of the file with its definition and rows, and the application id: what an upgrade
+// changes beyond the company tables.
+std::string WholeFile(const std::filesystem::path& file) {
+    Database db = Database::Open(file, OpenMode::ReadOnly);
+    std::string out = "application id " + std::to_string(db.ApplicationId()) + "\n";
+    auto tables = db.Prepare("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    while (tables.Step()) {
+        const std::string name = ValueAsText(tables.Column(0));
+        out += ValueAsText(tables.Column(1)) + "\n";
+        auto rows = db.Prepare("SELECT * FROM " + QuoteIdent(name) + " ORDER BY rowid");
+        while (rows.Step()) {
+            for (int c = 0; c < rows.ColumnCount(); ++c)
+                out += ValueAsText(rows.Column(c)) + "|";
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+// A data file of the format before 1.2 (no application id), as the upgrade finds it.
+void MakeOlderFormat(const std::filesystem::path& file) {
+    Database db = Database::Open(file, OpenMode::ReadWrite);
+    db.Exec("UPDATE \"version\" SET \"Version\" = '1.1'");
+    db.SetApplicationId(0);
+}
+
 std::string IntegrityCheck(const std::filesystem::path& file) {
     Database db = Database::Open(file, OpenMode::ReadOnly);
     auto st = db.Prepare("PRAGMA integrity_check");
@@ -64,10 +94,22 @@ struct Tally {
     int survived = 0;
 };
 
+struct Case {
+    const char* name;
+    Operation op;
+    std::function<void(const std::filesystem::path&)> prepare = {};  // applied to the file first
+    std::function<std::string(const std::filesystem::path&)> state = State;
+};
+
 // Every step of one operation; the tally counts the steps ended and the files that came through.
-void EndAtEveryStep(const char* name, const Operation& op, Tally& tally) {
+void EndAtEveryStep(const Case& c, Tally& tally) {
+    const char* name = c.name;
+    const Operation& op = c.op;
+    const auto& State = c.state;
     test::TempFolder tmp;
     const auto original = test::MakeSampleCompany(tmp.Path(), "original");
+    if (c.prepare)
+        c.prepare(original);
     const auto work = tmp.Path() / "山河建設.qzd";
     std::filesystem::copy_file(original, work);
     ASSERT_TRUE(RunEndingAt(op, work, 0)) << name;  // step 0 never comes: the whole operation
@@ -96,7 +138,18 @@ DatasetSelection Real48(const std::filesystem::path& file) {
 }
 
 TEST(CrashSafety, EveryWriteEndedAtAnyStepLeavesTheFileBeforeOrAfter) {
-    const std::pair<const char*, Operation> operations[] = {
+    test::TempFolder shared;
+    const auto reference = shared.Path() / "Dorvo.qzd";
+    test::CopyReference(reference);
+    // The file brought in by the import: the sample in the older format, with another name of the
+    // company, so that the import replaces the file and upgrades it.
+    const auto incoming = test::MakeSampleCompany(shared.Path(), "山河建設");
+    {
+        Database db = Database::Open(incoming, OpenMode::ReadWrite);
+        db.Exec("UPDATE \"企業情報\" SET \"会社名\" = '新山河建設'");
+    }
+    MakeOlderFormat(incoming);
+    const Case operations[] = {
         {"save",
          [](const std::filesystem::path& f, const StepHook& hook) {
              LoadedDataset d = LoadDataset(test::SampleSelection(f, 3, 1), LoadCause::Switch);
@@ -127,10 +180,24 @@ TEST(CrashSafety, EveryWriteEndedAtAnyStepLeavesTheFileBeforeOrAfter) {
          [](const std::filesystem::path& f, const StepHook& hook) {
              CarryForward(test::CatalogueEntry(f), 0, CarryForwardModes{}, 12, hook);
          }},
+        {"upgrade",
+         [&](const std::filesystem::path& f, const StepHook& hook) {
+             if (!ValidateDataFile(f, reference, ReferenceUpgrade::AlreadyDone, hook).valid)
+                 throw std::runtime_error("the upgrade refused the file");
+         },
+         MakeOlderFormat, WholeFile},
+        {"import",
+         [&](const std::filesystem::path& f, const StepHook& hook) {
+             test::FakePrompter yes;
+             yes.answer = true;
+             if (!ImportDataFile(f.parent_path(), reference, incoming, {}, yes, hook).done)
+                 throw std::runtime_error("the import refused the file");
+         },
+         {}, WholeFile},
     };
     Tally tally;
-    for (const auto& [name, op] : operations)
-        EndAtEveryStep(name, op, tally);
+    for (const auto& c : operations)
+        EndAtEveryStep(c, tally);
     std::cout << "[ crash safety ] injections survived / tried: " << tally.survived << " / " << tally.tried
               << "\n";
     EXPECT_GT(tally.tried, 20);
