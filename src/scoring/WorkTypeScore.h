@@ -8,6 +8,7 @@
 
 #include "base/ReviewOptions.h"
 #include "scoring/ScoreTables.h"
+#include "scoring/SlotAmounts.h"
 #include "scoring/TwelveMonthYears.h"
 #include "storage/Records.h"
 
@@ -21,9 +22,9 @@ struct WorkTypeScore {
     double P = 0;
     double X1 = 0;
     double Z = 0;
-    double zValue = 0;                  // the weighted staff count the Z lookup used
-    std::int16_t mark = 0;              // -1 = the best P of the mitigation list
-    std::vector<double> periodAmounts;  // completed works per period slot, base period first
+    double zValue = 0;          // the weighted staff count the Z lookup used
+    std::int16_t mark = 0;      // -1 = the best P of the mitigation list
+    SlotAmounts periodAmounts;  // completed works per period slot, base period first
     double year1 = 0, year2 = 0, year3 = 0;
     std::array<std::int16_t, 3> staff1{};  // base period: grade 1, grade 2, other
     std::array<std::int16_t, 3> staff2{};  // previous period

@@ -185,9 +185,39 @@ TEST(WorkTypeScore, ScoresAppliedWorkTypesAndAlwaysその他) {
         halfYears.push_back(WorksSlot(6, {{0, 10.0 * k, 1}}));
     const auto many = BuildWorkTypeScore(store, 0, threeYears, 0, halfYears, 1);
     EXPECT_EQ(many.periodAmounts.size(), 7u);
+    EXPECT_EQ(many.periodAmounts, (std::vector<double>{10, 20, 30, 40, 50, 60, 70}));
     EXPECT_EQ(many.year1, 30);
     EXPECT_EQ(many.year2, 70);
     EXPECT_EQ(many.year3, 110);
+}
+
+// Amounts of up to kMaxWorkSlots slots are held in place, more move to the heap; none is lost
+// either way, and a copy compares equal to what it was copied from.
+TEST(SlotAmounts, KeepsEveryAmountAcrossTheSlotsHeldInPlace) {
+    for (std::size_t n : {0u, 1u, 6u, 7u, 9u}) {
+        SCOPED_TRACE(n);
+        std::vector<double> expected;
+        SlotAmounts amounts;
+        amounts.reserve(n);
+        for (std::size_t j = 0; j < n; ++j) {
+            expected.push_back(1.5 * static_cast<double>(j + 1));
+            amounts.push_back(expected.back());
+        }
+        EXPECT_EQ(amounts.size(), n);
+        EXPECT_EQ(amounts.empty(), n == 0);
+        EXPECT_EQ(amounts, expected);
+        EXPECT_EQ(std::vector<double>(amounts.begin(), amounts.end()), expected);
+        const SlotAmounts copy = amounts;
+        EXPECT_EQ(copy, amounts);
+        if (n > 0) {
+            EXPECT_EQ(amounts[n - 1], 1.5 * static_cast<double>(n));
+            SlotAmounts other = amounts;
+            other.push_back(0);
+            EXPECT_FALSE(other == amounts) << "one amount more";
+        }
+    }
+    EXPECT_EQ((SlotAmounts{4, 5}), (std::vector<double>{4, 5}));
+    EXPECT_FALSE((SlotAmounts{4, 5}) == (SlotAmounts{4, 6}));
 }
 
 }  // namespace
