@@ -11,7 +11,7 @@
 
 #include "app/BreakEvenCommand.h"
 #include "app/FrameController.h"
-#include "app/IniSettings.h"
+#include "settings/IniSettings.h"
 #include "app/LockFileInstance.h"
 #include "app/MainWindow.h"
 #include "app/OptionsCommand.h"

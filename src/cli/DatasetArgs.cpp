@@ -5,7 +5,7 @@
 
 #include "accounts/ShownDataset.h"
 #include "base/AppSettings.h"
-#include "cli/IniFileSettings.h"
+#include "cli/UserSettings.h"
 #include "dataset/Catalogue.h"
 #include "dataset/Home.h"
 #include "storage/FileSafety.h"
@@ -110,7 +110,7 @@ bool OpenDatasetAsShown(CliContext& ctx, const std::vector<std::string>& args, D
                         LoadedDataset& loaded, bool& linked) {
     if (!OpenDataset(ctx, args, selection, loaded))
         return false;
-    const CompletedWorksLinks links = StartingCompletedWorksLinks(IniFileSettings(SettingsFileFor(ctx.home)));
+    const CompletedWorksLinks links = StartingCompletedWorksLinks(UserSettings(ctx.home));
     linked = (selection.IsSimulation() ? links.simulation : links.real) != 0;
     PrepareAsShown(loaded.record, linked);
     return true;

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "base/PeriodMonths.h"
-#include "cli/IniFileSettings.h"
+#include "cli/UserSettings.h"
 #include "cli/OperationSupport.h"
 #include "cli/OptionArgs.h"
 #include "dataset/DataMessages.h"
@@ -32,7 +32,7 @@ int NewCommand(CliContext& ctx) {
     const auto reference = PrepareHome(ctx.home);
     const auto userDb = UserDbFolder(ctx.home);
     const auto catalogue = BuildCatalogue(userDb, reference);
-    const auto months = ReadPeriodMonths(IniFileSettings(SettingsFileFor(ctx.home)));
+    const auto months = ReadPeriodMonths(UserSettings(ctx.home));
     AnswerPrompter yes(true);
     auto start = StartNewDataFile(userDb, reference, static_cast<int>(catalogue.files.size()), months, yes);
     if (start.refused)

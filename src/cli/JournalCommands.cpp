@@ -10,7 +10,7 @@
 
 #include "accounts/TaxSheet.h"
 #include "cli/DatasetArgs.h"
-#include "cli/IniFileSettings.h"
+#include "cli/UserSettings.h"
 #include "cli/InputText.h"
 #include "cli/TaxJson.h"
 #include "dataset/Home.h"
@@ -222,7 +222,7 @@ Json ChangedColumns(const RowValues& before, const RowValues& after) {
 // Approves slip `index` (from 0) and prints what changed.
 int ApproveAndReport(CliContext& ctx, Opened& o, std::size_t index) {
     const LoadedDataset real = LoadDataset(o.selection.RealData(), LoadCause::Other);
-    const TaxLinkage linkage = ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home)));
+    const TaxLinkage linkage = ReadTaxLinkage(UserSettings(ctx.home));
     RowValues incomeBefore, balanceBefore, incomeAfter, balanceAfter;
     AppendValues(o.loaded.record.income.at(0), IncomeStatementFields(), incomeBefore);
     AppendValues(o.loaded.record.balance.at(0), BalanceSheetFields(), balanceBefore);

@@ -7,7 +7,7 @@
 
 #include "accounts/TaxSheet.h"
 #include "cli/DatasetArgs.h"
-#include "cli/IniFileSettings.h"
+#include "cli/UserSettings.h"
 #include "cli/InputText.h"
 #include "cli/JsonAmount.h"
 #include "cli/ReviewCommands.h"
@@ -287,7 +287,7 @@ int NavigateCommand(CliContext& ctx) {
         return kBadInput;
     }
     PeriodRecord planned = p.loaded.record;
-    const TaxLinkage linkage = ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home)));
+    const TaxLinkage linkage = ReadTaxLinkage(UserSettings(ctx.home));
     const TaxPlan plan =
         PlanInForce(planned, p.selection.Title(), VariantInForce(p.selection.IsSimulation(), linkage));
     ReviewNavigation navi({store, p.loaded.record, p.options, plan});

@@ -7,7 +7,7 @@
 
 #include "base/AppSettings.h"
 #include "base/PeriodMonths.h"
-#include "cli/IniFileSettings.h"
+#include "cli/UserSettings.h"
 #include "cli/OperationSupport.h"
 #include "cli/OptionArgs.h"
 #include "operations/CarryForward.h"
@@ -86,7 +86,7 @@ int CarryForwardCommand(CliContext& ctx) {
         ctx.err << "the last period has no simulation " << source << "\n";
         return kBadInput;
     }
-    const IniFileSettings settings(SettingsFileFor(ctx.home));
+    const UserSettings settings(ctx.home);
     const auto months = ReadPeriodMonths(settings);
     CarryForwardOutcome out;
     try {

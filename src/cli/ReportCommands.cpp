@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/DatasetArgs.h"
-#include "cli/IniFileSettings.h"
+#include "cli/UserSettings.h"
 #include "cli/PageJson.h"
 #include "cli/ReviewCommands.h"
 #include "dataset/DatasetLoader.h"
@@ -102,7 +102,7 @@ int ReportCommand(CliContext& ctx) {
     reports::ReportSource source{p.loaded.record, store, p.options, authorities};
     source.selection = &p.selection;
     source.taxVariant = VariantInForce(p.selection.IsSimulation(),
-                                       ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home))));
+                                       ReadTaxLinkage(UserSettings(ctx.home)));
     source.printed = !args.pageJson;
     std::optional<LoadedDataset> real;
     if (p.selection.IsSimulation()) {

@@ -8,7 +8,7 @@
 #include "base/AppSettings.h"
 #include "base/Cp932.h"
 #include "base/NumberMask.h"
-#include "cli/IniFileSettings.h"
+#include "cli/UserSettings.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ReviewJson.h"
 #include "dataset/Catalogue.h"
@@ -55,7 +55,7 @@ int ReviewAllCommand(CliContext& ctx) {
             return kBadInput;
         }
     }
-    ReviewOptions options = ReadReviewOptions(IniFileSettings(SettingsFileFor(ctx.home)));
+    ReviewOptions options = ReadReviewOptions(UserSettings(ctx.home));
     if (optionsText && !ParseReviewOptions(*optionsText, options)) {
         ctx.err << "--options needs three digits 0 or 1 as C,E,S (completed works, equity, staff): "
                 << *optionsText << "\n";

@@ -4,7 +4,7 @@
 
 #include "base/AppSettings.h"
 #include "cli/DatasetArgs.h"
-#include "cli/IniFileSettings.h"
+#include "cli/UserSettings.h"
 #include "cli/ReviewJson.h"
 #include "dataset/DatasetLoader.h"
 #include "dataset/Home.h"
@@ -61,7 +61,7 @@ int PrepareReview(CliContext& ctx, bool allowOptions, Class経審Tables_Serach& 
         return kBadInput;
     }
     if (!args.reviewOptions)
-        p.options = ReadReviewOptions(IniFileSettings(SettingsFileFor(ctx.home)));
+        p.options = ReadReviewOptions(UserSettings(ctx.home));
     if (!OpenStore(ctx, store))
         return kFailure;
     p.loaded = LoadDataset(p.selection, LoadCause::Switch);

@@ -10,7 +10,7 @@
 #include "accounts/TaxNavigation.h"
 #include "accounts/TaxSheet.h"
 #include "cli/DatasetArgs.h"
-#include "cli/IniFileSettings.h"
+#include "cli/UserSettings.h"
 #include "cli/InputText.h"
 #include "cli/TaxJson.h"
 #include "dataset/DatasetLoader.h"
@@ -109,7 +109,7 @@ bool Open(CliContext& ctx, const std::vector<std::string>& args, Opened& o) {
     if (!OpenDataset(ctx, args, o.selection, o.loaded))
         return false;
     o.variant = VariantInForce(o.selection.IsSimulation(),
-                               ReadTaxLinkage(IniFileSettings(SettingsFileFor(ctx.home))));
+                               ReadTaxLinkage(UserSettings(ctx.home)));
     return true;
 }
 

@@ -365,7 +365,7 @@ class DesktopTest : public QObject {
         auto& h = *harness_;
         h.Stop();
         {
-            dorvo::app::IniSettings settings(h.Home());
+            dorvo::IniSettings settings(h.Home());
             dorvo::WriteCompletedWorksLinks(settings, {1, 1});
         }
         QVERIFY(h.Start());
@@ -391,7 +391,7 @@ class DesktopTest : public QObject {
         QApplication::processEvents();
         const auto placement = h.Frame().Placement();
         QVERIFY(h.Restart());
-        dorvo::app::IniSettings settings(h.Home());
+        dorvo::IniSettings settings(h.Home());
         const auto stored = dorvo::ReadMainFramePlacement(settings, 0, 0);
         QCOMPARE(stored.width, placement.width);
         QCOMPARE(stored.left, placement.left);
@@ -434,7 +434,7 @@ class DesktopTest : public QObject {
         // A double click on the placeholder opens nothing.
         empty.DoubleClick(empty.Node(QStringLiteral("・・登録されていません")));
         QVERIFY(!empty.Sheets());
-        dorvo::app::IniSettings settings(empty.Home());
+        dorvo::IniSettings settings(empty.Home());
         QCOMPARE(dorvo::ReadLastSelection(settings, "x").DB, std::string());
     }
 

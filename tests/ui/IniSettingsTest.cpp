@@ -2,11 +2,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/IniSettings.h"
+#include "settings/IniSettings.h"
 #include "base/AppSettings.h"
 #include "base/PeriodMonths.h"
 
-using dorvo::app::IniSettings;
+using dorvo::IniSettings;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "app/IniSettings.h"
+#include "settings/IniSettings.h"
 
 #include <cstdlib>
 
-namespace dorvo::app {
+namespace dorvo {
 namespace {
 
 std::optional<std::filesystem::path> ChosenHome(const std::optional<std::filesystem::path>& home) {
@@ -43,4 +43,4 @@ void IniSettings::Put(std::string_view section, std::string_view key, std::strin
                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-}  // namespace dorvo::app
+}  // namespace dorvo

@@ -2,6 +2,7 @@
 // The user's settings in an INI file. With a home folder (given, or DORVO_HOME) the file is that
 // folder's settings.ini, so a demo or test home carries its own settings; otherwise it is the
 // user's Dorvo settings file in the desktop's configuration folder (~/.config/Dorvo/Dorvo.ini).
+// The desktop reads and writes it; dorvo-cli reads the same file through a read-only view.
 #include <QSettings>
 #include <filesystem>
 #include <memory>
@@ -9,7 +10,7 @@
 
 #include "base/SettingsStore.h"
 
-namespace dorvo::app {
+namespace dorvo {
 
 class IniSettings : public SettingsStore {
   public:
@@ -25,4 +26,4 @@ class IniSettings : public SettingsStore {
     std::unique_ptr<QSettings> settings_;
 };
 
-}  // namespace dorvo::app
+}  // namespace dorvo
