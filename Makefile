@@ -59,7 +59,8 @@ asan: bootstrap
 	cd $(ASAN) && TZ=Asia/Tokyo LANG=C.UTF-8 ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer programs (clang and Debian's libclang-rt-14-dev), FUZZ_RUNS inputs each, seeded with
-# the sample company's JSON, its data file and the golden CSV files.
+# the sample company's JSON, its data file and the golden CSV files. The data file is rewritten
+# with 512-byte pages (a third of its size), which more than halves the time of one input.
 fuzz: bootstrap
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang: apt-get install clang libclang-rt-14-dev" >&2; exit 1; }
 	cmake -S . -B $(FUZZ) $(GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVO_GUI=OFF -DDORVO_FUZZ=ON
@@ -67,6 +68,7 @@ fuzz: bootstrap
 	mkdir -p $(FUZZ)/corpus/json $(FUZZ)/corpus/datafile $(FUZZ)/corpus/csv
 	cp samples/sample_company.json $(FUZZ)/corpus/json/
 	cp $(FUZZ)/share/dorvo/samples/*.qzd $(FUZZ)/corpus/datafile/
+	for f in $(FUZZ)/corpus/datafile/*.qzd; do sqlite3 "$$f" 'PRAGMA page_size=512; VACUUM'; done
 	cp tests/golden/csv/*.csv $(FUZZ)/corpus/csv/
 	$(FUZZ)/bin/fuzz_JsonImport -runs=$(FUZZ_RUNS) -max_len=65536 $(FUZZ)/corpus/json
 	$(FUZZ)/bin/fuzz_DataFileValidation -runs=$(FUZZ_RUNS) -max_len=1048576 $(FUZZ)/corpus/datafile

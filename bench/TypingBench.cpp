@@ -1,7 +1,9 @@
 // Typing one completed-works amount on the data sheets until the review result tab shows the new
-// P, on the sample company's simulation (offscreen). Prints the median and the slowest of 50
-// rounds; a frame at 60 Hz is 16 ms.
+// P, on the sample company's simulation (offscreen): from the works tab shown and settled, select
+// the cell, F2, the digits, Enter, switch to the result tab, until its work-type grid has been
+// painted. Prints the median and the slowest of 50 rounds; a frame at 60 Hz is 16 ms.
 #include <QApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
@@ -16,6 +18,21 @@
 #include "ui/SheetView.h"
 #include "ui/DesktopHarness.h"
 
+namespace {
+
+// Counts the paintings of a widget.
+class PaintCounter : public QObject {
+  public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -27,16 +44,26 @@ int main(int argc, char** argv) {
     auto* works = sheets->WorksView();
     const int base = works->model()->columnCount() - 1;
     const int row = dorvo::ui::CompletedWorksSheet::RowOf(0);  // 土木一式
+    PaintCounter painted;
+    for (auto* view : sheets->ReviewPage()->findChildren<dorvo::ui::SheetView*>()) {
+        if (view->model() == sheets->ReviewPage()->WorkTypeGrid())
+            view->viewport()->installEventFilter(&painted);  // the grid that shows P
+    }
     std::vector<double> ms;
     for (int i = 0; i < 50; ++i) {
         h.Controller().ShowTab(W::Works);
-        QApplication::processEvents();
+        for (int settle = 0; settle < 3; ++settle)
+            QApplication::processEvents();
+        painted.count = 0;
         const QString amount = QString::number(900000 + i);
         QElapsedTimer timer;
         timer.start();
         if (!dorvo::test::TypeIntoGrid(works, row, base, amount)) return 1;
         h.Controller().ShowTab(W::Review);
-        QApplication::processEvents();
+        while (painted.count == 0 && timer.elapsed() < 5000)
+            QApplication::processEvents();
+        if (painted.count == 0)
+            return 1;
         (void)sheets->ReviewPage()->WorkTypeGrid()->Value(1, 1).toDouble();  // the P shown
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }

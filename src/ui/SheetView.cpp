@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -246,9 +247,38 @@ QModelIndex SheetView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifie
 void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // Enter in a cell moves down, as in a spreadsheet.
     const bool enter = hint == QAbstractItemDelegate::SubmitModelCache;
+    closingEditor_ = true;
     QTableView::closeEditor(editor, enter ? QAbstractItemDelegate::NoHint : hint);
+    closingEditor_ = false;
     if (enter)
         setCurrentIndex(NextEditableDown(currentIndex()));
+}
+
+void SheetView::focusInEvent(QFocusEvent* event) {
+    if (!closingEditor_) {
+        QTableView::focusInEvent(event);
+        return;
+    }
+    // What the item view does on focus besides repainting: input methods go to an editable cell.
+    const QModelIndex current = currentIndex();
+    setAttribute(Qt::WA_InputMethodEnabled, current.isValid() && (current.flags() & Qt::ItemIsEditable));
+    RepaintFocusedParts();
+}
+
+void SheetView::focusOutEvent(QFocusEvent* event) {
+    QWidget* next = QApplication::focusWidget();
+    if (state() != EditingState || !next || !viewport()->isAncestorOf(next)) {
+        QTableView::focusOutEvent(event);
+        return;
+    }
+    RepaintFocusedParts();
+}
+
+void SheetView::RepaintFocusedParts() {
+    update(QRegion(rect()).subtracted(QRegion(contentsRect())));
+    QRegion cells = visualRegionForSelection(selectionModel()->selection());
+    cells += visualRect(currentIndex());
+    viewport()->update(cells);
 }
 
 void SheetView::keyPressEvent(QKeyEvent* event) {

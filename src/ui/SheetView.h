@@ -49,6 +49,8 @@ class SheetView : public QTableView {
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
@@ -69,12 +71,16 @@ class SheetView : public QTableView {
     void CopySelection() const;
     void Paste();
     bool OverlayMouse(QTableView* overlay, QEvent* event);
+    // Focus passing between the grid and the editor of one of its cells changes only how the
+    // current and selected cells and the frame look: repaints those, not the whole grid.
+    void RepaintFocusedParts();
 
     SheetModel* sheet_ = nullptr;
     SheetLayout layout_;
     QTableView* top_ = nullptr;     // the frozen rows
     QTableView* left_ = nullptr;    // the frozen columns
     QTableView* corner_ = nullptr;  // where both meet
+    bool closingEditor_ = false;    // the focus comes back from a cell's editor
 };
 
 }  // namespace dorvo::ui

@@ -1,6 +1,7 @@
 // The grid used like a spreadsheet: keys, locked cells, frozen captions.
 #include <QApplication>
 #include <QClipboard>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -45,6 +46,21 @@ void Type(SheetView& view, const QString& text) {
     QApplication::processEvents();
 }
 
+// The areas of a widget painted since the last Clear.
+class PaintRecorder : public QObject {
+  public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+bool Covers(const QRegion& region, const QRect& rect) {
+    return QRegion(rect).subtracted(region).isEmpty();
+}
+
 }  // namespace
 
 class SheetViewTest : public QObject {
@@ -60,6 +76,33 @@ class SheetViewTest : public QObject {
         QCOMPARE(g.view.currentIndex(), g.model.index(2, 1));
         QTest::keyClick(&g.view, Qt::Key_Backtab);
         QCOMPARE(g.view.currentIndex(), g.model.index(1, 3));
+    }
+
+    // Opening and closing a cell's editor moves the focus between the grid and the editor; only the
+    // cells concerned are painted again, not the whole grid, and input methods still reach the
+    // editable cell the grid goes on to.
+    void editingACellRepaintsOnlyTheCellsConcerned() {
+        Grid g;
+        QVERIFY(QTest::qWaitForWindowExposed(&g.view));
+        g.view.setCurrentIndex(g.model.index(2, 1));
+        QTest::qWait(20);
+        PaintRecorder recorder;
+        g.view.viewport()->installEventFilter(&recorder);
+        const QRect whole = g.view.viewport()->rect();
+
+        QTest::keyClick(&g.view, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != &g.view);
+        QApplication::processEvents();
+        QVERIFY(!Covers(recorder.painted, whole));
+        QTest::keyClicks(editor, QStringLiteral("12"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(g.model.Number(2, 1), 12.0);
+        QCOMPARE(QApplication::focusWidget(), &g.view);
+        QVERIFY(!recorder.painted.isEmpty());
+        QVERIFY(!Covers(recorder.painted, whole));
+        QVERIFY(g.view.testAttribute(Qt::WA_InputMethodEnabled));
     }
 
     void typingReplacesTheCellAndEnterMovesDown() {
