@@ -50,6 +50,7 @@ void CapitalNavigationCommand::Show() {
     }
     // What is being typed on the sheets belongs to the statements the slip is previewed on.
     sheets->ReleaseFocus();
+    sheets->CheckBalances();
     opened_ = current.record;
     pending_.reset();
     credit_.reset();

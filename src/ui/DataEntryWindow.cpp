@@ -451,14 +451,19 @@ void DataEntryWindow::CommitPendingEntry() {
         back->setFocus();
 }
 
+void DataEntryWindow::CheckBalances() {
+    PeriodRecord& rec = Record();
+    if (rec.balance.size() < 2)
+        return;
+    SheetBalance repair(rec.balance[0], [this] { RelinkTax(); });
+    for (const Notice& n : NoticesBeforeLeaving(rec.balance[1], rec.balance[0], repair))
+        s_.prompter.Show(n);
+}
+
 bool DataEntryWindow::Save() {
     CommitPendingEntry();
     PeriodRecord& rec = Record();
-    if (rec.balance.size() >= 2) {
-        SheetBalance repair(rec.balance[0], [this] { RelinkTax(); });
-        for (const Notice& n : NoticesBeforeLeaving(rec.balance[1], rec.balance[0], repair))
-            s_.prompter.Show(n);
-    }
+    CheckBalances();
     emit Message(QStringLiteral("ﾃﾞｰﾀの保存"));
     watch_->stop();
     // A dataset without a company name is not written; the user is told rather than left to

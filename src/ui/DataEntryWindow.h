@@ -66,6 +66,10 @@ class DataEntryWindow : public QWidget {
     bool HasChanges() const { return changed_; }
     // The save command: the balance check, then the dataset written; false when nothing was saved.
     bool Save();
+    // The balance check run before saving and before another function opens on the dataset: an
+    // unbalanced previous period is reported, an unbalanced base period gets the tax linkage re-run
+    // and is reported if it still does not balance. Never stops what follows.
+    void CheckBalances();
     // With unsaved changes asks whether to keep them (Yes saves, No discards); false when the user
     // cancels or the save failed, and the window stays.
     bool ConfirmClose();

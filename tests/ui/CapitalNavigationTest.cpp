@@ -156,6 +156,24 @@ class CapitalNavigationTest : public QObject {
         QCOMPARE(sheet->Number(P::CreditTotalRow, P::ManualColumn), 164.0);
     }
 
+    // The balance check runs before the window opens: an unbalanced previous period is reported
+    // (information only) and the window opens all the same.
+    void anUnbalancedPreviousPeriodIsReportedAndTheWindowStillOpens() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+        h.DoubleClick(h.Node(QStringLiteral("借入金圧縮案")));
+        auto& balance = h.Desktop().Session().Current().record.balance;
+        QVERIFY(balance.size() >= 2);
+        balance[1].資産合計 = balance[1].負債資本合計 + 1;
+        h.prompter.shown.clear();
+        h.Frame().Menus()->Action(FrameItem::ButtonNABI_1)->trigger();
+        QVERIFY(h.Controller().Capital().Window());
+        QCOMPARE(h.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(h.prompter.shown[0].text, std::string("前期の貸借が一致していません、無視します。"));
+        QCOMPARE(h.prompter.shown[0].title, std::string("Dorvo貸借対照表"));
+    }
+
     void aDiscardedSlipGoesAndTheInputsStartAgain() {
         DesktopHarness h;
         QVERIFY(h.Start());
