@@ -66,6 +66,20 @@ void DrawVertical(QPainter& painter, const QString& text, const QPointF& at) {
     }
 }
 
+// The characters from `at` with equal gaps between them, the last one ending at the width.
+void DrawSpread(QPainter& painter, const QString& text, const QPointF& at, double width) {
+    const QFontMetricsF metrics(painter.font());
+    double advances = 0;
+    for (const QChar c : text)
+        advances += metrics.horizontalAdvance(c);
+    const double gap = text.size() > 1 ? std::max(0.0, width - advances) / static_cast<double>(text.size() - 1) : 0;
+    double x = at.x();
+    for (const QChar c : text) {
+        painter.drawText(QPointF(x, at.y() + metrics.ascent()), QString(c));
+        x += metrics.horizontalAdvance(c) + gap;
+    }
+}
+
 void DrawText(QPainter& painter, const TextItem& t, const Mapper& m, double minimumPixels) {
     const QStringList lines = QString::fromStdString(t.text).split(QLatin1Char('\n'));
     double size = FittedSize(t, lines, m, minimumPixels);
@@ -79,6 +93,10 @@ void DrawText(QPainter& painter, const TextItem& t, const Mapper& m, double mini
     const QPointF at = m.Point(t.x, t.y);
     if (t.anchor == Anchor::Vertical) {
         DrawVertical(painter, lines.join(QString()), at);
+        return;
+    }
+    if (t.anchor == Anchor::Spread && t.fitWidth > 0) {
+        DrawSpread(painter, lines.join(QString()), at, m.Length(t.fitWidth));
         return;
     }
     const double lineHeight = metrics.height();

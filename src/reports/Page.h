@@ -21,8 +21,10 @@ enum class Face { Gothic = 0, Brush = 1, Mincho = 2 };
 // - Centre: centred horizontally on x, its block of lines centred vertically on y;
 // - Right: its right edge on x, centred vertically on y (amount columns);
 // - Left: its left edge on x, centred vertically on y (text columns);
-// - Vertical: the characters stacked downwards from y, each centred on x.
-enum class Anchor { TopLeft, Centre, Right, Left, Vertical };
+// - Vertical: the characters stacked downwards from y, each centred on x;
+// - Spread: its top-left corner at (x, y), the characters placed with equal gaps so that the text
+//   fills its fit width exactly.
+enum class Anchor { TopLeft, Centre, Right, Left, Vertical, Spread };
 
 struct Colour {
     std::uint8_t r = 0, g = 0, b = 0;

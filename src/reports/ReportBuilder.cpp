@@ -1,5 +1,6 @@
 #include "reports/ReportBuilder.h"
 
+#include "reports/AnalyticStatementsReport.h"
 #include "reports/MitigationReport.h"
 #include "reports/PeriodCheck.h"
 #include "reports/ReportCatalogue.h"
@@ -87,6 +88,10 @@ ReportOutcome BuildReport(int code, const ReportSource& source) {
             return out;
         }
         out.document.pages.push_back(std::move(*page));
+        return out;
+    }
+    if (code == kAnalyticStatementsCode) {
+        out.document.pages.push_back(BuildAnalyticStatementsPage(source.record));
         return out;
     }
     // The review normalises the period lengths of its copy of the work-type rows.

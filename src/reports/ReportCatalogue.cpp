@@ -6,7 +6,7 @@ const std::vector<ReportInfo>& ReportCatalogue() {
     static const std::vector<ReportInfo> list = {
         {7, "税額表", "ZEIMU", true},
         {8, "仕訳伝票", "SIWAKE", false},
-        {9, "分析決算書", "BSPL", false},
+        {9, "分析決算書", "BSPL", true},
         {10, "楓式診断(B/S)", "", false},
         {11, "楓式診断(P/L)", "", false},
         {12, "キャッシュ・フロー", "CFLOW", false},

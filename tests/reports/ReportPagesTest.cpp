@@ -4,6 +4,7 @@
 
 #include "base/NumberMask.h"
 #include "dataset/DatasetLoader.h"
+#include "reports/AnalyticStatementsReport.h"
 #include "reports/LicenceLine.h"
 #include "reports/ReportBuilder.h"
 #include "scoring/MitigationList.h"
@@ -233,9 +234,97 @@ TEST_F(ReportPagesTest, TheTaxTableShowsTheRealDatasComputationsWorkedByHand) {
     EXPECT_EQ(TextAt(page, 20, middle(2)), "交際費の不算入額");
 }
 
+TEST(AnalyticStatementsDates, DaysBeforeAndThePreviousPeriodsRange) {
+    struct Case {
+        EraDate date, before;
+    };
+    for (const Case& c : std::vector<Case>{{{17, 10, 1}, {17, 9, 30}},
+                                           {{17, 1, 1}, {16, 12, 31}},
+                                           {{16, 3, 1}, {16, 2, 29}},  // 2004 is a leap year
+                                           {{17, 3, 1}, {17, 2, 28}}}) {
+        const EraDate d = DayBefore(c.date);
+        EXPECT_EQ(EraDateText(d), EraDateText(c.before)) << EraDateText(c.date);
+    }
+    EXPECT_EQ(EraDateText({7, 4, 1}), "平成07年 4月 1日");
+    EXPECT_EQ(EraDateText({18, 12, 31}), "平成18年12月31日");
+
+    CompanyInfoRow base, previous;
+    base.key.ﾀｲﾄﾙ = previous.key.ﾀｲﾄﾙ = "実データ";
+    base.期初年 = 17, base.期初月 = 4, base.更新月 = 1, base.期末年 = 18, base.期末月 = 3, base.更新日 = 31;
+    // A stored six-month previous period of the same title is taken as it is.
+    previous.期初年 = 16, previous.期初月 = 10, previous.更新月 = 1;
+    previous.期末年 = 17, previous.期末月 = 3, previous.更新日 = 31;
+    PeriodRange r = PreviousPeriodRange(base, previous);
+    EXPECT_EQ(EraDateText(r.start), "平成16年10月 1日");
+    EXPECT_EQ(EraDateText(r.end), "平成17年 3月31日");
+    // Another title (a simulation's) or no end date: the twelve months before the base period.
+    previous.key.ﾀｲﾄﾙ = "ｼﾐｭﾚｰｼｮﾝ-001";
+    r = PreviousPeriodRange(base, previous);
+    EXPECT_EQ(EraDateText(r.start), "平成16年 4月 1日");
+    EXPECT_EQ(EraDateText(r.end), "平成17年 3月31日");
+    // Base from 1 March 2004: the previous period ends on 29 February, its start a year earlier
+    // plus a day (28 February 2003 + 1 day).
+    base.期初年 = 16, base.期初月 = 3;
+    r = PreviousPeriodRange(base, CompanyInfoRow{});
+    EXPECT_EQ(EraDateText(r.start), "平成15年 3月 1日");
+    EXPECT_EQ(EraDateText(r.end), "平成16年 2月29日");
+}
+
+// The sample's 48期 (平成17年10月1日 to 平成18年9月30日) beside 47期, amounts as stored.
+TEST_F(ReportPagesTest, TheAnalyticStatementsPageSetsEachBlockBesideThePeriodBefore) {
+    const auto out = Build(kAnalyticStatementsCode);
+    ASSERT_FALSE(out.refused);
+    ASSERT_EQ(out.document.pages.size(), 1u);
+    const Page& page = out.document.pages[0];
+    // Headings: the balance sheet at the period's end and the day before its start, the income
+    // statement and the appropriation over the stored ranges.
+    EXPECT_EQ(TextAt(page, 80.5, 219), "基準決算\n \n平成18年 9月30日現在");
+    EXPECT_EQ(TextAt(page, 51.5, 219), "基準決算\nの前期\n平成17年 9月30日現在");
+    EXPECT_EQ(TextAt(page, 256.5, 219), "基準決算\n \n自 平成17年10月 1日\n至 平成18年 9月30日");
+    EXPECT_EQ(TextAt(page, 227.5, 219), "基準決算\nの前期\n自 平成16年10月 1日\n至 平成17年 9月30日");
+    EXPECT_EQ(TextAt(page, 316.5, 219), "基準決算\nの前期\n自 平成16年10月 1日\n至 平成17年 9月30日");
+    EXPECT_EQ(TextAt(page, 10, 217), "科目");
+    EXPECT_EQ(TextAt(page, 22.5, 225), "期別");
+    // Rows 5.8 mm apart below the 16 mm heading row, amounts 2.5 mm below a row's top: the
+    // previous period at 56 mm, the base period at 85 mm from the block's left edge.
+    struct Amount {
+        double x, y;
+        const char* text;
+    };
+    for (const Amount& a : std::vector<Amount>{
+             {64, 196.9, "216,802"},     // 現金預金, row 3: 227 − 16 − 2 × 5.8 = 199.4
+             {93, 196.9, "220,318"},
+             {64, 28.7, "682,440"},      // 資産合計, row 32: 211 − 31 × 5.8 = 31.2
+             {93, 28.7, "698,915"},
+             {180, 28.7, "698,915"},     // 負債・資本合計 of the liabilities block at 95 mm
+             {240, 202.7, "952,000"},    // 完成工事高, row 2 of the income statement at 184 mm
+             {269, 202.7, "1,004,000"},
+         }) {
+        EXPECT_EQ(TextAt(page, a.x, a.y), a.text) << a.x << " " << a.y;
+    }
+    EXPECT_EQ(TextAt(page, 10.5, 198.4), "現金預金");                 // spread from 2.5 mm, 1 mm lower
+    EXPECT_EQ(TextAt(page, 22.5, 28.7), "資産合計");                  // centred on 14.5 mm
+    EXPECT_NEAR(Texts(page, "流動資産").at(0).y, 205.2, 1e-9);        // a heading at the row's top
+    EXPECT_EQ(TextAt(page, 275.5, 207), "当期未処分利益");            // appropriation: 3 mm lower
+    EXPECT_EQ(TextAt(page, 273, 150), "兼業商品仕入高");              // notes: 3 mm below 153 mm
+    EXPECT_NEAR(Texts(page, "貸借対照表").at(0).y, 232.8, 1e-9);
+    EXPECT_EQ(Texts(page, "（金額単位：千円）").size(), 4u);
+    EXPECT_TRUE(Texts(page, "[貸借が一致していません。]").empty());
+
+    // An unbalanced base period says so twice.
+    loaded_.record.balance[0].資産合計 += 1;
+    const Page unbalanced = Build(kAnalyticStatementsCode).document.pages.at(0);
+    const auto marks = Texts(unbalanced, "[貸借が一致していません。]");
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].x, 8.0);
+    EXPECT_EQ(marks[0].y, 217.0);
+    EXPECT_EQ(marks[1].x, 200.0);
+    EXPECT_EQ(marks[1].y, 221.0);
+}
+
 TEST_F(ReportPagesTest, ReportsAreRefusedBeforeAnythingIsBuilt) {
     EXPECT_EQ(Build(99).refused->text, "帳票コードが不正です。");
-    EXPECT_EQ(Build(9).refused->text, "分析決算書: この帳票はまだ作成できません。");
+    EXPECT_EQ(Build(12).refused->text, "キャッシュ・フロー: この帳票はまだ作成できません。");
     for (auto* field : {&loaded_.record.company.期末月, &loaded_.record.company.更新月}) {
         const std::int16_t kept = *field;
         *field = 0;

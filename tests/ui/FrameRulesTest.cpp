@@ -187,8 +187,9 @@ class FrameRulesTest : public QObject {
     void commandsOfLaterWorkAreDisabledWhateverTheRulesSay() {
         const auto shown = dorvo::app::FrameAvailability(Simulation(true, false));
         for (FrameItem item :
-             {FrameItem::PrintAnalytic, FrameItem::PreviewJournal, FrameItem::PrintCashFlow, FrameItem::HomePage})
+             {FrameItem::PreviewCashFlow, FrameItem::PreviewJournal, FrameItem::PrintCashFlow, FrameItem::HomePage})
             QVERIFY2(!shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));
+        QVERIFY(shown[FrameItem::PrintAnalytic].enabled);  // a report built
         for (FrameItem item : {FrameItem::ImportWorks, FrameItem::ExportBalance, FrameItem::ButtonIMPO,
                                FrameItem::FileSave, FrameItem::FileClose, FrameItem::DataSelect,
                                FrameItem::WindowTab7, FrameItem::ButtonFDS, FrameItem::Version, FrameItem::FileNew,
