@@ -142,12 +142,23 @@ reports::ReportSource ReportCommands::Source(bool printed, bool withRealData) {
     source.taxVariant = VariantInForce(shown.selection.IsSimulation(), ReadTaxLinkage(s_.settings));
     source.printed = printed;
     real_.reset();
+    previousReal_.reset();
     if (withRealData && shown.selection.IsSimulation()) {
         try {
             real_ = LoadDataset(shown.selection.RealData(), LoadCause::Other);
             source.realRecord = &real_->record;
         } catch (const std::exception&) {
-            // Without the real data the tax table is refused; the other reports need none.
+            // Without the real data the tax table and the cash flow are refused; the other
+            // reports need none.
+        }
+    }
+    if (withRealData) {
+        try {
+            previousReal_ = LoadPreviousRealData(shown.selection);
+            if (previousReal_)
+                source.previousRealRecord = &previousReal_->record;
+        } catch (const std::exception&) {
+            // Without it the cash flow's first column stays empty.
         }
     }
     return source;

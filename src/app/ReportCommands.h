@@ -85,6 +85,7 @@ class ReportCommands : public QObject {
     PrinterOpener openPrinter_;
     std::optional<reports::AuthorityNames> authorities_;
     std::optional<LoadedDataset> real_;
+    std::optional<LoadedDataset> previousReal_;  // the real data of the period before
     QPointer<QMdiSubWindow> preview_;
     QPointer<QMdiSubWindow> graph_;
 };

@@ -109,6 +109,9 @@ int ReportCommand(CliContext& ctx) {
         real = LoadDataset(p.selection.RealData(), LoadCause::Other);
         source.realRecord = &real->record;
     }
+    const std::optional<LoadedDataset> previousReal = LoadPreviousRealData(p.selection);
+    if (previousReal)
+        source.previousRealRecord = &previousReal->record;
     const reports::ReportOutcome out =
         args.all ? reports::BuildPrintAll(source) : reports::BuildReport(*args.code, source);
     if (out.refused) {

@@ -271,4 +271,13 @@ LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause ca
     return loaded;
 }
 
+std::optional<LoadedDataset> LoadPreviousRealData(const DatasetSelection& selection) {
+    if (selection.SeqNo <= 0)
+        return std::nullopt;
+    DatasetSelection previous = selection.RealData();
+    previous.SeqNo = static_cast<std::int16_t>(selection.SeqNo - 1);
+    previous.NenDo = static_cast<std::int16_t>(selection.NenDo - 1);
+    return LoadDataset(previous, LoadCause::Other);
+}
+
 }  // namespace dorvo

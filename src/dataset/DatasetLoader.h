@@ -2,6 +2,7 @@
 // Loading one dataset: reading the dataset tables of the file into table images (with the row
 // requirements), then filling the record's sections and period slots from them.
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "dataset/PeriodRecord.h"
@@ -48,5 +49,8 @@ LoadedDataset LoadDataset(DatasetSelection selection, LoadCause cause);
 // The same on a file the caller has open (read-only or not), for a caller that read other rows of
 // it first.
 LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause cause);
+// The real data of the period before the selection's (the cash-flow report's first column reads
+// that period's statements and those of the period before it); none for the first period.
+std::optional<LoadedDataset> LoadPreviousRealData(const DatasetSelection& selection);
 
 }  // namespace dorvo

@@ -1,6 +1,7 @@
 #include "reports/ReportBuilder.h"
 
 #include "reports/AnalyticStatementsReport.h"
+#include "reports/CashFlowReport.h"
 #include "reports/MitigationReport.h"
 #include "reports/PeriodCheck.h"
 #include "reports/ReportCatalogue.h"
@@ -88,6 +89,17 @@ ReportOutcome BuildReport(int code, const ReportSource& source) {
             return out;
         }
         out.document.pages.push_back(std::move(*page));
+        return out;
+    }
+    if (code == kCashFlowCode) {
+        const bool simulation = source.selection && source.selection->IsSimulation();
+        if (simulation && !source.realRecord) {
+            out.refused = Notice{kNoDataset, kTitlePrintError, NoticeIcon::Information};
+            return out;
+        }
+        const PeriodRecord& real = simulation ? *source.realRecord : source.record;
+        out.document.pages.push_back(
+            BuildCashFlowPage({source.record, real, source.previousRealRecord, simulation}));
         return out;
     }
     if (code == kAnalyticStatementsCode) {

@@ -25,6 +25,9 @@ struct ReportSource {
     const DatasetSelection* selection = nullptr;
     TaxSheetVariant taxVariant = TaxSheetVariant::RealData;
     const PeriodRecord* realRecord = nullptr;
+    // The cash-flow report's first column: the real data of the period before; without it the
+    // column stays empty.
+    const PeriodRecord* previousRealRecord = nullptr;
     bool printed = false;  // built for the printer (a few texts are a size larger)
 };
 

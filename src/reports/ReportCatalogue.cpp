@@ -9,7 +9,7 @@ const std::vector<ReportInfo>& ReportCatalogue() {
         {9, "分析決算書", "BSPL", true},
         {10, "楓式診断(B/S)", "", false},
         {11, "楓式診断(P/L)", "", false},
-        {12, "キャッシュ・フロー", "CFLOW", false},
+        {12, "キャッシュ・フロー", "CFLOW", true},
         {kNoticeCode, "経審結果", "KESIN", true},
         {kMitigationCode, "激変緩和措置", "GEKI", true},
         {19, "財務分析", "", false},

@@ -5,6 +5,7 @@
 #include "base/NumberMask.h"
 #include "dataset/DatasetLoader.h"
 #include "reports/AnalyticStatementsReport.h"
+#include "reports/CashFlowReport.h"
 #include "reports/LicenceLine.h"
 #include "reports/ReportBuilder.h"
 #include "scoring/MitigationList.h"
@@ -322,9 +323,68 @@ TEST_F(ReportPagesTest, TheAnalyticStatementsPageSetsEachBlockBesideThePeriodBef
     EXPECT_EQ(marks[1].y, 221.0);
 }
 
+// The cash flow of 48期: the first column explains 47期 from 46期 (read from 47期's real data),
+// the second 48期 from 47期, the third a simulation's own 48期; amounts as stored.
+TEST_F(ReportPagesTest, TheCashFlowPageSetsThePeriodBeforeTheBaseAndASimulationSideBySide) {
+    const auto previous = LoadPreviousRealData(test::SampleSelection(file_, 3));
+    ASSERT_TRUE(previous);
+    const DatasetSelection real = test::SampleSelection(file_, 3);
+    ReportSource source{loaded_.record, store_, {}, authorities_};
+    source.selection = &real;
+    source.previousRealRecord = &previous->record;
+    auto out = BuildReport(kCashFlowCode, source);
+    ASSERT_FALSE(out.refused);
+    const Page& page = out.document.pages.at(0);
+    EXPECT_EQ(TextAt(page, 67, 230), "[簡易キャッシュ・フロー計算書]");
+    EXPECT_EQ(TextAt(page, 105, 221), "基準決算の前期\n平成17年 9月30日");
+    EXPECT_EQ(TextAt(page, 135, 221), "基準決算\n平成18年 9月30日");
+    // Row i stands 4.5 mm × (i − 1) below 221 mm, amounts 2.5 mm below its top.
+    struct Amount {
+        double x, y;
+        const char* text;
+    };
+    const std::vector<Amount> realColumns = {
+        {117, 214, "29,052"},   // (1)当期純利益, row 2: 47期's 当期利益
+        {146, 214, "30,739"},   // 48期's
+        {117, 70, "213,210"},   // キャッシュ期首残高, row 34: 46期's 現貯金
+        {146, 70, "216,802"},   // 47期's
+        {117, 61, "216,802"},   // 検算, row 36: 47期's 現貯金
+        {146, 61, "220,318"},   // 48期's
+    };
+    for (const Amount& a : realColumns)
+        EXPECT_EQ(TextAt(page, a.x, a.y), a.text) << a.x << " " << a.y;
+    EXPECT_EQ(TextAt(page, 27, 216), "(1)当期純利益(+)");
+    EXPECT_EQ(TextAt(page, 175, 61), "");  // real data: no simulation column
+    EXPECT_EQ(Texts(page, "Ⅰ営業活動C/F").at(0).anchor, Anchor::Vertical);
+
+    // A simulation: its own column beside the real data's; the diagnosis is the simulation's.
+    const LoadedDataset simulation = LoadDataset(test::SampleSelection(file_, 3, 1), LoadCause::Switch);
+    ReportSource simulated{simulation.record, store_, {}, authorities_};
+    simulated.selection = &simulation.selection;
+    simulated.realRecord = &loaded_.record;
+    simulated.previousRealRecord = &previous->record;
+    out = BuildReport(kCashFlowCode, simulated);
+    ASSERT_FALSE(out.refused);
+    const Page& withSimulation = out.document.pages.at(0);
+    for (const Amount& a : realColumns)
+        EXPECT_EQ(TextAt(withSimulation, a.x, a.y), a.text) << a.x << " " << a.y;
+    EXPECT_EQ(TextAt(withSimulation, 175, 61), "170,318");  // the simulation's 現貯金
+    EXPECT_EQ(TextAt(withSimulation, 175, 70), "216,802");  // its own 47期 row
+    // Without the real data a simulation's page is refused.
+    simulated.realRecord = nullptr;
+    EXPECT_EQ(BuildReport(kCashFlowCode, simulated).refused->text, "帳票のデータがありません。");
+
+    // A previous period without a company name leaves the first column and its heading empty.
+    loaded_.record.previousCompany.会社名.clear();
+    const Page noPrevious = BuildReport(kCashFlowCode, source).document.pages.at(0);
+    EXPECT_EQ(TextAt(noPrevious, 105, 221), "");
+    EXPECT_EQ(TextAt(noPrevious, 117, 214), "");
+    EXPECT_EQ(TextAt(noPrevious, 146, 214), "30,739");
+}
+
 TEST_F(ReportPagesTest, ReportsAreRefusedBeforeAnythingIsBuilt) {
     EXPECT_EQ(Build(99).refused->text, "帳票コードが不正です。");
-    EXPECT_EQ(Build(12).refused->text, "キャッシュ・フロー: この帳票はまだ作成できません。");
+    EXPECT_EQ(Build(8).refused->text, "仕訳伝票: この帳票はまだ作成できません。");
     for (auto* field : {&loaded_.record.company.期末月, &loaded_.record.company.更新月}) {
         const std::int16_t kept = *field;
         *field = 0;

@@ -97,7 +97,7 @@ class ReportWindowsTest : public QObject {
         for (const auto& [key, offered] : {std::pair{"KESIN", true},
                                            {"GEKI", true},
                                            {"BSPL", true},
-                                           {"CFLOW", false},
+                                           {"CFLOW", true},
                                            {"ZEIMU", true},
                                            {"SIWAKE", false}})
             QVERIFY2(preview->Action(QString::fromLatin1(key))->isEnabled() == offered, key);
@@ -172,14 +172,13 @@ class ReportWindowsTest : public QObject {
             const char* status;
             const char* message;
         };
-        // 全表印刷 prints the built reports of 分析決算書, キャッシュ・フロー, 税額表, 経審結果: three pages
-        // (分析決算書, 税額表 and 経審結果).
+        // 全表印刷 prints 分析決算書, キャッシュ・フロー, 税額表 and 経審結果: four pages.
         const Case cases[] = {
             {"no printer", QPageSize::Custom, FrameItem::PrintAll, 0, "ﾌﾟﾘﾝﾀｰが設定できません。", nullptr},
             {"no printer to set up", QPageSize::Custom, FrameItem::PrinterSetup, 0,
              "ﾌﾟﾘﾝﾀｰが設定できません。", nullptr},
             {"screen", QPageSize::A4, FrameItem::PrintScreen, 1, "印刷の終了", nullptr},
-            {"A4", QPageSize::A4, FrameItem::PrintAll, 3, "印刷の終了", nullptr},
+            {"A4", QPageSize::A4, FrameItem::PrintAll, 4, "印刷の終了", nullptr},
             {"A3", QPageSize::A3, FrameItem::PrintMitigation, 1, "印刷の終了", nullptr},
             {"JIS B4", QPageSize::JisB4, FrameItem::PrintReview, 1, "印刷の終了", nullptr},
             {"Letter", QPageSize::Letter, FrameItem::PrintReview, 0, nullptr,
