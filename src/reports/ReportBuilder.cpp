@@ -2,6 +2,7 @@
 
 #include "reports/AnalyticStatementsReport.h"
 #include "reports/CashFlowReport.h"
+#include "reports/JournalSlipsReport.h"
 #include "reports/MitigationReport.h"
 #include "reports/PeriodCheck.h"
 #include "reports/ReportCatalogue.h"
@@ -89,6 +90,12 @@ ReportOutcome BuildReport(int code, const ReportSource& source) {
             return out;
         }
         out.document.pages.push_back(std::move(*page));
+        return out;
+    }
+    if (code == kJournalSlipsCode) {
+        out.document.pages = BuildJournalSlipPages(source.record);
+        if (out.document.pages.empty())
+            out.refused = Notice{kNoDataset, kTitlePrintError, NoticeIcon::Information};
         return out;
     }
     if (code == kCashFlowCode) {

@@ -5,7 +5,7 @@ namespace dorvo::reports {
 const std::vector<ReportInfo>& ReportCatalogue() {
     static const std::vector<ReportInfo> list = {
         {7, "税額表", "ZEIMU", true},
-        {8, "仕訳伝票", "SIWAKE", false},
+        {8, "仕訳伝票", "SIWAKE", true},
         {9, "分析決算書", "BSPL", true},
         {10, "楓式診断(B/S)", "", false},
         {11, "楓式診断(P/L)", "", false},

@@ -6,6 +6,8 @@
 #include "dataset/DatasetLoader.h"
 #include "reports/AnalyticStatementsReport.h"
 #include "reports/CashFlowReport.h"
+#include "reports/JournalSlipsReport.h"
+#include "journal/Slip.h"
 #include "reports/LicenceLine.h"
 #include "reports/ReportBuilder.h"
 #include "scoring/MitigationList.h"
@@ -382,9 +384,60 @@ TEST_F(ReportPagesTest, TheCashFlowPageSetsThePeriodBeforeTheBaseAndASimulationS
     EXPECT_EQ(TextAt(noPrevious, 146, 214), "30,739");
 }
 
+TEST(JournalSlipPages, TitlesAreCountedAndWrappedInShiftJisBytes) {
+    EXPECT_EQ(ShiftJisLength("ABC"), 3);
+    EXPECT_EQ(ShiftJisLength("借入金"), 6);
+    EXPECT_EQ(ShiftJisLength("ｼﾐｭﾚｰｼｮﾝ"), 8);  // half-width katakana: one byte each
+    // 14 full-width characters are 28 bytes: 13 (26 bytes) and 1; a half-width one fills a gap.
+    const std::string fourteen = "設備投資設備投資設備投資設備";
+    EXPECT_EQ(WrapShiftJis(fourteen, 26), (std::vector<std::string>{"設備投資設備投資設備投資設", "備"}));
+    EXPECT_EQ(WrapShiftJis("A" + fourteen, 26),
+              (std::vector<std::string>{"A設備投資設備投資設備投資", "設備"}));
+    EXPECT_TRUE(WrapShiftJis("", 26).empty());
+}
+
+// Slips of two lines and a short title count 2 + 2 rows: six fill a page of 24 rows exactly, the
+// seventh starts the next page; a 60-byte title adds two rows to its count.
+TEST(JournalSlipPages, ASlipNeverSplitsAndEveryPageShowsTheTotal) {
+    PeriodRecord record;
+    record.company.会社名 = "テスト建設";
+    Slip two;
+    two.title = "借入金返済";
+    two.lines = {SlipLine("短期借入金", 100, "現金預金", 100), SlipLine("支払利息割引料", 5, "現金預金", 5),
+                 SlipLine()};
+    for (int i = 0; i < 7; ++i)
+        record.journal.push_back(VoucherOf(two));
+    EXPECT_EQ(SlipRowCount(record.journal[0]), 4);
+    std::vector<Page> pages = BuildJournalSlipPages(record);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(TextAt(pages[0], 343, 247), "頁 1/2");
+    EXPECT_EQ(TextAt(pages[1], 343, 247), "頁 2/2");
+    // Table 314 mm wide centred on 363 mm: from 24.5 mm; the first slip row's middle 257 − 25 −
+    // 8 − 4 = 220 mm; the 7th slip opens page 2 there.
+    EXPECT_EQ(TextAt(pages[1], 28.5, 220), "7");
+    EXPECT_EQ(TextAt(pages[0], 28.5, 220), "1");
+    // The slip's totals in the row after its lines: 105 on both sides. Column edges 24.5, 32.5,
+    // 97.5, 147.5, 182.5, 183.5, 233.5, 268.5 and 338.5 mm.
+    EXPECT_EQ(TextAt(pages[0], 33.5, 204), "合      計");
+    EXPECT_EQ(TextAt(pages[0], 181.5, 204), "105");
+    EXPECT_EQ(TextAt(pages[0], 267.5, 204), "105");  // 1 mm inside the credit amount column's right edge
+
+    Slip longTitle = two;
+    longTitle.title = std::string("設備投資設備投資設備投資設備投資設備投資設備投資設備投資設");  // 29 × 2 bytes
+    longTitle.title += "備";  // 60 bytes
+    record.journal = {VoucherOf(longTitle)};
+    EXPECT_EQ(SlipRowCount(record.journal[0]), 2 + 2 + 2);
+    pages = BuildJournalSlipPages(record);
+    ASSERT_EQ(pages.size(), 1u);
+    // Three title rows beside two lines: the total row is the fourth, its middle at 220 − 3 × 8.
+    EXPECT_EQ(TextAt(pages[0], 33.5, 196), "合      計");
+    EXPECT_EQ(TextAt(pages[0], 33.5, 204), "投資設備");  // characters 27 to 30 of the title
+    EXPECT_TRUE(BuildJournalSlipPages(PeriodRecord{}).empty());
+}
+
 TEST_F(ReportPagesTest, ReportsAreRefusedBeforeAnythingIsBuilt) {
     EXPECT_EQ(Build(99).refused->text, "帳票コードが不正です。");
-    EXPECT_EQ(Build(8).refused->text, "仕訳伝票: この帳票はまだ作成できません。");
+    EXPECT_EQ(Build(10).refused->text, "楓式診断(B/S): この帳票はまだ作成できません。");
     for (auto* field : {&loaded_.record.company.期末月, &loaded_.record.company.更新月}) {
         const std::int16_t kept = *field;
         *field = 0;

@@ -186,11 +186,10 @@ class FrameRulesTest : public QObject {
 
     void commandsOfLaterWorkAreDisabledWhateverTheRulesSay() {
         const auto shown = dorvo::app::FrameAvailability(Simulation(true, false));
-        for (FrameItem item :
-             {FrameItem::PreviewJournal, FrameItem::PrintJournal, FrameItem::HomePage})
-            QVERIFY2(!shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));
-        QVERIFY(shown[FrameItem::PrintAnalytic].enabled);  // reports built
-        QVERIFY(shown[FrameItem::PreviewCashFlow].enabled);
+        QVERIFY(!shown[FrameItem::HomePage].enabled);
+        for (FrameItem item : {FrameItem::PrintAnalytic, FrameItem::PreviewCashFlow, FrameItem::PreviewJournal,
+                               FrameItem::PrintJournal})
+            QVERIFY2(shown[item].enabled, qPrintable(QString::number(static_cast<int>(item))));  // reports built
         for (FrameItem item : {FrameItem::ImportWorks, FrameItem::ExportBalance, FrameItem::ButtonIMPO,
                                FrameItem::FileSave, FrameItem::FileClose, FrameItem::DataSelect,
                                FrameItem::WindowTab7, FrameItem::ButtonFDS, FrameItem::Version, FrameItem::FileNew,
