@@ -6,6 +6,9 @@
 #include "app/FrameController.h"
 #include "app/FrameMenus.h"
 #include "app/MainWindow.h"
+#include "app/ReportCommands.h"
+#include "reports/ReportBuilder.h"
+#include "ui/BreakEvenChart.h"
 #include "ui/BreakEvenWindow.h"
 
 namespace dorvo::app {
@@ -32,10 +35,33 @@ void BreakEvenCommand::Show() {
     controller_.SetExplorerShown(false);
     auto* window = new ui::BreakEvenWindow(base, previous);
     connect(window, &ui::BreakEvenWindow::Closed, this, [this] { controller_.SetExplorerShown(true); });
+    connect(window, &ui::BreakEvenWindow::PreviewRequested, this, [this] {
+        controller_.Reports().ShowBuilt(reports::kBreakEvenCode, reports::BuildBreakEvenReport(PageInput()));
+    });
+    connect(window, &ui::BreakEvenWindow::PrintRequested, this,
+            [this] { controller_.Reports().PrintBuilt(reports::BuildBreakEvenReport(PageInput())); });
     Place(window, QStyle::SP_FileDialogContentsView);
     // The analysis belongs to the dataset it was opened on.
     connect(sheets, &ui::DataEntryWindow::DatasetShown, window_, &QMdiSubWindow::close);
     connect(sheets, &ui::DataEntryWindow::Closing, window_, &QMdiSubWindow::close);
+}
+
+reports::BreakEvenPageInput BreakEvenCommand::PageInput() const {
+    reports::BreakEvenPageInput in;
+    const ui::BreakEvenWindow* window = Window();
+    if (!window || !s_.session.HasDataset())
+        return in;
+    const PeriodRecord& record = s_.session.Current().record;
+    in.company = record.company;
+    in.label = record.datasetLabel;
+    const ui::BreakEvenPlot& plot = window->Chart()->Plot();
+    in.sales = plot.sales;
+    in.fixedCosts = plot.fixedCosts;
+    in.variableRatio = plot.variableRatio;
+    in.breakEven = plot.breakEven;
+    for (int i = 0; i < kBreakEvenFigures; ++i)
+        in.figures.emplace_back(window->ResultCaption(i).toStdString(), window->ResultText(i).toStdString());
+    return in;
 }
 
 ui::BreakEvenWindow* BreakEvenCommand::Window() const {

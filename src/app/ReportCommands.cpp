@@ -231,6 +231,14 @@ void ReportCommands::ShowBuilt(int code, reports::ReportOutcome outcome) {
         s_.prompter.Show(*outcome.refused);
 }
 
+void ReportCommands::PrintBuilt(const reports::ReportOutcome& outcome) {
+    if (outcome.refused) {
+        s_.prompter.Show(*outcome.refused);
+        return;
+    }
+    PrintDocument(outcome.document);
+}
+
 void ReportCommands::SavePdf() {
     const ui::PreviewWindow* preview = PreviewShown();
     if (!preview || preview->Shown().pages.empty())

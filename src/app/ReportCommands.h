@@ -38,6 +38,8 @@ class ReportCommands : public QObject {
     void Preview(int code);
     // Shows a report built elsewhere (the joint-venture notice) in the preview.
     void ShowBuilt(int code, reports::ReportOutcome outcome);
+    // Prints a report built elsewhere (the break-even page); a refusal is shown instead.
+    void PrintBuilt(const reports::ReportOutcome& outcome);
     // The authorities' names of the licence line, read from the reference database once.
     const reports::AuthorityNames& Authorities();
     void Print(int code);

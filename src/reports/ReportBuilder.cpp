@@ -16,6 +16,7 @@ namespace dorvo::reports {
 namespace {
 
 constexpr const char* kUnknownCode = "帳票コードが不正です。";
+constexpr const char* kFromBreakEvenWindow = "この帳票は損益分岐点分析の画面から印刷します。";
 
 Page Notice13(const ReportSource& s, PeriodRecord& record) {
     const ReviewResult result = ReportReview({record, s.tables, s.options, s.authorities});
@@ -92,6 +93,12 @@ ReportOutcome BuildReport(int code, const ReportSource& source) {
         out.document.pages.push_back(std::move(*page));
         return out;
     }
+    if (code == kBreakEvenCode) {
+        out.refused = Notice{std::string(info->name) + ": " + kFromBreakEvenWindow, kTitlePrintError,
+                             NoticeIcon::Information};
+        out.document.title.clear();
+        return out;
+    }
     if (code == kJournalSlipsCode) {
         out.document.pages = BuildJournalSlipPages(source.record);
         if (out.document.pages.empty())
@@ -135,6 +142,17 @@ ReportOutcome BuildJointVentureReport(int code, const JointVentureSource& source
     out.document.title = info->name;
     out.document.pages.push_back(
         BuildReviewNotice({source.result, company, social, income, balance, source.authorities, true}));
+    return out;
+}
+
+ReportOutcome BuildBreakEvenReport(const BreakEvenPageInput& input) {
+    ReportOutcome out;
+    if (auto bad = CheckPeriodDates(input.company)) {
+        out.refused = bad;
+        return out;
+    }
+    out.document.title = FindReport(kBreakEvenCode)->name;
+    out.document.pages.push_back(BuildBreakEvenPage(input));
     return out;
 }
 

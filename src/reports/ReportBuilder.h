@@ -8,6 +8,7 @@
 #include "base/Notice.h"
 #include "base/ReviewOptions.h"
 #include "dataset/PeriodRecord.h"
+#include "reports/BreakEvenReport.h"
 #include "reports/LicenceLine.h"
 #include "reports/Page.h"
 #include "scoring/ReviewResult.h"
@@ -36,8 +37,8 @@ struct ReportOutcome {
     Document document;
 };
 
-// One report. Refused: an unknown code, a report not built yet, or a company whose fiscal period
-// lacks a start or end date.
+// One report. Refused: an unknown code, a report not built yet, the break-even page (printed from
+// the financial-analysis window), or a company whose fiscal period lacks a start or end date.
 ReportOutcome BuildReport(int code, const ReportSource& source);
 
 // The joint-venture notice (codes 20 and 21): the combined result of the chosen members, whose
@@ -50,6 +51,10 @@ struct JointVentureSource {
     const AuthorityNames& authorities;
 };
 ReportOutcome BuildJointVentureReport(int code, const JointVentureSource& source);
+
+// The break-even page (code 19), built from what the financial-analysis window shows; refused for a
+// company whose fiscal period lacks a start or end date.
+ReportOutcome BuildBreakEvenReport(const BreakEvenPageInput& input);
 
 // The review result the notice prints (and the charts draw), with the options in force.
 ReviewResult ReportReview(const ReportSource& source);

@@ -12,7 +12,7 @@ const std::vector<ReportInfo>& ReportCatalogue() {
         {12, "キャッシュ・フロー", "CFLOW", true},
         {kNoticeCode, "経審結果", "KESIN", true},
         {kMitigationCode, "激変緩和措置", "GEKI", true},
-        {19, "財務分析", "", false},
+        {19, "財務分析", "", true},
         {kJointVenturePrintCode, "経審結果(JV)", "", true},
         {kJointVentureCode, "経審結果(JV)", "", true},
     };

@@ -86,10 +86,9 @@ BreakEvenWindow::BreakEvenWindow(const IncomeStatementRow& income, const IncomeS
         buttons_[b]->setObjectName(QStringLiteral("Command1_%1").arg(b));
         buttons->addWidget(buttons_[b]);
     }
-    // The report page of the analysis is not there yet: nothing to preview or print.
-    buttons_[Preview]->setEnabled(false);
-    buttons_[Print]->setEnabled(false);
     connect(buttons_[Show], &QPushButton::clicked, this, &BreakEvenWindow::Recompute);
+    connect(buttons_[Preview], &QPushButton::clicked, this, &BreakEvenWindow::PreviewRequested);
+    connect(buttons_[Print], &QPushButton::clicked, this, &BreakEvenWindow::PrintRequested);
     connect(buttons_[Close], &QPushButton::clicked, this, [this] { CloseWindowOf(this); });
 
     auto* lists = new QVBoxLayout;
@@ -209,6 +208,10 @@ void BreakEvenWindow::Recompute() {
 
 QString BreakEvenWindow::ResultText(int figure) const {
     return results_->DisplayText(figure + 1, ResultValueColumn);
+}
+
+QString BreakEvenWindow::ResultCaption(int figure) const {
+    return results_->DisplayText(figure + 1, CaptionColumn);
 }
 
 void BreakEvenWindow::closeEvent(QCloseEvent* event) {

@@ -41,9 +41,15 @@ class BreakEvenWindow : public QWidget {
     // The shown text of figure `figure` (0 to 16).
     QString ResultText(int figure) const;
 
+    // The shown caption of figure `figure` (0 to 16).
+    QString ResultCaption(int figure) const;
+
   signals:
     // The window is closing.
     void Closed();
+    // プレビュー and 印刷: the analysis as it stands, on the break-even page.
+    void PreviewRequested();
+    void PrintRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "base/NumberMask.h"
 #include "dataset/DatasetLoader.h"
 #include "reports/AnalyticStatementsReport.h"
+#include "reports/BreakEvenReport.h"
 #include "reports/CashFlowReport.h"
 #include "reports/JournalSlipsReport.h"
 #include "journal/Slip.h"
@@ -435,8 +436,65 @@ TEST(JournalSlipPages, ASlipNeverSplitsAndEveryPageShowsTheTotal) {
     EXPECT_TRUE(BuildJournalSlipPages(PeriodRecord{}).empty());
 }
 
+// Sales 300,000 thousand yen (3 億円): 3 × 1.5 ÷ 8 = 0.5625, rounded half up to a multiple of 0.1:
+// step 0.6, axis 4.8 億円, 187 ÷ 4.8 = 38.958… mm per 億円. Fixed costs 60,000 (0.6 億円), 60 %
+// variable: break-even 60,000 ÷ 0.4 = 150,000 (1.5 億円).
+TEST(BreakEvenPage, TheChartIsDrawnToTheAxisScale) {
+    EXPECT_EQ(AxisLabel(0.6), "0.6");
+    EXPECT_EQ(AxisLabel(10), "10");
+    EXPECT_EQ(AxisLabel(2.5), "2.5");
+    BreakEvenPageInput in;
+    in.company.key.事業年度 = 48;
+    in.sales = 300000;
+    in.fixedCosts = 60000;
+    in.variableRatio = 60;
+    in.breakEven = 150000;
+    in.figures = {{"売上高", "300,000"}, {"固定費", "60,000"}};
+    const Page page = BuildBreakEvenPage(in);
+    const double mm = 187.0 / 4.8;
+    const auto lineFrom = [&](double x1, double y1) -> const LineItem* {
+        for (const auto& item : page.items) {
+            const auto* l = std::get_if<LineItem>(&item);
+            if (l && std::abs(l->x1 - x1) < 1e-9 && std::abs(l->y1 - y1) < 1e-9)
+                return l;
+        }
+        return nullptr;
+    };
+    // Axis labels: the first on the vertical axis at 40 + 0.6 × mm, on the horizontal one at 30 + 0.6 × mm.
+    EXPECT_EQ(Texts(page, "0.6").size(), 2u);
+    EXPECT_EQ(TextAt(page, 22, 40 + 0.6 * mm), "0.6");
+    EXPECT_EQ(TextAt(page, 30 + 4.8 * mm, 32), "4.8");  // 217 mm: the end of the axis
+    // This period's sales: a vertical line at 30 + 3 × mm.
+    const LineItem* sales = lineFrom(30 + 3 * mm, 40);
+    ASSERT_TRUE(sales);
+    EXPECT_NEAR(sales->x2, 146.875, 1e-9);
+    EXPECT_NEAR(sales->y2, 215.65, 1e-9);
+    // Total costs from the fixed costs at 0.6 億円 rising 60 % of 187 mm.
+    const double fixedY = 40 + 0.6 * mm;
+    const LineItem* costs = nullptr;
+    for (const auto& item : page.items) {
+        const auto* l = std::get_if<LineItem>(&item);
+        if (l && std::abs(l->y1 - fixedY) < 1e-9 && l->x1 == 30 && std::abs(l->y2 - fixedY) > 1)
+            costs = l;
+    }
+    ASSERT_TRUE(costs);
+    EXPECT_NEAR(costs->y2, fixedY + 187 * 0.6, 1e-9);
+    // Break-even at 1.5 億円: x = 30 + 58.4375, its line up to 1.2 times its height.
+    const LineItem* point = lineFrom(88.4375, 40);
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->y2, 40 + 1.2 * 58.4375, 1e-9);
+    EXPECT_EQ(TextAt(page, 322, 234), "第48期");
+    EXPECT_EQ(TextAt(page, 336, 228), "300,000");
+    EXPECT_EQ(TextAt(page, 269, 222), "固定費");
+    // Without sales only the axes and the table are drawn; without a break-even point no mark.
+    in.breakEven.reset();
+    EXPECT_TRUE(Texts(BuildBreakEvenPage(in), "損益\n分岐点").empty());
+    EXPECT_EQ(Texts(page, "損益\n分岐点").size(), 1u);
+}
+
 TEST_F(ReportPagesTest, ReportsAreRefusedBeforeAnythingIsBuilt) {
     EXPECT_EQ(Build(99).refused->text, "帳票コードが不正です。");
+    EXPECT_EQ(Build(19).refused->text, "財務分析: この帳票は損益分岐点分析の画面から印刷します。");
     EXPECT_EQ(Build(10).refused->text, "楓式診断(B/S): この帳票はまだ作成できません。");
     for (auto* field : {&loaded_.record.company.期末月, &loaded_.record.company.更新月}) {
         const std::int16_t kept = *field;

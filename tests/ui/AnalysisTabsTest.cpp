@@ -28,6 +28,10 @@
 #include "ui/BreakEvenWindow.h"
 #include "ui/CashFlowPage.h"
 #include "ui/DataEntryWindow.h"
+#include "ui/PreviewWindow.h"
+#include "ui/SubWindow.h"
+#include "app/ReportCommands.h"
+#include "app/FrameController.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 
@@ -217,10 +221,27 @@ class AnalysisTabsTest : public QObject {
                       {11, "338,828"},  {12, "33.35 %"}, {16, "5.9"}};
         for (const auto& f : before)
             QCOMPARE(w->ResultText(f.figure), QString::fromUtf8(f.text));
-        QVERIFY(!w->CommandButton(BreakEvenWindow::Preview)->isEnabled());
-        QVERIFY(!w->CommandButton(BreakEvenWindow::Print)->isEnabled());
         QCOMPARE(w->Chart()->Plot().scale->step, 2.0);
         QCOMPARE(w->Chart()->Plot().scale->axisMax, 16.0);
+        // プレビュー puts the analysis as it stands on the break-even page: the figures beside the
+        // chart, caption at 269 mm and value at 336 mm, the first row's middle at 228 mm.
+        w->CommandButton(BreakEvenWindow::Preview)->click();
+        dorvo::ui::PreviewWindow* preview = h.Controller().Reports().PreviewShown();
+        QVERIFY(preview);
+        QCOMPARE(preview->Code(), 19);
+        QCOMPARE(preview->Shown().pages.size(), std::size_t(1));
+        const auto textAt = [&](double x, double y) {
+            for (const auto& item : preview->Shown().pages[0].items) {
+                const auto* t = std::get_if<dorvo::reports::TextItem>(&item);
+                if (t && std::abs(t->x - x) < 1e-9 && std::abs(t->y - y) < 1e-9)
+                    return QString::fromStdString(t->text);
+            }
+            return QString();
+        };
+        QCOMPARE(textAt(336, 228), QStringLiteral("1,016,000"));
+        QCOMPARE(textAt(269, 228), w->ResultCaption(0));
+        QCOMPARE(textAt(128.5, 247), QStringLiteral("損益分岐点分析"));
+        dorvo::ui::CloseWindowOf(preview);
 
         SheetModel* fixed = w->CostGrid(CostList::Fixed);
         SheetModel* variable = w->CostGrid(CostList::Variable);
