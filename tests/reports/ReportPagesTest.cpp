@@ -34,6 +34,12 @@ std::vector<Found> Texts(const Page& page, const std::string& text) {
     return out;
 }
 
+// A text expected at a place of a page.
+struct Amount {
+    double x, y;
+    const char* text;
+};
+
 // The text standing at (x, y), or "" when none.
 std::string TextAt(const Page& page, double x, double y) {
     for (const auto& item : page.items) {
@@ -291,10 +297,6 @@ TEST_F(ReportPagesTest, TheAnalyticStatementsPageSetsEachBlockBesideThePeriodBef
     EXPECT_EQ(TextAt(page, 22.5, 225), "期別");
     // Rows 5.8 mm apart below the 16 mm heading row, amounts 2.5 mm below a row's top: the
     // previous period at 56 mm, the base period at 85 mm from the block's left edge.
-    struct Amount {
-        double x, y;
-        const char* text;
-    };
     for (const Amount& a : std::vector<Amount>{
              {64, 196.9, "216,802"},     // 現金預金, row 3: 227 − 16 − 2 × 5.8 = 199.4
              {93, 196.9, "220,318"},
@@ -342,10 +344,6 @@ TEST_F(ReportPagesTest, TheCashFlowPageSetsThePeriodBeforeTheBaseAndASimulationS
     EXPECT_EQ(TextAt(page, 105, 221), "基準決算の前期\n平成17年 9月30日");
     EXPECT_EQ(TextAt(page, 135, 221), "基準決算\n平成18年 9月30日");
     // Row i stands 4.5 mm × (i − 1) below 221 mm, amounts 2.5 mm below its top.
-    struct Amount {
-        double x, y;
-        const char* text;
-    };
     const std::vector<Amount> realColumns = {
         {117, 214, "29,052"},   // (1)当期純利益, row 2: 47期's 当期利益
         {146, 214, "30,739"},   // 48期's
