@@ -2,6 +2,7 @@
 
 #include "reports/AnalyticStatementsReport.h"
 #include "reports/CashFlowReport.h"
+#include "reports/DiagnosisCharts.h"
 #include "reports/JournalSlipsReport.h"
 #include "reports/MitigationReport.h"
 #include "reports/PeriodCheck.h"
@@ -91,6 +92,11 @@ ReportOutcome BuildReport(int code, const ReportSource& source) {
             return out;
         }
         out.document.pages.push_back(std::move(*page));
+        return out;
+    }
+    if (code == kDiagnosisBalanceCode || code == kDiagnosisIncomeCode) {
+        out.document.pages.push_back(code == kDiagnosisBalanceCode ? BuildBalanceDiagnosisPage(source.record)
+                                                                   : BuildIncomeDiagnosisPage(source.record));
         return out;
     }
     if (code == kBreakEvenCode) {

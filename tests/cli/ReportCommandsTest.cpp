@@ -71,7 +71,7 @@ TEST_F(ReportCommandsTest, RefusalsWriteNothing) {
     };
     const Case cases[] = {
         {{"report", "山河建設", "--code", "99", "--pdf", pdf}, "帳票コードが不正です。\n"},
-        {{"report", "山河建設", "--code", "10", "--pdf", pdf}, "楓式診断(B/S): この帳票はまだ作成できません。\n"},
+        {{"report", "山河建設", "--code", "19", "--pdf", pdf}, "財務分析: この帳票は損益分岐点分析の画面から印刷します。\n"},
         {{"report", "山河建設", "--code", "13", "--year", "47", "--pdf", pdf}, "事業年度の期首またわ期末データが異常です。\n"},
         {{"report", "山河建設", "--code", "13"}, "give either --pdf OUT or --page-json\n"},
         {{"report", "山河建設", "--pdf", pdf}, "give either --code C or --all\n"},

@@ -7,6 +7,7 @@
 #include "reports/AnalyticStatementsReport.h"
 #include "reports/BreakEvenReport.h"
 #include "reports/CashFlowReport.h"
+#include "reports/DiagnosisCharts.h"
 #include "reports/JournalSlipsReport.h"
 #include "journal/Slip.h"
 #include "reports/LicenceLine.h"
@@ -490,10 +491,50 @@ TEST(BreakEvenPage, TheChartIsDrawnToTheAxisScale) {
     EXPECT_EQ(Texts(page, "損益\n分岐点").size(), 1u);
 }
 
+TEST(DiagnosisCharts, MillionYenIsRoundedToTwoDecimalsBeforeTheyAreDropped) {
+    struct Case {
+        double thousands;
+        const char* shown;
+    };
+    for (const Case& c : std::vector<Case>{{1234567, "1,234"},
+                                           {1994, "1"},      // 1.994
+                                           {1995, "2"},      // 1.995 rounds to 2.00
+                                           {999999, "1,000"},
+                                           {0, "0"},
+                                           {-2500, "-2"}})
+        EXPECT_EQ(MillionYen(c.thousands), c.shown) << c.thousands;
+    EXPECT_EQ(RatioText(136.495, "%"), "136.5%");
+    EXPECT_EQ(RatioText(0, "ヶ月"), "0.0ヶ月");
+}
+
+// The sample's 48期: current assets 480,015 (463,540 before), current liabilities 351,676, equity
+// 182,339, total assets 698,915, sales 1,016,000, net profit 30,739, interest-bearing debt 120,000
+// + 150,000 + 4,000 discounted bills = 274,000.
+TEST_F(ReportPagesTest, TheDiagnosisChartsShowTheAnalyticBoxesAndTheRatios) {
+    const auto bs = Build(kDiagnosisBalanceCode);
+    ASSERT_FALSE(bs.refused);
+    const Page& b = bs.document.pages.at(0);
+    EXPECT_EQ(TextAt(b, 60, 249), "楓式診断表(B/S)");
+    // CA: 60 % of 177 mm from 237 mm; its amounts in the middle of the box below its label.
+    EXPECT_EQ(TextAt(b, 105, (237 - 20 + (237 - 106.2)) / 2), "480\n(463)");
+    for (const Amount& a : std::vector<Amount>{
+             {354, 204, "136.5%"},   // 流動比率 480,015 ÷ 351,676
+             {354, 164, "26.1%"},    // 自己資本比率 182,339 ÷ 698,915
+             {354, 144, "3.2ヶ月"},  // 274,000 ÷ (1,016,000 ÷ 12)
+         })
+        EXPECT_EQ(TextAt(b, a.x, a.y), a.text) << a.y;
+    const auto pl = Build(kDiagnosisIncomeCode);
+    ASSERT_FALSE(pl.refused);
+    const Page& i = pl.document.pages.at(0);
+    EXPECT_EQ(TextAt(i, 354, 204), "1.5回");  // 1,016,000 ÷ 698,915
+    EXPECT_EQ(TextAt(i, 354, 184), "3.0%");   // 30,739 ÷ 1,016,000
+    EXPECT_EQ(Texts(i, "異常増減").size(), 1u);
+}
+
 TEST_F(ReportPagesTest, ReportsAreRefusedBeforeAnythingIsBuilt) {
     EXPECT_EQ(Build(99).refused->text, "帳票コードが不正です。");
     EXPECT_EQ(Build(19).refused->text, "財務分析: この帳票は損益分岐点分析の画面から印刷します。");
-    EXPECT_EQ(Build(10).refused->text, "楓式診断(B/S): この帳票はまだ作成できません。");
+    
     for (auto* field : {&loaded_.record.company.期末月, &loaded_.record.company.更新月}) {
         const std::int16_t kept = *field;
         *field = 0;
