@@ -96,15 +96,19 @@ std::optional<Notice> RegisterUserSample(Database& db, const Slip& slip, const s
     }
     if (debits.empty() && credits.empty())
         return Refuse("登録するデータがありません。", kTitleRegister);
+    AddSample(db, {kUserSampleCategory, title, "", debits, credits});
+    return std::nullopt;
+}
+
+void AddSample(Database& db, const AccountSample& sample) {
     Transaction tx(db);
-    const std::size_t rows = std::max(debits.size(), credits.size());
+    const std::size_t rows = std::max<std::size_t>(1, std::max(sample.debits.size(), sample.credits.size()));
     for (std::size_t i = 0; i < rows; ++i) {
-        const std::string d = i < debits.size() ? debits[i] : "";
-        const std::string c = i < credits.size() ? credits[i] : "";
-        Insert(db, i == 0 ? kUserSampleCategory : "", i == 0 ? title : "", "", d, c);
+        const bool first = i == 0;
+        Insert(db, first ? sample.category : "", first ? sample.title : "", first ? sample.comment : "",
+               i < sample.debits.size() ? sample.debits[i] : "", i < sample.credits.size() ? sample.credits[i] : "");
     }
     tx.Commit();
-    return std::nullopt;
 }
 
 void DeleteSample(Database& db, const std::string& category, const std::string& title) {

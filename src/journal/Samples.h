@@ -34,6 +34,10 @@ std::optional<Notice> PlaceSample(Slip& slip, std::size_t from, const AccountSam
 // known, at least one account).
 std::optional<Notice> RegisterUserSample(Database& db, const Slip& slip, const std::string& title);
 
+// Appends a sample to 仕訳ｻﾝﾌﾟﾙ: its header row (category, title, comment and the first accounts),
+// then a row for each further pair of accounts, in one transaction.
+void AddSample(Database& db, const AccountSample& sample);
+
 // Deletes the sample's header row and the following rows with an empty 分類 — never the next
 // sample's rows.
 void DeleteSample(Database& db, const std::string& category, const std::string& title);

@@ -1,7 +1,5 @@
 #include "ui/SampleLibrary.h"
 
-#include <algorithm>
-
 #include "base/Prompter.h"
 #include "storage/Database.h"
 #include "storage/DbError.h"
@@ -38,22 +36,7 @@ std::vector<AccountSample> SampleLibrary::Read(std::optional<Notice>& problem) c
 
 std::optional<Notice> SampleLibrary::Add(const AccountSample& sample) const {
     return OnDatabase(path_, OpenMode::ReadWrite, [&](Database& db) -> std::optional<Notice> {
-        Transaction tx(db);
-        const std::size_t rows =
-            std::max<std::size_t>(1, std::max(sample.debits.size(), sample.credits.size()));
-        for (std::size_t i = 0; i < rows; ++i) {
-            const bool first = i == 0;
-            auto st = db.Prepare(
-                "INSERT INTO \"仕訳ｻﾝﾌﾟﾙ\" (\"分類\", \"ﾀｲﾄﾙ\", \"ｺﾒﾝﾄ\", \"借方科目\", \"貸方科目\") "
-                "VALUES (?1, ?2, ?3, ?4, ?5)");
-            st.Bind(1, first ? sample.category : std::string())
-                .Bind(2, first ? sample.title : std::string())
-                .Bind(3, first ? sample.comment : std::string())
-                .Bind(4, i < sample.debits.size() ? sample.debits[i] : std::string())
-                .Bind(5, i < sample.credits.size() ? sample.credits[i] : std::string())
-                .Run();
-        }
-        tx.Commit();
+        AddSample(db, sample);
         return std::nullopt;
     });
 }
