@@ -133,10 +133,6 @@ void EndAtEveryStep(const Case& c, Tally& tally) {
     }
 }
 
-DatasetSelection Real48(const std::filesystem::path& file) {
-    return test::SampleSelection(file, 3, 0);
-}
-
 TEST(CrashSafety, EveryWriteEndedAtAnyStepLeavesTheFileBeforeOrAfter) {
     test::TempFolder shared;
     const auto reference = shared.Path() / "Dorvo.qzd";
