@@ -150,8 +150,11 @@ Page BuildBalanceDiagnosisPage(const PeriodRecord& r) {
     ItemBox(p, 192, kTop - 60, 66, {{"その他の負債", otherLiabilities}}, liabilitiesX + kColumnWidth, kTop - 90);
     ItemBox(p, 192, kTop - 130, 66, {{"資本金", b.資本金}}, liabilitiesX + kColumnWidth, kTop - 150);
 
-    const AnalyticStatement a = BuildAnalyticStatement(i, b);
-    const double debt = a[21].amount;  // 有利子負債
+    double debt = 0;  // 有利子負債, as the analytic statement counts it
+    for (const AnalyticRow& row : BuildAnalyticStatement(i, b)) {
+        if (std::string(row.key) == "interestBearingDebt")
+            debt = row.amount;
+    }
     const double monthlySales = i.売上高計 / 12;
     CommentBox(p, {{"(1)支払能力", "流動比率", RatioText(PercentOf(b.流動資産合計, b.流動負債合計), "%")},
                    {"(2)投資水準", "固定資産比率", RatioText(PercentOf(fixed, b.資産合計), "%")},
