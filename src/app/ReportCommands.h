@@ -66,9 +66,10 @@ class ReportCommands : public QObject {
     void ConnectCommands();
     // The text being typed goes into the record; false when no dataset is shown.
     bool Commit();
-    // What the reports are built from: the shown dataset, its tax plan in force and, for a
-    // simulation and `withRealData`, the real data of its period (read again for every report;
-    // only the tax table needs it).
+    // What the reports are built from: the shown dataset, its tax plan in force and, with
+    // `withRealData`, for a simulation the real data of its period and for any dataset the real
+    // data of the period before (read again for every report, a few milliseconds; the tax table
+    // and the cash flow need them).
     reports::ReportSource Source(bool printed = false, bool withRealData = true);
     void ShowInPreview(int code);
     ui::PreviewWindow* OpenPreview();
