@@ -7,6 +7,7 @@
 #include "accounts/BalanceCheck.h"
 #include "base/NumberMask.h"
 #include "reports/PageHeading.h"
+#include "reports/SlotRow.h"
 
 namespace dorvo::reports {
 namespace {
@@ -292,11 +293,8 @@ Page BuildAnalyticStatementsPage(const PeriodRecord& record) {
     const CompanyInfoRow& company = record.company;
     DrawPageHeading(p, company, record.datasetLabel);
 
-    const auto at = [](const auto& rows, std::size_t slot) {
-        return slot < rows.size() ? rows[slot] : typename std::decay_t<decltype(rows)>::value_type{};
-    };
-    const BS baseBalance = at(record.balance, 0), previousBalance = at(record.balance, 1);
-    const IS baseIncome = at(record.income, 0), previousIncome = at(record.income, 1);
+    const BS baseBalance = SlotRow(record.balance, 0), previousBalance = SlotRow(record.balance, 1);
+    const IS baseIncome = SlotRow(record.income, 0), previousIncome = SlotRow(record.income, 1);
 
     const std::string baseCaption = "基準決算\n \n";
     const std::string previousCaption = "基準決算\nの前期\n";

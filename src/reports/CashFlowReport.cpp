@@ -7,6 +7,7 @@
 #include "base/NumberMask.h"
 #include "reports/AnalyticStatementsReport.h"
 #include "reports/PageHeading.h"
+#include "reports/SlotRow.h"
 
 namespace dorvo::reports {
 namespace {
@@ -16,14 +17,9 @@ constexpr double kHeadingY = 221;
 constexpr double kRowPitch = 4.5;
 constexpr double kAmountX[3] = {117, 146, 175};
 
-template <class Row>
-Row At(const std::vector<Row>& rows, std::size_t slot) {
-    return slot < rows.size() ? rows[slot] : Row{};
-}
-
 // A column from a dataset's base period and the period before it.
 CashFlowStatement ColumnOf(const PeriodRecord& r) {
-    return BuildCashFlow(At(r.income, 0), At(r.balance, 0), At(r.income, 1), At(r.balance, 1));
+    return BuildCashFlow(SlotRow(r.income, 0), SlotRow(r.balance, 0), SlotRow(r.income, 1), SlotRow(r.balance, 1));
 }
 
 std::string EndDate(const CompanyInfoRow& c) {

@@ -5,6 +5,7 @@
 #include "accounts/AnalyticStatement.h"
 #include "base/NumberMask.h"
 #include "reports/PageHeading.h"
+#include "reports/SlotRow.h"
 
 namespace dorvo::reports {
 namespace {
@@ -17,11 +18,6 @@ constexpr double kTop = 237;                   // the top of the analytic statem
 constexpr double kFullHeight = 177;            // 100 %
 constexpr double kMmPerPercent = kFullHeight / 100;
 constexpr double kColumnWidth = 50;
-
-template <class Row>
-Row At(const std::vector<Row>& rows, std::size_t slot) {
-    return slot < rows.size() ? rows[slot] : Row{};
-}
 
 std::string Pair(double base, double previous) {
     return MillionYen(base) + "\n(" + MillionYen(previous) + ")";
@@ -120,8 +116,8 @@ Page BuildBalanceDiagnosisPage(const PeriodRecord& r) {
     Page page;
     PageWriter p(page);
     DrawHeading(p, r, "楓式診断表(B/S)");
-    const BS b = At(r.balance, 0), pb = At(r.balance, 1);
-    const IS i = At(r.income, 0);
+    const BS b = SlotRow(r.balance, 0), pb = SlotRow(r.balance, 1);
+    const IS i = SlotRow(r.income, 0);
     const double fixed = b.固定資産合計 + b.繰延資産合計, previousFixed = pb.固定資産合計 + pb.繰延資産合計;
 
     const double assetsX = 80, liabilitiesX = 130;
@@ -168,8 +164,8 @@ Page BuildIncomeDiagnosisPage(const PeriodRecord& r) {
     Page page;
     PageWriter p(page);
     DrawHeading(p, r, "楓式診断表(P/L)");
-    const IS i = At(r.income, 0), pi = At(r.income, 1);
-    const BS b = At(r.balance, 0);
+    const IS i = SlotRow(r.income, 0), pi = SlotRow(r.income, 1);
+    const BS b = SlotRow(r.balance, 0);
 
     const double salesX = 80, costX = 130, profitX = 180;
     p.Centred("<分析用 P/L>", 155, kTop + 3, 12);
