@@ -2,7 +2,7 @@
 
 #include "accounts/CorporateTax.h"
 
-#include <tuple>
+#include <algorithm>
 #include <type_traits>
 
 namespace dorvo {
@@ -23,6 +23,18 @@ double Sum(const std::vector<T>& rows) {
 
 constexpr double kUndisclosedRate = 0.4;
 
+// A loss is deducted only from income: the losses used are at most the income before them (none
+// when there is no income), and what is left of them is carried into the next period. A total
+// below zero is no loss.
+void UseLosses(税務& t, TaxNavigationResult& r) {
+    const double losses = std::max(r.lossesCarried + r.disasterLosses, 0.0);
+    t.欠損金額 = 0;
+    const double income = t.課税所得計算();
+    r.lossesUsed = std::min(losses, std::max(income, 0.0));
+    r.lossesCarriedOver = losses - r.lossesUsed;
+    t.欠損金額 = r.lossesUsed;
+}
+
 }  // namespace
 
 TaxNavigationResult NavigateTax(const TaxNavigationSheet& s) {
@@ -42,7 +54,7 @@ TaxNavigationResult NavigateTax(const TaxNavigationSheet& s) {
     t.減算金額 = r.deductions;
     r.lossesCarried = Sum(s.lossesCarried);
     r.disasterLosses = Sum(s.disasterLosses);
-    t.欠損金額 = r.lossesCarried + r.disasterLosses;
+    UseLosses(t, r);
     r.taxable = t.課税所得計算();
     r.corporationBefore = t.控除前法人税額計算();
     t.留保金額 = s.retainedOn ? s.retained : 0;
@@ -83,8 +95,10 @@ TaxNavigationSheet NavigationSheetOf(const TaxInputs& inputs, const TaxPlan& pla
     s.previousReserve = previousReserve;
     s.currentReserve = currentReserve;
     // Addition row 1 is the plan's non-deductible entertainment expense.
-    for (int i = 0; i < kSheetAdditionItems; ++i) s.additions.push_back(plan.additions.items[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < kSheetDeductionItems; ++i) s.deductions.push_back(plan.deductions.items[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kSheetAdditionItems; ++i)
+        s.additions.push_back(plan.additions.items[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kSheetDeductionItems; ++i)
+        s.deductions.push_back(plan.deductions.items[static_cast<std::size_t>(i)]);
     for (int i = 0; i < kSheetCredits; ++i) {
         s.creditsCorporation.push_back(plan.corporateCredits.items[static_cast<std::size_t>(i)].amount);
         s.creditsPrefectural.push_back(plan.residentCredits.items[static_cast<std::size_t>(i)].amount);
@@ -96,7 +110,7 @@ std::vector<TaxComparisonRow> CompareTax(const TaxSheetResult& current, const Ta
     const TaxMainRow& m = current.plan.main;
     const std::vector<TaxComparisonRow> lines = {
         {"課税対象額", current.shown.課税所得, n.taxable},
-        {"減算金額", m.減算金額計, n.deductions + n.lossesCarried + n.disasterLosses},
+        {"減算金額", m.減算金額計, n.deductions + n.lossesUsed},
         {"法人税", m.法人税額, n.corporationBefore},
         {"法人住民税", current.shown.法人税割, n.prefectural + n.municipal},
         {"地方税計", m.法人住民税明細計, n.localBefore},
@@ -109,7 +123,8 @@ std::vector<TaxComparisonRow> CompareTax(const TaxSheetResult& current, const Ta
         {"最終合計税額", m.最終合計税額, n.税総額},
     };
     std::vector<TaxComparisonRow> rows = lines;
-    for (auto& row : rows) row.difference = row.navigated - row.current;
+    for (auto& row : rows)
+        row.difference = row.navigated - row.current;
     return rows;
 }
 

@@ -14,9 +14,9 @@ inline constexpr int kNavigationRows = 25;
 
 struct TaxNavigationSheet {
     TaxInputs inputs;
-    double previousReserve = 0;  // 利益準備金積立額 of the previous period
-    double currentReserve = 0;   // 利益準備金積立額 of this period
-    std::vector<TaxItem> additions;    // up to 25 rows
+    double previousReserve = 0;      // 利益準備金積立額 of the previous period
+    double currentReserve = 0;       // 利益準備金積立額 of this period
+    std::vector<TaxItem> additions;  // up to 25 rows
     std::vector<TaxItem> deductions;
     std::vector<double> lossesCarried;   // 欠損金控除
     std::vector<double> disasterLosses;  // 災害等損金
@@ -29,11 +29,15 @@ struct TaxNavigationSheet {
 };
 
 struct TaxNavigationResult {
+    // The subtotals of the worksheet's tables, as typed.
     double additions = 0, deductions = 0, lossesCarried = 0, disasterLosses = 0;
+    // Losses carried forward and disaster losses deduct no more than the income before them: what
+    // is deducted this period, and the rest, carried into the next period (翌期繰越欠損金).
+    double lossesUsed = 0, lossesCarriedOver = 0;
     double taxable = 0;
     double corporationBefore = 0;  // 法人税 before credits
     double retainedTax = 0;
-    double undisclosedTax = 0;     // undisclosed expenditure × 0.4
+    double undisclosedTax = 0;  // undisclosed expenditure × 0.4
     double corporationForInhabitant = 0;
     double prefectural = 0, municipal = 0;  // inhabitant tax on corporation tax
     double enterprise = 0;

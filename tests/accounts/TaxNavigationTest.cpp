@@ -28,6 +28,59 @@ TEST(TaxNavigation, ALossCarriedForwardEqualToTheIncomeLeavesNoIncomeTax) {
     EXPECT_DOUBLE_EQ(r.lossesCarried + r.disasterLosses, 10000);
 }
 
+// Losses deduct no more than the income before them; the rest is carried into the next period
+// and the taxable income never goes below zero because of them.
+TEST(TaxNavigation, LossesAboveTheIncomeAreCarriedForwardAndLeaveNoTax) {
+    struct Case {
+        double profit, deduction, carried, disaster;
+        double used, carriedOver, taxable, corporation, total;
+    };
+    const Case cases[] = {
+        // 60,000 of losses against an income of 54,080: 54,080 used, 5,920 carried, no tax.
+        {54080, 0, 60000, 0, 54080, 5920, 0, 0, 0},
+        // Income 10,000 − 2,000 = 8,000 against 3,000 + 7,000: 8,000 used, 2,000 carried.
+        {10000, 2000, 3000, 7000, 8000, 2000, 0, 0, 0},
+        // A loss year: nothing to deduct from, all 3,000 carried; the period's own loss stays.
+        {-5000, 0, 3000, 0, 0, 3000, -5000, 0, 0},
+        // Losses below the income are used whole: taxable 15,000, corporation tax 8,000 × 0.22 +
+        // 7,000 × 0.3 = 3,860; enterprise 200 + 292 + 7,000 × 0.096 = 1,164; inhabitant 3,860 ×
+        // 0.173 = 667.78 → 667; in total 5,691.
+        {20000, 0, 5000, 0, 5000, 0, 15000, 3860, 5691},
+    };
+    for (const auto& c : cases) {
+        TaxNavigationSheet s;
+        s.inputs = Small(c.profit);
+        s.deductions = {{"受取配当等の益金不算入額", c.deduction}};
+        s.lossesCarried = {c.carried};
+        s.disasterLosses = {c.disaster};
+        const auto r = NavigateTax(s);
+        const std::string name = std::to_string(c.profit) + " / " + std::to_string(c.carried);
+        EXPECT_DOUBLE_EQ(r.lossesCarried, c.carried) << name;
+        EXPECT_DOUBLE_EQ(r.disasterLosses, c.disaster) << name;
+        EXPECT_DOUBLE_EQ(r.lossesUsed, c.used) << name;
+        EXPECT_DOUBLE_EQ(r.lossesCarriedOver, c.carriedOver) << name;
+        EXPECT_DOUBLE_EQ(r.taxable, c.taxable) << name;
+        EXPECT_DOUBLE_EQ(r.corporationBefore, c.corporation) << name;
+        EXPECT_DOUBLE_EQ(r.税総額, c.total) << name;
+    }
+}
+
+// The comparison's 減算金額 holds the deductions and the losses actually used.
+TEST(TaxNavigation, TheComparisonDeductsOnlyTheLossesUsed) {
+    const TaxSheetResult current = ComputeTaxSheet(Small(54080), TaxPlan{});
+    TaxNavigationSheet s = NavigationSheetOf(Small(54080), current.plan, 0, 0);
+    s.deductions.push_back({"受取配当等の益金不算入額", 500});
+    s.lossesCarried = {60000};
+    const auto rows = CompareTax(current, NavigateTax(s));
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0].item, "課税対象額");
+    EXPECT_DOUBLE_EQ(rows[0].navigated, 0);
+    EXPECT_EQ(rows[1].item, "減算金額");
+    EXPECT_DOUBLE_EQ(rows[1].navigated, 54080);  // 500 + 53,580 of the 60,000
+    EXPECT_EQ(rows.back().item, "最終合計税額");
+    EXPECT_DOUBLE_EQ(rows.back().navigated, 0);
+}
+
 TEST(TaxNavigation, UndisclosedExpenditureRaisesTheCorporationTaxForInhabitantTax) {
     TaxNavigationSheet s;
     s.inputs = Small(10000);  // corporation tax 2360
@@ -70,7 +123,8 @@ TEST(TaxNavigation, TheComparisonIsNavigatedLessCurrent) {
     EXPECT_DOUBLE_EQ(rows[0].current, 10000);
     EXPECT_DOUBLE_EQ(rows[0].navigated, 8000);
     EXPECT_DOUBLE_EQ(rows[0].difference, -2000);
-    for (const auto& row : rows) EXPECT_DOUBLE_EQ(row.difference, row.navigated - row.current) << row.item;
+    for (const auto& row : rows)
+        EXPECT_DOUBLE_EQ(row.difference, row.navigated - row.current) << row.item;
     EXPECT_EQ(rows.back().item, "最終合計税額");
 }
 
