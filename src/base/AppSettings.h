@@ -15,9 +15,9 @@ namespace dorvo {
 struct LastSelection {
     std::string DB;          // data-file name without extension
     std::string DBpath;      // folder of the data file
-    std::int32_t Mode = 0;   // 0 real data, 1 simulation; start-up always opens real data
+    std::int32_t Mode = 0;   // 0 real data, 1 simulation
     std::int16_t NenDo = 0;  // 事業年度 of the period
-    std::int16_t SymNo = 1;  // simulation number; start-up does not use it
+    std::int16_t SymNo = 1;  // simulation number; meaningful only with Mode 1
     std::int16_t SeqNo = 0;  // SeqNo of the period
 
     bool operator==(const LastSelection&) const = default;

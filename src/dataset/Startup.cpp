@@ -94,6 +94,15 @@ void ChooseDataset(const DataCatalogue& catalogue, const LastSelection& last, St
         result.periodIndex = 0;
 }
 
+// The remembered simulation (Mode 1; with Mode 0 the remembered SymNo means nothing) when the
+// period chosen is the remembered one and still lists it in the explorer, else real data (0).
+int ChooseSimulation(const CatalogueFile& file, const CataloguePeriod& period, const LastSelection& last) {
+    if (last.Mode == 0 || file.name != last.DB || period.seqNo != last.SeqNo)
+        return 0;
+    const CatalogueSimulation* simulation = period.FindSimulation(last.SymNo);
+    return simulation && !simulation->hidden ? simulation->number : 0;
+}
+
 }  // namespace
 
 std::optional<Notice> CheckDateFormat(const std::string& shortDate, bool& fourDigitYears) {
@@ -173,8 +182,12 @@ StartupResult RunStartup(StartupEnvironment& env) {
     } else {
         ChooseDataset(result.catalogue, last, result);
         const auto& file = result.catalogue.files[static_cast<std::size_t>(result.fileIndex)];
+        const int simulation =
+            ChooseSimulation(file, file.periods.at(static_cast<std::size_t>(result.periodIndex)), last);
         try {
-            result.loaded = LoadDataset(SelectionFor(file, result.periodIndex, 0), LoadCause::Other);
+            // Opened as a switch to it opens it: a simulation takes its link amounts.
+            result.loaded =
+                LoadDataset(SelectionFor(file, result.periodIndex, simulation), LoadCause::Switch);
         } catch (const DbError&) {
             result.stop =
                 Stop(std::string(kDatabaseInvalid) + "\n" + file.name + kDiscardFile, kTitleOpenDatabase);

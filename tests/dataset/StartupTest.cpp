@@ -109,9 +109,47 @@ TEST_F(StartupTest, TheRememberedPeriodOpensAsRealData) {
     ASSERT_TRUE(r.loaded);
     EXPECT_EQ(r.loaded->selection.DB, "B社");
     EXPECT_EQ(r.loaded->selection.SeqNo, 2);
-    EXPECT_EQ(r.loaded->selection.Mode, 0);  // a remembered simulation is not restored
+    EXPECT_EQ(r.loaded->selection.Mode, 0);  // 47期 has no simulation 2
     EXPECT_EQ(r.loaded->selection.DBpath, r.userDb);
     EXPECT_EQ(r.fileIndex, 1);
+}
+
+// A remembered simulation (Mode 1) of the remembered period is opened again, with its link amounts
+// as opening it from the explorer takes them; with Mode 0 the remembered SymNo means nothing, and
+// a simulation that is gone or hidden gives the period's real data.
+TEST_F(StartupTest, TheRememberedSimulationIsOpenedAgain) {
+    const auto file = test::MakeSampleCompany(UserDb(), "A社");
+    struct Case {
+        std::int32_t mode;
+        std::int16_t symNo;
+        const char* title;
+        const char* label;
+    };
+    const Case cases[] = {
+        {1, 1, "ｼﾐｭﾚｰｼｮﾝ-001", "借入金圧縮案"},
+        {1, 2, "ｼﾐｭﾚｰｼｮﾝ-002", "増資案"},
+        {0, 1, "実データ", "実データ"},  // as a new home's settings have it
+        {1, 7, "実データ", "実データ"},  // deleted since
+    };
+    const auto opened = [this](std::int32_t mode, std::int16_t symNo) {
+        WriteLastSelection(settings_, {"A社", "", mode, 48, symNo, 3});
+        return Run();
+    };
+    for (const auto& c : cases) {
+        const auto r = opened(c.mode, c.symNo);
+        ASSERT_TRUE(r.loaded) << c.title;
+        const bool simulation = std::string(c.title) != "実データ";
+        EXPECT_EQ(r.loaded->selection.SeqNo, 3) << c.title;
+        EXPECT_EQ(r.loaded->selection.Mode, simulation ? 1 : 0) << c.title;
+        EXPECT_EQ(r.loaded->selection.Title(), c.title);
+        EXPECT_EQ(r.loaded->selection.displayTitle, c.label);
+        EXPECT_EQ(r.loaded->record.company.key.ﾀｲﾄﾙ, c.title);
+        EXPECT_EQ(r.loaded->record.link.taken, simulation) << c.title;
+    }
+    test::Execute(file, "UPDATE \"企業情報\" SET \"備考\" = '1' WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-002'");
+    const auto hidden = opened(1, 2);
+    ASSERT_TRUE(hidden.loaded);
+    EXPECT_EQ(hidden.loaded->selection.Title(), "実データ");
 }
 
 TEST_F(StartupTest, AMissingRememberedFileSelectsTheFirstFileAtSeqNoZero) {
