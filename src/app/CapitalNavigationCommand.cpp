@@ -1,6 +1,7 @@
 #include "app/CapitalNavigationCommand.h"
 
 #include <QAction>
+#include <QCloseEvent>
 
 #include "app/FrameController.h"
 #include "app/FrameMenus.h"
@@ -51,7 +52,6 @@ void CapitalNavigationCommand::Show() {
     // What is being typed on the sheets belongs to the statements the slip is previewed on.
     sheets->ReleaseFocus();
     sheets->CheckBalances();
-    opened_ = current.record;
     pending_.reset();
     credit_.reset();
     issued_ = false;
@@ -62,17 +62,20 @@ void CapitalNavigationCommand::Show() {
         [this](const Notice& n, const std::vector<PreviewRow>& rows) { shortage(n, rows); }};
     auto* window = new ui::CapitalNavigationWindow(std::move(services));
     connect(window, &ui::CapitalNavigationWindow::IssueRequested, this, &CapitalNavigationCommand::Issue);
-    connect(window, &ui::CapitalNavigationWindow::CancelRequested, this,
-            &CapitalNavigationCommand::CancelChanges);
-    connect(window, &ui::CapitalNavigationWindow::CloseRequested, this,
-            &CapitalNavigationCommand::CloseWindow);
+    // キャンセル and 閉じる both close the window; what closing settles is done as it closes, so
+    // that the close box does the same.
+    connect(window, &ui::CapitalNavigationWindow::CancelRequested, this, &CapitalNavigationCommand::CloseWindow);
+    connect(window, &ui::CapitalNavigationWindow::CloseRequested, this, &CapitalNavigationCommand::CloseWindow);
+    connect(window, &ui::CapitalNavigationWindow::Closing, this, &CapitalNavigationCommand::Closing);
     Place(window, QStyle::SP_FileDialogDetailedView);
     connect(window, &QObject::destroyed, &controller_, &FrameController::ApplyRules, Qt::QueuedConnection);
     controller_.ApplyRules();
 }
 
 void CapitalNavigationCommand::Close() {
+    // The dataset goes: nothing more is settled or written into it.
     pending_.reset();
+    issued_ = false;
     SubWindowCommand::Close();
 }
 
@@ -141,36 +144,31 @@ void CapitalNavigationCommand::Completed(bool approved) {
     }
     RefreshSheets();
     issued_ = false;  // the approval saved the slips
-    if (w)
+    if (w && !closing_)
         ui::CloseWindowOf(w);
-}
-
-void CapitalNavigationCommand::CancelChanges() {
-    if (!s_.session.HasDataset() || !opened_)
-        return;
-    LoadedDataset& current = s_.session.Current();
-    PeriodRecord& r = current.record;
-    r.income = opened_->income;
-    r.balance = opened_->balance;
-    r.taxPlan = opened_->taxPlan;
-    r.taxVariants = opened_->taxVariants;
-    r.link = opened_->link;
-    try {
-        r.journal = LoadDataset(current.selection, LoadCause::Other).record.journal;
-    } catch (const DbError& e) {
-        s_.prompter.Show({e.what(), FailureTitle("データの読込"), NoticeIcon::Exclamation});
-    }
-    RefreshSheets();
 }
 
 void CapitalNavigationCommand::CloseWindow() {
-    // A slip still in the journal window is discarded with the navigation.
-    if (pending_ && controller_.Journal().IsOpen())
-        ui::CloseWindowOf(controller_.Journal().Window());
-    if (issued_)
-        SaveDataset();
     if (ui::CapitalNavigationWindow* w = Window())
         ui::CloseWindowOf(w);
+}
+
+void CapitalNavigationCommand::Closing(QCloseEvent* event) {
+    // Approved slips belong to the dataset and stay, with the statements they were posted into;
+    // only the navigation's own unsent work goes. A slip still in the journal window is settled
+    // by closing that window: discarded when not approved, completed when it was.
+    if (pending_ && controller_.Journal().IsOpen()) {
+        closing_ = true;
+        const bool closed = ui::CloseWindowOf(controller_.Journal().Window());
+        closing_ = false;
+        if (!closed) {
+            event->ignore();
+            return;
+        }
+    }
+    if (issued_)
+        SaveDataset();
+    issued_ = false;
 }
 
 }  // namespace dorvo::app

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class QCloseEvent;
+
 #include "app/SubWindowCommand.h"
 #include "dataset/PeriodRecord.h"
 #include "journal/CapitalSlip.h"
@@ -36,15 +38,17 @@ class CapitalNavigationCommand : public SubWindowCommand {
   private:
     void Issue(const Slip& slip);
     void Completed(bool approved);
-    void CancelChanges();
+    // キャンセル and 閉じる.
     void CloseWindow();
+    // The window closes (by any way): a slip still in the journal window is settled first.
+    void Closing(QCloseEvent* event);
     bool SaveDataset();
     void RefreshSheets();
 
-    std::optional<PeriodRecord> opened_;         // the dataset as the window found it, for キャンセル
     std::optional<std::size_t> pending_;         // the issued slip, while the journal window has it
     std::optional<InvestmentTaxCredit> credit_;  // the credit of the pending slip, when chosen
     bool issued_ = false;                        // a slip was issued since the window opened
+    bool closing_ = false;                       // the window is closing: completion leaves it be
 };
 
 }  // namespace dorvo::app

@@ -83,6 +83,16 @@ std::optional<double> PeriodAmount(const InvestmentInputs& in, const InvestmentF
 
 Notice FinancingRefusal() { return {"資金調達方法の設定に誤りがあります。", kTitlePreparation, NoticeIcon::Exclamation}; }
 
+std::optional<Notice> OwnFundsRefusal(const InvestmentInputs& in) {
+    if (in.financing != Financing::OwnFunds) return std::nullopt;
+    if (Sum(in.shares) != 100) return Notice{"比率の合計を100%にして下さい。", kTitlePreparation, NoticeIcon::Exclamation};
+    for (double rate : in.rates) {
+        if (rate < 0 || rate > 100)
+            return Notice{"借入利息は年利率(%)です。0～100の値を入力して下さい。", kTitlePreparation, NoticeIcon::Exclamation};
+    }
+    return std::nullopt;
+}
+
 std::vector<Notice> ZeroRateQuestions(const InvestmentInputs& in, const InvestmentFigures& f) {
     std::vector<Notice> questions;
     if (in.financing != Financing::OwnFunds) return questions;

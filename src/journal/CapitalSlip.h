@@ -33,6 +33,10 @@ InvestmentFigures FiguresOf(const InvestmentInputs& in, const MeasureOffer& offe
 std::optional<double> PeriodAmount(const InvestmentInputs& in, const InvestmentFigures& figures);
 // "資金調達方法の設定に誤りがあります。", titled 設備投資ｼﾐｭﾚｰｼｮﾝ(仕訳伝票の作成準備).
 Notice FinancingRefusal();
+// Own funds: the rule a typed share or rate breaks, said before the generic refusal (same title):
+// the shares must add up to 100 % ("比率の合計を100%にして下さい。"), an interest rate is a
+// percentage from 0 to 100. Nothing for the other modes or sound inputs.
+std::optional<Notice> OwnFundsRefusal(const InvestmentInputs& in);
 // Own funds: a question for each borrowing raised at a rate of 0 (OK goes on, Cancel ends the
 // preview), titled Dorvo 設備ナビ資金調達.
 std::vector<Notice> ZeroRateQuestions(const InvestmentInputs& in, const InvestmentFigures& figures);

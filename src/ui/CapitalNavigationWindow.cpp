@@ -1,6 +1,7 @@
 #include "ui/CapitalNavigationWindow.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/NumberMask.h"
 #include "ui/NaviDialogs.h"
@@ -41,6 +43,22 @@ QSpinBox* Spin(int low, int high, int step, int value, QWidget* parent) {
     spin->setAlignment(Qt::AlignRight);
     return spin;
 }
+
+// A share's spin control: a step by its arrows or keys that would take the three shares above
+// 100 % is refused (the control keeps its value); a typed share is kept as typed, and the preview
+// says the rule when the shares do not add up to 100 %.
+class ShareBox : public QSpinBox {
+  public:
+    ShareBox(std::function<bool(int value)> fits, QWidget* parent) : QSpinBox(parent), fits_(std::move(fits)) {}
+    void stepBy(int steps) override {
+        const int next = std::clamp(value() + steps * singleStep(), minimum(), maximum());
+        if (steps < 0 || fits_(next))
+            QSpinBox::stepBy(steps);
+    }
+
+  private:
+    std::function<bool(int value)> fits_;
+};
 
 QLineEdit* ShownBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -106,20 +124,32 @@ QWidget* CapitalNavigationWindow::BuildOwnFunds() {
     price_ = new NumericBox(NumericBox::kAmountLimit, panel);
     grid->addWidget(price_, 0, 1);
     connect(price_, &NumericBox::NumberEdited, this, &CapitalNavigationWindow::OnPriceEdited);
-    const char* headers[] = {"", "比率(%)", "調達金額", "借入利息"};
+    const char* headers[] = {"", "比率(%)", "調達金額", "借入利息(%)"};
     for (int c = 1; c < 4; ++c)
         grid->addWidget(new QLabel(QString::fromUtf8(headers[c]), panel), 1, c);
     for (int i = 0; i < kFundingSources; ++i) {
         const auto k = static_cast<std::size_t>(i);
         grid->addWidget(new QLabel(QString::fromUtf8(kSourceCaptions[i]), panel), i + 2, 0);
-        shares_[k] = Spin(0, 100, 10, 0, panel);
+        shares_[k] = new ShareBox(
+            [this, k](int value) {
+                std::array<double, kFundingSources> shares{};
+                for (std::size_t j = 0; j < shares.size(); ++j)
+                    shares[j] = j == k ? value : shares_[j]->value();
+                return SharesFit(shares);
+            },
+            panel);
+        shares_[k]->setRange(0, 100);
+        shares_[k]->setSingleStep(10);
+        shares_[k]->setAlignment(Qt::AlignRight);
         grid->addWidget(shares_[k], i + 2, 1);
-        connect(shares_[k], &QSpinBox::valueChanged, this, [this, i](int v) { OnShareChanged(i, v); });
+        connect(shares_[k], &QSpinBox::valueChanged, this, &CapitalNavigationWindow::Recompute);
         raised_[k] = ShownBox(panel);
         grid->addWidget(raised_[k], i + 2, 2);
         if (i > 0) {
             auto* rate = new QLineEdit(panel);
-            rate->setValidator(new QDoubleValidator(0, 100, 3, rate));
+            // Digits and one decimal point; a rate above 100 % is refused by the preview.
+            rate->setValidator(new QDoubleValidator(0, 1000, 3, rate));
+            rate->setToolTip(QStringLiteral("年利率(%)"));
             rate->setAlignment(Qt::AlignRight);
             rates_[k - 1] = rate;
             grid->addWidget(rate, i + 2, 3);
@@ -359,33 +389,13 @@ void CapitalNavigationWindow::OnPriceEdited() {
     Recompute();
 }
 
-void CapitalNavigationWindow::OnShareChanged(int source, int value) {
-    if (filling_)
-        return;
-    std::array<double, kFundingSources> shares{};
-    for (std::size_t i = 0; i < shares.size(); ++i)
-        shares[i] = shares_[i]->value();
-    const auto k = static_cast<std::size_t>(source);
-    if (!SharesFit(shares)) {
-        // Refused: the spin control returns to its previous value.
-        filling_ = true;
-        shares_[k]->setValue(shareBefore_[k]);
-        filling_ = false;
-        return;
-    }
-    shareBefore_[k] = value;
-    Recompute();
-}
-
 void CapitalNavigationWindow::ResetToDefaults() {
     filling_ = true;
     for (NumericBox* box : {price_, instalmentPrice_, instalmentFee_, monthlyLease_, rental_})
         box->SetNumber(0);
     const int shares[] = {100, 0, 0};
-    for (std::size_t i = 0; i < shares_.size(); ++i) {
+    for (std::size_t i = 0; i < shares_.size(); ++i)
         shares_[i]->setValue(shares[i]);
-        shareBefore_[i] = shares[i];
-    }
     for (QLineEdit* rate : rates_)
         rate->clear();
     instalments_->setValue(12);
@@ -397,6 +407,13 @@ void CapitalNavigationWindow::ResetToDefaults() {
     filling_ = false;
     in_.measure = Measure::None;
     Recompute();
+}
+
+void CapitalNavigationWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit Closing(event);
+    if (event->isAccepted())
+        QWidget::closeEvent(event);
 }
 
 void CapitalNavigationWindow::MarkIssued() {
@@ -412,6 +429,10 @@ std::optional<Slip> CapitalNavigationWindow::IssuableSlip() const {
 void CapitalNavigationWindow::PreviewBalances() {
     ClearPreview();
     Recompute();
+    if (const auto refused = OwnFundsRefusal(in_)) {
+        s_.ask(*refused, false);
+        return;
+    }
     const auto P = PeriodAmount(in_, figures_);
     if (!P) {
         s_.ask(FinancingRefusal(), false);

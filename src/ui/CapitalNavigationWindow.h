@@ -4,6 +4,7 @@
 // preferential measure when the company and the amount qualify; the window shows what it derives
 // (raised amounts, instalments, lease amounts, depreciation, tax credit), previews the slip's
 // postings on the account balances, and hands the slip over to be issued into the journal.
+#include <QCloseEvent>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "dataset/DatasetLoader.h"
 #include "journal/CapitalSlip.h"
+
 
 class QLabel;
 class QLineEdit;
@@ -99,6 +101,12 @@ class CapitalNavigationWindow : public QWidget {
     void IssueRequested(const dorvo::Slip& slip);
     void CancelRequested();
     void CloseRequested();
+    // The window is closing, by 閉じる, キャンセル or its close box: whoever ignores `event`
+    // keeps it open.
+    void Closing(QCloseEvent* event);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QWidget* BuildFinancing();
@@ -113,7 +121,6 @@ class CapitalNavigationWindow : public QWidget {
     void Recompute();
     void ShowFigures();
     void ClearPreview();
-    void OnShareChanged(int source, int value);
     void OnPriceEdited();
 
     CapitalNavigationServices s_;
@@ -123,7 +130,6 @@ class CapitalNavigationWindow : public QWidget {
     InvestmentFigures figures_;
     std::optional<Slip> previewed_;
     bool filling_ = false;
-    std::array<int, kFundingSources> shareBefore_{100, 0, 0};
 
     std::array<QRadioButton*, 4> financing_{};
     std::array<QRadioButton*, 3> measures_{};

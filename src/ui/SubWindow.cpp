@@ -5,11 +5,10 @@
 
 namespace dorvo::ui {
 
-void CloseWindowOf(QWidget* content) {
+bool CloseWindowOf(QWidget* content) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(content->parentWidget()))
-        sub->close();
-    else
-        content->close();
+        return sub->close();
+    return content->close();
 }
 
 void CloseOnEscape(QWidget* content) {

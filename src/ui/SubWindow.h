@@ -5,7 +5,8 @@ class QWidget;
 
 namespace dorvo::ui {
 
-void CloseWindowOf(QWidget* content);
+// False when the window refused to close (it asked, and was told to stay).
+bool CloseWindowOf(QWidget* content);
 // Escape anywhere in `content` closes its window.
 void CloseOnEscape(QWidget* content);
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -204,6 +205,61 @@ class CapitalNavigationTest : public QObject {
         QTRY_VERIFY(!h.Controller().Capital().IsOpen());
         QVERIFY(!h.Controller().Journal().IsOpen());
         QCOMPARE(h.Desktop().Session().Current().record.journal.size(), std::size_t(1));
+        // The close box does what 閉じる does.
+        w = OpenNavigation(h, d, FrameItem::CapitalNavigation);
+        QVERIFY(w);
+        w->FinancingOption(Financing::Rental)->click();
+        Type(w->RentalBox(), 1200);
+        w->Button(CapitalNavigationWindow::ShowBalances)->click();
+        w->Button(CapitalNavigationWindow::Issue)->click();
+        QVERIFY(h.Controller().Journal().IsOpen());
+        QVERIFY(qobject_cast<QMdiSubWindow*>(w->parentWidget())->close());
+        QTRY_VERIFY(!h.Controller().Capital().IsOpen());
+        QTRY_VERIFY(!h.Controller().Journal().IsOpen());
+        QCOMPARE(h.Desktop().Session().Current().record.journal.size(), std::size_t(1));
+    }
+
+    // キャンセル after the slip was approved in the journal window: the approved slip is part of
+    // the dataset, and so are the statements it was posted into; the navigation just closes.
+    void cancelAfterAnApprovalKeepsTheApprovedSlipsFigures() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        Dialogs d;
+        CapitalNavigationWindow* w = OpenNavigation(h, d);
+        QVERIFY(w);
+        const double borrowedBefore = h.Desktop().Session().Current().record.balance[0].長期借入金;
+        // 20,000 bought: half from cash, half borrowed long-term at 3 % (interest 300).
+        Type(w->PriceBox(), 20000);
+        w->ShareSpin(0)->setValue(50);
+        w->ShareSpin(2)->setValue(50);
+        w->RateBox(1)->setText(QStringLiteral("3"));
+        emit w->RateBox(1)->textEdited(w->RateBox(1)->text());
+        w->Button(CapitalNavigationWindow::ShowBalances)->click();
+        QVERIFY(w->Button(CapitalNavigationWindow::Issue)->isEnabled());
+        ModalCloser closer;
+        w->Button(CapitalNavigationWindow::Issue)->click();
+        dorvo::ui::JournalWindow* journal = h.Controller().Journal().Window();
+        QVERIFY(journal);
+        QTest::qWait(1200);
+        journal->ApproveShown();
+        QVERIFY(journal->Shown().approved);
+        // Cash 170,318 − 20,000 + 10,000 − 300 = 160,018; long-term borrowing up by 10,000.
+        const dorvo::LoadedDataset& current = h.Desktop().Session().Current();
+        QCOMPARE(current.record.balance[0].現貯金, 160018.0);
+        const double borrowed = current.record.balance[0].長期借入金;
+        QCOMPARE(borrowed, borrowedBefore + 10000);
+        w->Button(CapitalNavigationWindow::Cancel)->click();
+        QTRY_VERIFY(!h.Controller().Capital().IsOpen());
+        QTRY_VERIFY(!h.Controller().Journal().IsOpen());
+        QCOMPARE(current.record.journal.size(), std::size_t(2));
+        QVERIFY(dorvo::SlipOf(current.record.journal[1]).approved);
+        QCOMPARE(current.record.balance[0].現貯金, 160018.0);
+        QCOMPARE(current.record.balance[0].長期借入金, borrowed);
+        // 上書保存 writes the same figures as the approval did.
+        QVERIFY(h.Sheets()->Save());
+        const dorvo::LoadedDataset stored = dorvo::LoadDataset(current.selection, dorvo::LoadCause::Other);
+        QCOMPARE(stored.record.balance[0].現貯金, 160018.0);
+        QCOMPARE(stored.record.balance[0].長期借入金, borrowed);
     }
 
     void refusalsAndQuestionsOfThePreview() {
@@ -212,15 +268,32 @@ class CapitalNavigationTest : public QObject {
         Dialogs d;
         CapitalNavigationWindow* w = OpenNavigation(h, d);
         QVERIFY(w);
-        // Shares beyond 100 in all are refused: the spin control goes back.
-        w->ShareSpin(1)->setValue(10);
+        // A step of the arrows beyond 100 in all is refused; a typed share is kept as typed, and
+        // the preview says the rule.
+        w->ShareSpin(1)->stepBy(1);
         QCOMPARE(w->ShareSpin(1)->value(), 0);
         w->ShareSpin(0)->setValue(50);
-        w->ShareSpin(1)->setValue(50);
-        Type(w->PriceBox(), 1001);  // 500.5 shown as 501 twice
+        w->ShareSpin(1)->setValue(60);
+        QCOMPARE(w->ShareSpin(1)->value(), 60);
+        Type(w->PriceBox(), 1000);
         w->Button(CapitalNavigationWindow::ShowBalances)->click();
         QCOMPARE(d.asked.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(d.asked[0].text),
+        QCOMPARE(QString::fromStdString(d.asked[0].text), QStringLiteral("比率の合計を100%にして下さい。"));
+        w->ShareSpin(1)->setValue(50);
+        // The rate is a percentage a year: 300 is refused, nothing is previewed.
+        w->RateBox(0)->setText(QStringLiteral("300"));
+        emit w->RateBox(0)->textEdited(w->RateBox(0)->text());
+        w->Button(CapitalNavigationWindow::ShowBalances)->click();
+        QCOMPARE(d.asked.size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(d.asked[1].text),
+                 QStringLiteral("借入利息は年利率(%)です。0～100の値を入力して下さい。"));
+        QCOMPARE(w->PreviewGrid()->rowCount(), 0);
+        w->RateBox(0)->clear();
+        emit w->RateBox(0)->textEdited(QString());
+        Type(w->PriceBox(), 1001);  // 500.5 shown as 501 twice
+        w->Button(CapitalNavigationWindow::ShowBalances)->click();
+        QCOMPARE(d.asked.size(), std::size_t(3));
+        QCOMPARE(QString::fromStdString(d.asked[2].text),
                  QStringLiteral("資金調達方法の設定に誤りがあります。"));
         // 200,000: half from cash, half borrowed at 0 %. Cancel ends the preview.
         Type(w->PriceBox(), 200000);
