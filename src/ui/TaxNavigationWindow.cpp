@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -16,6 +17,7 @@
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 #include "ui/TaxSheetPage.h"
+#include "ui/TaxTexts.h"
 
 namespace dorvo::ui {
 
@@ -97,8 +99,8 @@ TaxNavigationWindow::TaxNavigationWindow(const TaxNavigationStart& start,
         BuildTable(PrefecturalCredits, none),
         BuildLines(Municipal, {QStringLiteral("法人税割"), QStringLiteral("均等割")}, {}, nullptr),
         BuildTable(MunicipalCredits, none),
-        BuildTable(LossesCarried, none),
-        BuildTable(DisasterLosses, none)};
+        BuildTable(LossesCarried, none, BuildLossFigures(LossesCarried)),
+        BuildTable(DisasterLosses, none, BuildLossFigures(DisasterLosses))};
     for (int p = 0; p < PageCount; ++p) {
         tabs_->addTab(QString::fromUtf8(kPageCaptions[p]));
         pages_->addWidget(pages[p]);
@@ -134,7 +136,7 @@ TaxNavigationWindow::TaxNavigationWindow(const TaxNavigationStart& start,
     connect(tokyo_, &QRadioButton::toggled, this, &TaxNavigationWindow::Recompute);
 }
 
-QWidget* TaxNavigationWindow::BuildTable(Page page, const QStringList& choices) {
+QWidget* TaxNavigationWindow::BuildTable(Page page, const QStringList& choices, QWidget* below) {
     auto* m = new SheetModel(kTotalRow + 1, 3, this);
     Heads(m, {QStringLiteral("No."), choices.isEmpty() ? QStringLiteral("摘　要") : QStringLiteral("項　目"),
               QStringLiteral("金　額")});
@@ -153,8 +155,30 @@ QWidget* TaxNavigationWindow::BuildTable(Page page, const QStringList& choices) 
     v->setMaximumHeight(v->FullHeight());
     v->setFixedWidth(v->sizeHint().width());
     layout->addWidget(v);
+    if (below)
+        layout->addWidget(below);
     layout->addStretch();
     return box;
+}
+
+QWidget* TaxNavigationWindow::BuildLossFigures(Page page) {
+    auto* box = new QWidget(pages_);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 4, 0, 0);
+    auto& figures = lossFigures_[page == LossesCarried ? 0 : 1];
+    const char* captions[LossLineCount] = {tax::kLossesUsed, tax::kLossesCarriedOver};
+    for (int line = 0; line < LossLineCount; ++line) {
+        grid->addWidget(new QLabel(QString::fromUtf8(captions[line]), box), line, 0);
+        QLabel* figure = TaxFigureLabel(box);
+        grid->addWidget(figure, line, 1);
+        figures[static_cast<std::size_t>(line)] = figure;
+    }
+    grid->setColumnStretch(2, 1);
+    return box;
+}
+
+QString TaxNavigationWindow::LossText(Page page, LossLine line) const {
+    return lossFigures_[page == LossesCarried ? 0 : 1][static_cast<std::size_t>(line)]->text();
 }
 
 QWidget* TaxNavigationWindow::BuildLines(Page page, const QStringList& captions,
@@ -326,6 +350,10 @@ void TaxNavigationWindow::Recompute() {
     };
     for (const auto& l : lines)
         Sheet(l.page)->SetValue(l.line, 1, l.value);
+    for (auto& figures : lossFigures_) {
+        figures[LossesUsed]->setText(TaxAmountText(r.lossesUsed));
+        figures[LossesCarriedOver]->setText(TaxAmountText(r.lossesCarriedOver));
+    }
     const auto rows = CompareTax(start_.current, r);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const TaxComparisonRow& row = rows[static_cast<std::size_t>(i)];

@@ -12,6 +12,7 @@
 #include "dataset/Startup.h"
 
 class QCheckBox;
+class QLabel;
 class QRadioButton;
 class QStackedWidget;
 class QTabBar;
@@ -47,6 +48,9 @@ class TaxNavigationWindow : public QWidget {
         ForInhabitant
     };
     enum PrefecturalLine { PrefecturalLevy, PrefecturalPerCapita, Enterprise, InterestLevy, LocalBefore };
+    // The figures under the two tables of losses: the losses deducted this period and the rest,
+    // carried into the next period.
+    enum LossLine { LossesUsed, LossesCarriedOver, LossLineCount };
     // The 25 rows to type are rows 1 to 25 of a table; row 26 is its total.
     static constexpr int kTotalRow = kNavigationRows + 1;
 
@@ -65,11 +69,14 @@ class TaxNavigationWindow : public QWidget {
     QRadioButton* TokyoChoice() const { return tokyo_; }
     QRadioButton* SeparateChoice() const { return separate_; }
     const TaxNavigationResult& Result() const { return result_; }
+    // A loss figure as shown under the table of `page` (LossesCarried or DisasterLosses).
+    QString LossText(Page page, LossLine line) const;
     // 閉じる and Escape: the window (inside the frame, its sub-window) closes.
     void CloseWindow();
 
   private:
-    QWidget* BuildTable(Page page, const QStringList& choices);
+    QWidget* BuildTable(Page page, const QStringList& choices, QWidget* below = nullptr);
+    QWidget* BuildLossFigures(Page page);
     QWidget* BuildLines(Page page, const QStringList& captions, const std::vector<int>& typed,
                         QWidget* above);
     QWidget* BuildComparison();
@@ -85,6 +92,8 @@ class TaxNavigationWindow : public QWidget {
     QTabBar* tabs_;
     QStackedWidget* pages_;
     std::array<SheetModel*, PageCount> sheets_{};
+    // [0] under 欠損金控除, [1] under 災害等損金; each [LossLine].
+    std::array<std::array<QLabel*, LossLineCount>, 2> lossFigures_{};
     SheetModel* comparison_ = nullptr;
     SheetModel* hints_ = nullptr;
     QCheckBox* retainedOn_ = nullptr;

@@ -8,6 +8,7 @@
 #include "base/NumberMask.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
+#include "ui/TaxTexts.h"
 
 namespace dorvo::ui {
 
@@ -69,14 +70,6 @@ QVariant ItemAmount(double amount) {
     return amount == 0 ? QVariant() : QVariant(amount);
 }
 
-QLabel* FigureLabel(QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
-    l->setFixedSize(kComputationWidths[2], kRowHeight + 4);
-    return l;
-}
-
 }  // namespace
 
 QStringList TaxAdditionChoices() {
@@ -116,13 +109,30 @@ QString TaxRateText(double rate) {
     return QString::fromStdString(FormatMask(rate, "#0.00")) + QStringLiteral(" %");
 }
 
+QLabel* TaxFigureLabel(QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
+    l->setFixedSize(kComputationWidths[2], kRowHeight + 4);
+    return l;
+}
+
 TaxSheetPage::TaxSheetPage(QWidget* parent)
     : QWidget(parent),
       computation_(new SheetModel(RowCount, ColumnCount, this)),
       checklist_(new SheetModel(kSheetChecklistItems + 1, 2, this)) {
     setObjectName(QStringLiteral("taxSheet"));
     LayOutComputation();
-    auto* layout = new QHBoxLayout(this);
+    automaticNote_ = new QLabel(Q(tax::kAutomaticPlanNote), this);
+    automaticNote_->setObjectName(QStringLiteral("automaticPlanNote"));
+    automaticNote_->setWordWrap(true);
+    automaticNote_->setFrameStyle(QFrame::StyledPanel);
+    automaticNote_->setMargin(4);
+    automaticNote_->hide();
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(automaticNote_);
+    auto* layout = new QHBoxLayout;
+    page->addLayout(layout, 1);
     auto* left = new QVBoxLayout;
     left->addWidget(BuildComputation());
     left->addWidget(BuildFinalTaxes());
@@ -224,7 +234,7 @@ QWidget* TaxSheetPage::BuildFinalTaxes() {
         name->setFixedWidth(kComputationWidths[1]);
         grid->addWidget(name, line, 1);
         for (int c = 0; c < 2; ++c) {
-            QLabel* figure = FigureLabel(box);
+            QLabel* figure = TaxFigureLabel(box);
             figure->setObjectName(
                 QStringLiteral("finalTax%1%2").arg(line).arg(c == 0 ? "Automatic" : "Manual"));
             grid->addWidget(figure, line, 2 + c);
@@ -253,9 +263,9 @@ QWidget* TaxSheetPage::BuildChecklist() {
     layout->addWidget(checklistView_);
     auto* profits = new QGridLayout;
     profits->setContentsMargins(0, 8, 0, 0);
-    baseProfit_ = FigureLabel(box);
+    baseProfit_ = TaxFigureLabel(box);
     baseProfit_->setObjectName(QStringLiteral("baseProfit"));
-    adjustedProfit_ = FigureLabel(box);
+    adjustedProfit_ = TaxFigureLabel(box);
     adjustedProfit_->setObjectName(QStringLiteral("adjustedProfit"));
     profits->addWidget(new QLabel(QStringLiteral("税引前当期利益"), box), 0, 0);
     profits->addWidget(baseProfit_, 0, 1);
@@ -290,6 +300,7 @@ void TaxSheetPage::LockForVariant() {
     // 連動ON/自動 takes no entries; the linked variants take their credits from elsewhere.
     const bool entries = variant_ != TaxSheetVariant::LinkedAuto;
     const bool credits = entries && variant_ != TaxSheetVariant::LinkedManual;
+    automaticNote_->setVisible(!entries);
     for (int row = FirstAdditionRow; row < TaxableRow; ++row) {
         computation_->SetLocked(row, LabelColumn, !entries);
         computation_->SetLocked(row, ManualColumn, !entries);

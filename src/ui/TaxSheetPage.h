@@ -25,6 +25,8 @@ QStringList TaxDeductionChoices();
 // An amount as the tax labels show it ("###,###,##0") and a rate ("#0.00" and " %").
 QString TaxAmountText(double amount);
 QString TaxRateText(double rate);
+// A figure the tax windows show outside their grids: sunken, right-aligned, one row high.
+QLabel* TaxFigureLabel(QWidget* parent);
 
 class TaxSheetPage : public QWidget {
     Q_OBJECT
@@ -68,6 +70,9 @@ class TaxSheetPage : public QWidget {
     void Prepare(PeriodRecord& record, const DatasetSelection& selection, TaxSheetVariant variant);
 
     SheetView* ComputationView() const { return computationView_; }
+    // The line above the grid that says why nothing can be typed and where that is changed;
+    // shown only while the plan in force takes no entries.
+    QLabel* AutomaticPlanNote() const { return automaticNote_; }
     SheetView* ChecklistView() const { return checklistView_; }
     SheetModel* Computation() const { return computation_; }
     SheetModel* Checklist() const { return checklist_; }
@@ -99,6 +104,7 @@ class TaxSheetPage : public QWidget {
     SheetView* computationView_ = nullptr;
     SheetView* checklistView_ = nullptr;
     std::array<std::array<QLabel*, 2>, FinalLineCount> finals_{};
+    QLabel* automaticNote_ = nullptr;
     QLabel* baseProfit_ = nullptr;
     QLabel* adjustedProfit_ = nullptr;
     PeriodRecord* record_ = nullptr;

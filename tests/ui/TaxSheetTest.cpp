@@ -5,14 +5,21 @@
 // 4,000 × 0.073 + 44,580 × 0.096) × 1.05 = 5,010.264 → 5,010; inhabitant tax 15,134 × 0.207 =
 // 3,132.738 → 3,132; in total 23,276.
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
 #include "DesktopHarness.h"
 #include "app/FrameMenus.h"
+#include "app/OptionsCommand.h"
 #include "app/TaxNavigationCommand.h"
 #include "base/AppSettings.h"
+#include "base/OptionRules.h"
 #include "ui/DataEntryWindow.h"
+#include "ui/OptionsDialog.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 #include "ui/TaxNavigationWindow.h"
@@ -109,6 +116,7 @@ class TaxSheetTest : public QObject {
             {"借入金圧縮案", 1, 1, false, false, true},   // 連動ON/手動
             {"借入金圧縮案", 0, 0, true, true, true},     // 連動OFF/手動
         };
+        // The line above the grid says why nothing can be typed exactly when no item can be.
         for (const auto& c : cases) {
             SetLinkage(h, c.linked, c.type);
             h.Open(c.node);
@@ -120,6 +128,7 @@ class TaxSheetTest : public QObject {
             QVERIFY2(m->IsLocked(P::FirstCreditRow + 1, P::ManualColumn) != c.credits, qPrintable(name));
             QVERIFY2(m->IsLocked(P::FirstDeductionRow, P::ManualColumn) != c.items, qPrintable(name));
             QVERIFY2(m->IsLocked(P::FirstAdditionRow, P::LabelColumn) != c.items, qPrintable(name));
+            QVERIFY2(page->AutomaticPlanNote()->isVisible() != c.items, qPrintable(name));
             for (int row = 0; row < P::RowCount; ++row)
                 QVERIFY2(m->IsLocked(row, P::AutomaticColumn), qPrintable(name));
         }
@@ -131,6 +140,40 @@ class TaxSheetTest : public QObject {
                                             Qt::EditRole));
         QCOMPARE(page->Checklist()->Number(0, 1), 0.0);
         QCOMPARE(page->AdjustedProfitText(), QStringLiteral("52,100"));
+    }
+
+    // Under 連動ON/自動 typing is refused, and the line above the grid names where entries are
+    // turned on, in the words of the menu and of the options dialog; choosing 手入力 there hides
+    // the line and the sheet takes a deduction.
+    void theComputedPlanSaysWhereEntriesAreTurnedOn() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        SetLinkage(h, 1, 0);
+        h.Open("借入金圧縮案");
+        P* page = EnterTaxTab(h);
+        const QLabel* note = page->AutomaticPlanNote();
+        QVERIFY(note->isVisible());
+        SheetModel* m = page->Computation();
+        QVERIFY(!m->setData(m->index(P::FirstDeductionRow, P::ManualColumn), QStringLiteral("10000"),
+                            Qt::EditRole));
+        QString menu = h.Frame().Menus()->Action(FrameItem::Options)->text();
+        menu.truncate(menu.indexOf(QLatin1Char('(')));
+        h.Frame().Menus()->Action(FrameItem::ButtonPPROP)->trigger();
+        QApplication::processEvents();
+        dorvo::ui::OptionsDialog* d = h.Desktop().Options().Dialog();
+        QVERIFY(d);
+        const QRadioButton* manual = d->TaxColumn(dorvo::kManualTaxColumn);
+        const QString tab = d->Pages()->tabText(d->Pages()->indexOf(d->TaxColumnFrame()->parentWidget()));
+        for (const QString& words : {menu, tab, d->TaxColumnFrame()->title(), manual->text()})
+            QVERIFY2(note->text().contains(words), qPrintable(words));
+        d->TaxColumn(dorvo::kManualTaxColumn)->click();
+        d->reject();
+        QApplication::processEvents();
+        QVERIFY(!note->isVisible());
+        h.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.Frame()));
+        Type(page->ComputationView(), P::FirstDeductionRow, P::ManualColumn, QStringLiteral("10000"));
+        QCOMPARE(m->Number(P::FirstDeductionRow, P::ManualColumn), 10000.0);
     }
 
     // With the link off, 1,000 on the checklist lowers the profit the simulation's tax starts from.
@@ -183,6 +226,37 @@ class TaxSheetTest : public QObject {
                  QStringLiteral("  合  計"));
         // The navigation is a trial: the dataset is not changed.
         QVERIFY(!h.Sheets()->HasChanges());
+    }
+
+    // 60,000 of losses against 48期's income of 52,580: 52,580 is deducted and 7,420 carried into
+    // the next period, under both tables of losses; taxable income and every tax 0 (23,276 less).
+    void lossesAboveTheIncomeAreCarriedForwardNotTaxedBelowZero() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        h.Open("48期 実データ");
+        h.Frame().Menus()->Action(FrameItem::ButtonADD2)->trigger();
+        TaxNavigationWindow* nav = h.Controller().TaxNavigation().Window();
+        QVERIFY(nav);
+        SheetModel* losses = nav->Sheet(TaxNavigationWindow::LossesCarried);
+        QVERIFY(losses->setData(losses->index(1, 2), QStringLiteral("60000"), Qt::EditRole));
+        QCOMPARE(losses->Number(TaxNavigationWindow::kTotalRow, 2), 60000.0);
+        const SheetModel* cmp = nav->Comparison();
+        constexpr int kTaxable = 1, kDeducted = 2, kTotal = 12;
+        const struct {
+            int row;
+            double current, navigated, difference;
+        } expected[] = {
+            {kTaxable, 52580, 0, -52580}, {kDeducted, 0, 52580, 52580}, {kTotal, 23276, 0, -23276}};
+        for (const auto& e : expected) {
+            QCOMPARE(cmp->Number(e.row, 1), e.current);
+            QCOMPARE(cmp->Number(e.row, 2), e.navigated);
+            QCOMPARE(cmp->Number(e.row, 3), e.difference);
+        }
+        QCOMPARE(nav->Sheet(TaxNavigationWindow::Corporation)->Number(TaxNavigationWindow::Taxable, 1), 0.0);
+        for (auto page : {TaxNavigationWindow::LossesCarried, TaxNavigationWindow::DisasterLosses}) {
+            QCOMPARE(nav->LossText(page, TaxNavigationWindow::LossesUsed), QStringLiteral("52,580"));
+            QCOMPARE(nav->LossText(page, TaxNavigationWindow::LossesCarriedOver), QStringLiteral("7,420"));
+        }
     }
 };
 
