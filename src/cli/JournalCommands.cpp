@@ -265,12 +265,12 @@ int Approve(CliContext& ctx, const std::vector<std::string>& args, bool reverse)
     }
     std::size_t index = static_cast<std::size_t>(*slipNumber - 1);
     if (reverse) {
-        const Slip slip = SlipOf(journal[index]);
-        if (!slip.approved) {
-            ctx.err << "逆仕訳は承認済みの伝票にのみできます。\n";
+        const std::vector<Slip> slips = SlipsOf(journal);
+        if (const auto refused = CheckReversal(slips, index)) {
+            ctx.err << refused->text << "\n";
             return kBadInput;
         }
-        journal.push_back(VoucherOf(ReverseSlip(slip)));
+        journal.push_back(VoucherOf(ReversalOf(slips, index)));
         index = journal.size() - 1;
     }
     return ApproveAndReport(ctx, o, index);

@@ -11,7 +11,6 @@ namespace dorvo {
 namespace {
 
 constexpr const char* kTitleApproval = "仕訳の承認";
-constexpr const char* kCompletedWorks = "完成工事高...";
 
 Notice Refused(const std::string& text) {
     return {text, kTitleApproval, NoticeIcon::Exclamation};
@@ -24,27 +23,28 @@ WorkTypeAmounts CompletedWorksOf(const WorkTypeRow& row) {
     return amounts;
 }
 
-// Every line on 完成工事高... spreads its change over the base period's work types: the
-// distribution chosen for it, else the automatic one. A distribution whose total is not the
-// journal amount is never applied.
-std::optional<Notice> SpreadCompletedWorks(const Slip& slip, WorkTypeRow& base) {
-    for (const auto& l : slip.lines) {
-        for (const auto& [account, amount, J] :
-             {std::tuple{&l.creditAccount, l.creditAmount, l.creditAmount},
-              std::tuple{&l.debitAccount, l.debitAmount, -l.debitAmount}}) {
-            if (*account != kCompletedWorks || amount == 0)
-                continue;
-            const auto changes =
-                l.worksChanges ? l.worksChanges : DistributeCompletedWorks(CompletedWorksOf(base), J);
-            if (!changes)
-                return Notice{"完工高がゼロのため自動計算出来ません。", "自動仕訳", NoticeIcon::Exclamation};
-            if (!CanApplyDistribution(*changes, J)) {
-                return Notice{"合計金額が仕訳金額と一致していません！？", "工種別完工高の設定",
-                              NoticeIcon::Critical};
-            }
-            for (std::size_t w = 0; w < changes->size(); ++w)
-                base.blocks[w].completed += (*changes)[w];
+// Every line on 完成工事高... spreads its change in completed works (credit raises them, debit
+// lowers them) over the base period's work types: the distribution chosen for it, else the
+// automatic one. A distribution whose total is not the change is never applied. The line keeps
+// the distribution applied, which is stored with the approved slip for its reversal.
+std::optional<Notice> SpreadCompletedWorks(Slip& slip, WorkTypeRow& base) {
+    for (auto& l : slip.lines) {
+        const double J = (l.creditAccount == kCompletedWorksAccount ? l.creditAmount : 0) -
+                         (l.debitAccount == kCompletedWorksAccount ? l.debitAmount : 0);
+        if (J == 0) {
+            l.worksChanges.reset();
+            continue;
         }
+        if (!l.worksChanges)
+            l.worksChanges = DistributeCompletedWorks(CompletedWorksOf(base), J);
+        if (!l.worksChanges)
+            return Notice{"完工高がゼロのため自動計算出来ません。", "自動仕訳", NoticeIcon::Exclamation};
+        if (!CanApplyDistribution(*l.worksChanges, J)) {
+            return Notice{"合計金額が仕訳金額と一致していません！？", "工種別完工高の設定",
+                          NoticeIcon::Critical};
+        }
+        for (std::size_t w = 0; w < l.worksChanges->size(); ++w)
+            base.blocks[w].completed += (*l.worksChanges)[w];
     }
     return std::nullopt;
 }

@@ -24,7 +24,8 @@ struct ApprovalResult {
 // `index` is the slip's position in the dataset's journal; `real` the real data of the period
 // (its booked tax gives the linkage its differences); `linkage` the settings 税務計算連動.
 // `works` holds, by line (from 0), the completed-works distribution chosen in the window for a
-// line on 完成工事高...; a line without one is spread automatically. An appropriation slip gets
+// line on 完成工事高...; a line without one takes the split stored with the slip (a reversal's is
+// the original's negated), else is spread automatically. An appropriation slip gets
 // its dialog's rule (totals agree; every line described as 利益処分（翌期仕訳の備忘録）) instead of
 // the totals comparison.
 using WorksChoices = std::map<std::size_t, WorkTypeAmounts>;

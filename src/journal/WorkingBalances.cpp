@@ -7,8 +7,6 @@
 namespace dorvo {
 namespace {
 
-constexpr const char* kCompletedWorks = "完成工事高...";
-
 Notice Short() {
     return {"指定された科目の残高が不足します。\n再入力して下さい。", "仕訳の残高チェック", NoticeIcon::Exclamation};
 }
@@ -58,14 +56,14 @@ std::optional<Notice> CheckTypedAmount(const SlipStatements& s, std::string_view
 
 std::optional<Notice> CheckOfWhichAmount(const SlipStatements& s, std::string_view parent, Side side, double ofWhich) {
     const auto item = OfWhichItem(parent);
-    if (!item || parent == kCompletedWorks || ofWhich == 0) return std::nullopt;
+    if (!item || parent == kCompletedWorksAccount || ofWhich == 0) return std::nullopt;
     const int sign = SignOf(parent, side);
     if (ofWhich < 0 || AccountBalance(s, *item) + sign * ofWhich < 0) return Short();
     return std::nullopt;
 }
 
 bool AsksOfWhich(const SlipStatements& s, std::string_view parent, bool ofWhichSetting) {
-    if (parent == kCompletedWorks) return true;
+    if (parent == kCompletedWorksAccount) return true;
     const auto item = OfWhichItem(parent);
     return item && (ofWhichSetting || AccountBalance(s, *item) != 0);
 }

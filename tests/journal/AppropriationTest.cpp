@@ -152,11 +152,20 @@ TEST_F(AppropriationApprovalTest, ACompletedWorksChangeIsSpreadOverTheWorkTypesO
     EXPECT_EQ(back.record.works[0].blocks[3].completed, 4400);
     EXPECT_EQ(back.record.income[0].完成工事高, sales + 1000);
 
-    // 3,333 and 6,667 spread as 333 and 666: 999 is not the journal's 1,000, so nothing is applied.
+    // 3,333 and 6,667 are cut to 3,666 and 7,333 (333 and 666); the 1 left goes to the larger.
     sim_.record.works[0].blocks[2].completed = 3333;
     sim_.record.works[0].blocks[3].completed = 6667;
+    ASSERT_FALSE(Approve(sale).refused);
+    back = Reloaded();
+    EXPECT_EQ(back.record.works[0].blocks[2].completed, 3666);
+    EXPECT_EQ(back.record.works[0].blocks[3].completed, 7334);
+
+    // A distribution chosen for the line that does not add up to its amount is never applied.
     const std::string bytes = test::FileBytes(file_);
-    const auto refused = Approve(sale);
+    WorkTypeAmounts unequal{};
+    unequal[2] = 500;
+    unequal[3] = 400;
+    const auto refused = Approve(sale, TaxLinkage{}, {{0, unequal}});
     ASSERT_TRUE(refused.refused);
     EXPECT_EQ(refused.refused->text, "合計金額が仕訳金額と一致していません！？");
     EXPECT_TRUE(test::FileBytes(file_) == bytes);
@@ -167,8 +176,8 @@ TEST_F(AppropriationApprovalTest, ACompletedWorksChangeIsSpreadOverTheWorkTypesO
     chosen[3] = 500;
     ASSERT_FALSE(Approve(sale, TaxLinkage{}, {{0, chosen}}).refused);
     back = Reloaded();
-    EXPECT_EQ(back.record.works[0].blocks[2].completed, 3833);
-    EXPECT_EQ(back.record.works[0].blocks[3].completed, 7167);
+    EXPECT_EQ(back.record.works[0].blocks[2].completed, 4166);
+    EXPECT_EQ(back.record.works[0].blocks[3].completed, 7834);
 }
 
 TEST_F(AppropriationApprovalTest, ADraftKeepsItsOfWhichPartsAndPostsThemOnApproval) {
