@@ -174,8 +174,9 @@ class DesktopTest : public QObject {
 
         QVERIFY(h.Restart());
         QVERIFY(h.questions.empty());  // nothing was left unsaved
+        // The simulation the program was closed on is open again; opening it anew changes nothing.
         QCOMPARE(h.Frame().windowTitle(),
-                 QStringLiteral(" 山河建設 [第48期]  実データ"));  // the period remembered
+                 QStringLiteral(" 山河建設 [第48期]  シミュレーション(借入金圧縮案)"));
         OpenSimulation(h);
         sheets = h.Sheets();
         QCOMPARE(Cell(sheets->WorksView()->Sheet(), dorvo::ui::CompletedWorksSheet::RowOf(kDoboku), base),
@@ -398,6 +399,24 @@ class DesktopTest : public QObject {
         QCOMPARE(stored.explorerWidth, placement.explorerWidth);
         QCOMPARE(dorvo::ReadDataSheetWindowState(settings), std::int16_t{2});
         QCOMPARE(dorvo::ReadLastSelection(settings, "").NenDo, std::int16_t{45});
+    }
+
+    // The program opens again on the dataset it was closed on: a simulation as the simulation,
+    // with the commands of a simulation and its link amounts taken as the explorer opens it.
+    void theSimulationClosedOnIsOpenedAgain() {
+        auto& h = *harness_;
+        OpenSimulation(h);
+        QVERIFY(h.Restart());
+        QCOMPARE(h.Frame().windowTitle(),
+                 QStringLiteral(" 山河建設 [第48期]  シミュレーション(借入金圧縮案)"));
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::ButtonSIWAKE)->isEnabled());
+        const dorvo::LoadedDataset& open = h.Desktop().Session().Current();
+        QCOMPARE(open.selection.Title(), std::string("ｼﾐｭﾚｰｼｮﾝ-001"));
+        QVERIFY(open.record.link.taken);
+        h.Open("48期 実データ");
+        QVERIFY(h.Restart());
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  実データ"));
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::ButtonSIWAKE)->isEnabled());
     }
 
     void whatIsStillBeingTypedIsSavedToo() {
