@@ -171,7 +171,10 @@ void FrameController::Open(const ExplorerNode& node) {
     opening_ = true;
     // A new file is kept (saved) or dropped before another dataset replaces it; a dataset whose
     // edits could not be saved stays open: switching would lose them.
-    if (!SettleNewFile() || (sheets_ && sheets_->HasChanges() && !sheets_->Save())) {
+    const bool another = !s_.session.HasDataset() || node.file != s_.session.File() ||
+                         node.period != s_.session.Period() || node.simulation != s_.session.Simulation();
+    if ((another && !journal_->MayLeave()) || !SettleNewFile() ||
+        (sheets_ && sheets_->HasChanges() && !sheets_->Save())) {
         opening_ = false;
         return;
     }
@@ -382,7 +385,7 @@ void FrameController::OpenSheets() {
     connect(sheets, &ui::DataEntryWindow::Saved, this, &FrameController::OnSaved, Qt::QueuedConnection);
     connect(sheets, &ui::DataEntryWindow::FiscalYearChangeRequested, ops_.get(),
             &DataOperations::RenumberYear);
-    sheets->SetBeforeClose([this] { return AskAboutNewFile(); });
+    sheets->SetBeforeClose([this] { return journal_->MayLeave() && AskAboutNewFile(); });
     reports_->Attach(sheets);
     exchange_->Attach(sheets);
     sheets_ = sheets;

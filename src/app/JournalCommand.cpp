@@ -49,7 +49,8 @@ void JournalCommand::Show() {
         ui::SampleLibrary(s_.referenceDb),
         QString::fromStdString(ReadSampleAccessWord(s_.settings)),
         [this](std::size_t index, const Slip& typed) { return Approve(index, typed); },
-        [this] { return SaveDataset(); }};
+        [this] { return SaveDataset(); },
+        s_.ask};
     auto* window = new ui::JournalWindow(std::move(services));
     connect(window, &ui::JournalWindow::AccountShown, frame_.Status(), &StatusPanels::ShowMessage);
     connect(window, &ui::JournalWindow::Message, frame_.Status(), &StatusPanels::ShowMessage);
@@ -73,6 +74,11 @@ void JournalCommand::Close() {
     if (ui::JournalWindow* w = Window())
         w->Discard();
     SubWindowCommand::Close();
+}
+
+bool JournalCommand::MayLeave() {
+    ui::JournalWindow* w = Window();
+    return !w || w->MayLeave();
 }
 
 ui::JournalWindow* JournalCommand::Window() const {

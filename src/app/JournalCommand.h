@@ -30,7 +30,10 @@ class JournalCommand : public SubWindowCommand {
     // Opens the window at stored slip `index` of the open simulation in navigation mode; `closed`
     // is told, when the window closes, whether that slip was approved.
     void ShowAt(std::size_t index, std::function<void(bool approved)> closed);
-    // Closes the window as its dataset goes (typed changes to a stored draft are dropped).
+    // Before the dataset goes (another one, the sheets closing, the program's end): unsent work
+    // in the window is asked about; false when the user chose to stay.
+    bool MayLeave();
+    // Closes the window as its dataset goes (what MayLeave did not keep is dropped).
     void Close();
     bool IsOpen() const { return Content() != nullptr; }
     ui::JournalWindow* Window() const;

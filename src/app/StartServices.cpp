@@ -1,5 +1,7 @@
 #include "app/StartServices.h"
 
+#include <QAbstractButton>
+
 #include "base/Prompter.h"
 #include "dataset/DataMessages.h"
 
@@ -24,6 +26,11 @@ QMessageBox::StandardButton AskWithMessageBox(const Notice& question) {
     QMessageBox box(QMessageBox::Information, QString::fromStdString(question.title),
                     QString::fromStdString(question.text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    // A question with answers of its own shows them on the buttons.
+    const QMessageBox::StandardButton answers[] = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    for (std::size_t i = 0; i < question.captions.size() && i < 3; ++i)
+        box.button(answers[i])->setText(QString::fromStdString(question.captions[i]));
+    box.setEscapeButton(QMessageBox::Cancel);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

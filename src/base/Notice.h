@@ -23,6 +23,9 @@ struct Notice {
     NoticeIcon icon = NoticeIcon::Exclamation;
     NoticeButtons buttons = NoticeButtons::YesNo;
     std::vector<std::string> emphasised;  // parts of the text shown in red where the GUI can
+    // A question's own captions for its answers, in the order yes, no, cancel (the standard ones
+    // when empty).
+    std::vector<std::string> captions;
 };
 
 }  // namespace dorvo

@@ -187,7 +187,9 @@ struct JournalLineRow {
     std::int32_t 行番号 = 0;
     std::string 借方科目, 借方金額, 貸方科目, 貸方金額, 摘要, 備考, 借処理フラグ, 貸処理フラグ;
     // The part of each side's amount that belongs to the account's sub-item (of-which), kept
-    // with a draft until it is approved; empty when there is none.
+    // with a draft until it is approved; empty when there is none. On a 完成工事高... side, the
+    // split over the work types instead ("土木一式=4664;建築一式=3406"), kept after approval too
+    // so that the slip's reversal takes it back exactly.
     std::string 借方うち数, 貸方うち数;
 };
 

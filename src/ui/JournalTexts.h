@@ -9,17 +9,25 @@ inline constexpr const char* kTitlePrompt = "タイトルを入力して下さ�
 inline constexpr const char* kNoData = "データがありません。";
 inline constexpr const char* kTitleIssue = "仕訳伝票の起票";
 inline constexpr const char* kTitleApproval = "仕訳の承認";
-inline constexpr const char* kTitleReverse = "逆仕訳";
-inline constexpr const char* kReverseApprovedOnly = "逆仕訳は承認済みの伝票にのみできます。";
 inline constexpr const char* kSimulationsOnly = "仕訳伝票はシミュレーションでのみ入力できます。";
 inline constexpr const char* kTitleJournal = "仕訳";
 inline constexpr const char* kApproved = "承認済";
 inline constexpr const char* kDraft = "未承認";
 inline constexpr const char* kNewSlip = "新規";
 inline constexpr const char* kUserSampleRegistered = "任意仕訳を登録しました。";
+// Leaving the window (閉じる, its close box, another dataset, the program's end) with a new slip
+// typed or a draft changed.
+inline constexpr const char* kIssueBeforeLeaving = "伝票を起票しますか？";
+inline constexpr const char* kAnswerIssue = "起票";
+inline constexpr const char* kAnswerDiscard = "破棄";
+inline constexpr const char* kAnswerStay = "キャンセル";
+inline constexpr const char* kSavedAsDraft = "下書きとして保存しました。";
+// Tab or Enter past the last line of the grid.
+inline constexpr const char* kLinesShort = "行が不足しています。\n科目の設定は20行です。";
 
 // The of-which dialog.
 inline constexpr const char* kOfWhichTitle = "うち数の入力";
+inline constexpr const char* kOfWhichRange = "0 以上、金額以下の値を入力して下さい。";
 
 // The profit-appropriation dialog.
 inline constexpr const char* kAppropriationTitle = "利益処分";

@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,6 +27,8 @@
 
 namespace dorvo::ui {
 
+static_assert(kSlipLines == 20, "the message of a full grid names 20 lines");
+
 namespace {
 
 constexpr const char* kCompletedWorksParent = "完成工事高...";
@@ -44,7 +47,6 @@ QString AmountText(double v) {
 
 Slip NewSlip() {
     Slip s;
-    s.title = journal::kTitlePrompt;
     s.lines.resize(kSlipLines);
     return s;
 }
@@ -80,6 +82,8 @@ JournalWindow::JournalWindow(JournalServices services, QWidget* parent)
     setWindowTitle(QString::fromUtf8(journal::kWindowTitle));
     title_ = new QLineEdit(this);
     title_->setObjectName(QStringLiteral("slipTitle"));
+    // The prompt is shown in grey while the title is empty, and never stored.
+    title_->setPlaceholderText(QString::fromUtf8(journal::kTitlePrompt));
     connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) {
         slip_.title = text.toStdString();
         draftEdited_ = page_ < SlipCount();
@@ -96,6 +100,10 @@ JournalWindow::JournalWindow(JournalServices services, QWidget* parent)
     connect(grid_->Model(), &SheetModel::EntryRefused, this, [this](int, int, const QString& reason) {
         s_.prompter.Show({reason.toStdString(), FailureTitle("データの入力"), NoticeIcon::Exclamation});
     });
+    connect(
+        grid_->View(), &SheetView::EndReached, this,
+        [this] { s_.prompter.Show({journal::kLinesShort, journal::kWindowTitle, NoticeIcon::Exclamation}); },
+        Qt::QueuedConnection);
     connect(grid_->View()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (SlipGrid::IsAccountColumn(current.column()) && SlipGrid::LineOf(current.row()) >= 0)
@@ -191,7 +199,8 @@ void JournalWindow::UpdateCommands() {
     state_->setText(fresh ? QString() : QString::fromUtf8(approved ? journal::kApproved : journal::kDraft));
     buttons_[Issue]->setEnabled(fresh);
     buttons_[Approve]->setEnabled(!approved);
-    buttons_[Reverse]->setEnabled(approved);
+    // A slip is reversed once.
+    buttons_[Reverse]->setEnabled(approved && !IsReversed(slips_, static_cast<std::size_t>(page_)));
     buttons_[Samples]->setEnabled(!approved);
     buttons_[Previous]->setEnabled(page_ > 0);
     buttons_[Next]->setEnabled(!fresh);
@@ -284,18 +293,61 @@ void JournalWindow::AskCompletedWorks(int line, Side side) {
     // The change in completed works: a debit lowers them, a credit raises them.
     const double change = side == Side::Debit ? -AmountOf(l, side) : AmountOf(l, side);
     CompletedWorksDialog spread(works.front(), change, s_.prompter, this);
-    if (spread.exec() == QDialog::Accepted && spread.Changes()) {
+    // 中止 leaves the line as typed: without a split of its own it is spread automatically when
+    // the slip is approved.
+    if (spread.exec() == QDialog::Accepted && spread.Changes())
         slip_.lines[static_cast<std::size_t>(line)].worksChanges = spread.Changes();
-    } else {
-        SetAmount(line, side, 0);
+    else
         slip_.lines[static_cast<std::size_t>(line)].worksChanges.reset();
-    }
 }
 
 Slip JournalWindow::Typed() const {
     Slip s = slip_;
     s.title = title_->text().toStdString();
-    return Trimmed(std::move(s));
+    return Finished(std::move(s));
+}
+
+Slip JournalWindow::Finished(Slip slip) const {
+    // A slip left without a title is stored under the dataset's label.
+    if (slip.title.empty())
+        slip.title = s_.dataset.record.datasetLabel;
+    return Trimmed(std::move(slip));
+}
+
+bool JournalWindow::HasUnsentWork() const {
+    if (discarded_)
+        return false;
+    // The navigation's own slip is settled by the navigation when the window closes.
+    const bool draftChanged = draftEdited_ && page_ < SlipCount() && page_ != navigationSlip_;
+    const Slip& fresh = page_ >= SlipCount() ? slip_ : fresh_;
+    return draftChanged || !Trimmed(fresh).lines.empty();
+}
+
+bool JournalWindow::MayLeave() {
+    grid_->View()->setFocus();  // a cell being typed into is entered first
+    if (!HasUnsentWork())
+        return true;
+    Notice question{journal::kIssueBeforeLeaving, journal::kWindowTitle, NoticeIcon::Information};
+    question.captions = {journal::kAnswerIssue, journal::kAnswerDiscard, journal::kAnswerStay};
+    // Without anyone to ask, nothing typed is lost: it is issued.
+    const QMessageBox::StandardButton answer = s_.ask ? s_.ask(question) : QMessageBox::Yes;
+    if (answer == QMessageBox::No) {
+        discarded_ = true;
+        return true;
+    }
+    if (answer != QMessageBox::Yes)
+        return false;
+    // 起票: a changed draft is stored, a new slip issued as a draft.
+    CommitDraft();
+    const Slip fresh = page_ >= SlipCount() ? Typed() : Finished(fresh_);
+    fresh_ = NewSlip();
+    if (!fresh.lines.empty()) {
+        Store(fresh);
+        if (s_.save)
+            s_.save();
+        ShowPage(SlipCount());
+    }
+    return true;
 }
 
 int JournalWindow::CurrentLine() const {
@@ -345,21 +397,35 @@ void JournalWindow::ApproveShown() {
         s_.prompter.Show({journal::kNoData, journal::kTitleApproval, NoticeIcon::Exclamation});
         return;
     }
-    std::size_t index = static_cast<std::size_t>(page_);
     if (page_ >= SlipCount()) {
-        // A slip typed and approved at once is issued first; a refusal leaves it a draft.
-        index = Store(typed);
-        fresh_ = NewSlip();
+        // A slip typed and approved at once is issued for the approval; a refusal takes it back,
+        // so that it stays unsent on the new page, as typed.
+        const Slip shown = slip_;
+        const std::size_t index = Store(typed);
         page_ = static_cast<int>(index);
-    } else {
-        slips_[index] = typed;
-        s_.dataset.record.journal[index] = VoucherOf(typed);
+        draftEdited_ = false;
+        if (!ApproveStored(index)) {
+            Unstore(index);
+            fresh_ = shown;
+            page_ = SlipCount();
+            ShowPage(SlipCount());
+        }
+        return;
     }
+    const std::size_t index = static_cast<std::size_t>(page_);
+    const bool edited = draftEdited_;
+    slips_[index] = typed;
+    s_.dataset.record.journal[index] = VoucherOf(typed);
     draftEdited_ = false;
-    ApproveStored(index);
+    if (!ApproveStored(index) && edited) {
+        // The draft's changes are not lost with the refusal: they are stored, and the user told.
+        if (s_.save)
+            s_.save();
+        emit Message(QString::fromUtf8(journal::kSavedAsDraft));
+    }
 }
 
-void JournalWindow::ApproveStored(std::size_t index) {
+bool JournalWindow::ApproveStored(std::size_t index) {
     Slip& slip = slips_[index];
     if (IsAppropriationSlip(slip)) {
         AppropriationDialog confirm(
@@ -368,10 +434,8 @@ void JournalWindow::ApproveStored(std::size_t index) {
             s_.prompter, this);
         if (confirm.exec() != QDialog::Accepted) {
             // Approval abandoned: the slip stays a draft.
-            if (s_.save)
-                s_.save();
             ShowPage(static_cast<int>(index));
-            return;
+            return false;
         }
         s_.dataset.record.journal[index] = VoucherOf(slip);
     }
@@ -379,10 +443,8 @@ void JournalWindow::ApproveStored(std::size_t index) {
     const ApprovalResult result = s_.approve(index, typed);
     if (result.refused) {
         s_.prompter.Show(*result.refused);
-        if (s_.save)
-            s_.save();
         ShowPage(static_cast<int>(index));
-        return;
+        return false;
     }
     if (!result.shortages.empty()) {
         std::string text;
@@ -392,16 +454,31 @@ void JournalWindow::ApproveStored(std::size_t index) {
     }
     LoadSlips();
     ShowPage(static_cast<int>(index));
+    return true;
+}
+
+void JournalWindow::Unstore(std::size_t index) {
+    if (index >= slips_.size())
+        return;
+    slips_.erase(slips_.begin() + static_cast<std::ptrdiff_t>(index));
+    auto& journal = s_.dataset.record.journal;
+    if (index < journal.size())
+        journal.erase(journal.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void JournalWindow::ReverseShown() {
-    if (page_ >= SlipCount() || IsEditable()) {
-        s_.prompter.Show({journal::kReverseApprovedOnly, journal::kTitleReverse, NoticeIcon::Exclamation});
+    if (const auto refused = CheckReversal(slips_, static_cast<std::size_t>(page_))) {
+        s_.prompter.Show(*refused);
         return;
     }
-    const std::size_t index = Store(ReverseSlip(slips_[static_cast<std::size_t>(page_)]));
+    const int original = page_;
+    const std::size_t index = Store(ReversalOf(slips_, static_cast<std::size_t>(page_)));
     page_ = static_cast<int>(index);
-    ApproveStored(index);
+    if (!ApproveStored(index)) {
+        // A reversal that cannot be approved is not kept.
+        Unstore(index);
+        ShowPage(original);
+    }
 }
 
 void JournalWindow::ChooseSample() {
@@ -461,6 +538,10 @@ void JournalWindow::CheckLinesAsTyped() {
 }
 
 void JournalWindow::closeEvent(QCloseEvent* event) {
+    if (!MayLeave()) {
+        event->ignore();
+        return;
+    }
     if (!discarded_)
         CommitDraft();
     QWidget::closeEvent(event);

@@ -5,6 +5,7 @@
 // its own dialog), 逆仕訳 enters and approves the reverse of an approved slip; samples fill the
 // accounts. While typing, the chosen account's balance is shown, a typed amount is checked against
 // it, and the of-which part or the completed works per work type are asked for.
+#include <QMessageBox>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -36,6 +37,9 @@ struct JournalServices {
     std::function<ApprovalResult(std::size_t index, const Slip& typed)> approve;
     // Writes the dataset to its file (a draft was stored); false when it was not saved.
     std::function<bool()> save;
+    // Asks whether to issue what is unsent before the window goes: Yes issues (起票), No discards
+    // (破棄), Cancel stays.
+    std::function<QMessageBox::StandardButton(const Notice&)> ask;
 };
 
 class JournalWindow : public QWidget {
@@ -65,8 +69,13 @@ class JournalWindow : public QWidget {
     // Places a sample's accounts from the current line on, its title as the slip's title.
     void TakeSample(const AccountSample& sample);
     void RegisterUserSample();
-    // (&C)閉じる: drafts and approved slips are kept.
+    // (&C)閉じる: drafts and approved slips are kept; unsent work is asked about first.
     void CloseWindow();
+    // A new slip typed and not issued, or a stored draft changed and not stored.
+    bool HasUnsentWork() const;
+    // Before the window or its dataset goes: with unsent work asks "伝票を起票しますか？" (起票
+    // stores it as a draft, 破棄 drops it); false when the user chose to stay.
+    bool MayLeave();
     // The dataset is going (another one is shown, or the sheets close): the window closes
     // without storing what was typed into a stored draft.
     void Discard() { discarded_ = true; }
@@ -100,11 +109,17 @@ class JournalWindow : public QWidget {
     void AskCompletedWorks(int line, Side side);
     void SetAmount(int line, Side side, double amount);
     Slip Typed() const;
+    // A slip as stored: its lines up to the last used one, the dataset's label for an empty title.
+    Slip Finished(Slip slip) const;
     // Stores a stored draft's edits in the dataset (and its file) before leaving it.
     void CommitDraft();
     // Appends a slip to the dataset's journal as a draft; its index.
     std::size_t Store(const Slip& slip);
-    void ApproveStored(std::size_t index);
+    // Approves stored slip `index` (its own dialog first for an appropriation slip); false when
+    // it was refused or abandoned, the refusal shown.
+    bool ApproveStored(std::size_t index);
+    // Takes a slip that was stored for an approval out of the journal again.
+    void Unstore(std::size_t index);
     int CurrentLine() const;
 
     JournalServices s_;

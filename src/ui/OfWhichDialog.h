@@ -1,8 +1,9 @@
 #pragma once
 // The of-which dialog of a slip line: the part of a parent account's amount that belongs to its
-// sub-item (say "（うち土地）" of "有形固定資産"), beside the sub-item's current balance. An amount
-// that would make the sub-item negative is refused with the system's message and the box shows
-// "0" again.
+// sub-item (say "（うち土地）" of "有形固定資産"), beside the sub-item's current balance. A part
+// below 0 or above the line's amount is refused and kept in the box to be mended; an amount that
+// would make the sub-item negative is refused with the system's message and the box shows "0"
+// again. Enter presses OK, Escape cancels.
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -33,7 +34,11 @@ class OfWhichDialog : public QDialog {
     // OK: the amount checked and, unless refused, taken.
     void accept() override;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    double parentAmount_;
     Check check_;
     Prompter& prompter_;
     NumericBox* amount_;

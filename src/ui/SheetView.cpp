@@ -234,14 +234,31 @@ QModelIndex SheetView::NextEditableDown(const QModelIndex& from) const {
 }
 
 QModelIndex SheetView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
-    switch (cursorAction) {
-        case MoveNext:
-            return NextEditable(currentIndex(), true);
-        case MovePrevious:
-            return NextEditable(currentIndex(), false);
-        default:
-            return QTableView::moveCursor(cursorAction, modifiers);
+    if (cursorAction != MoveNext && cursorAction != MovePrevious)
+        return QTableView::moveCursor(cursorAction, modifiers);
+    const bool forward = cursorAction == MoveNext;
+    const QModelIndex from = currentIndex();
+    const QModelIndex next = NextEditable(from, forward);
+    if (stopAtEnd_ && from.isValid()) {
+        const int columns = sheet_ ? sheet_->columnCount() : 1;
+        const int step = (next.row() - from.row()) * columns + (next.column() - from.column());
+        if (forward ? step <= 0 : step >= 0) {
+            // Going on would wrap round to the other end of the sheet.
+            emit EndReached();
+            return QModelIndex();
+        }
     }
+    return next;
+}
+
+void SheetView::MoveDown() {
+    const QModelIndex from = currentIndex();
+    const QModelIndex next = NextEditableDown(from);
+    if (stopAtEnd_ && (next == from || next.column() != from.column())) {
+        emit EndReached();
+        return;
+    }
+    setCurrentIndex(next);
 }
 
 void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -251,7 +268,7 @@ void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
     QTableView::closeEditor(editor, enter ? QAbstractItemDelegate::NoHint : hint);
     closingEditor_ = false;
     if (enter)
-        setCurrentIndex(NextEditableDown(currentIndex()));
+        MoveDown();
 }
 
 void SheetView::focusInEvent(QFocusEvent* event) {
@@ -284,7 +301,7 @@ void SheetView::RepaintFocusedParts() {
 void SheetView::keyPressEvent(QKeyEvent* event) {
     if (state() != EditingState) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            setCurrentIndex(NextEditableDown(currentIndex()));
+            MoveDown();
             return;
         }
         if (event->key() == Qt::Key_Delete) {

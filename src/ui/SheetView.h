@@ -43,6 +43,13 @@ class SheetView : public QTableView {
     void FixToDesign();
     // Brings a cell into view, never under the frozen rows or columns.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // A sheet whose rows are lines of one record (a slip): Tab past the last cell, Shift+Tab
+    // before the first and Enter below the last row stay where they are and say so (EndReached)
+    // instead of moving on to a cell of another line or column.
+    void SetStopAtEnd(bool stop) { stopAtEnd_ = stop; }
+
+  signals:
+    void EndReached();
 
   protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -67,6 +74,8 @@ class SheetView : public QTableView {
     QModelIndex NextEditable(const QModelIndex& from, bool forward) const;
     // The next editable cell below, else the first of the next columns.
     QModelIndex NextEditableDown(const QModelIndex& from) const;
+    // Enter: the cell below, unless the sheet stops at its end.
+    void MoveDown();
     void ClearSelection();
     void CopySelection() const;
     void Paste();
@@ -81,6 +90,7 @@ class SheetView : public QTableView {
     QTableView* left_ = nullptr;    // the frozen columns
     QTableView* corner_ = nullptr;  // where both meet
     bool closingEditor_ = false;    // the focus comes back from a cell's editor
+    bool stopAtEnd_ = false;
 };
 
 }  // namespace dorvo::ui

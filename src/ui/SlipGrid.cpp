@@ -45,6 +45,8 @@ SlipGrid::SlipGrid(int lines, QWidget* parent)
     view_->setObjectName(QStringLiteral("slipLines"));
     view_->setFont(QFont(QStringLiteral("IPAPGothic"), 10));
     view_->setItemDelegate(new AccountDelegate(view_));
+    // A slip has so many lines: typing never runs on into its first line again.
+    view_->SetStopAtEnd(true);
     SheetLayout layout;
     layout.columnWidths = {TwipsToPixels(3300), TwipsToPixels(1500), TwipsToPixels(3300), TwipsToPixels(1500),
                            TwipsToPixels(3600)};

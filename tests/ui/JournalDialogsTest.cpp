@@ -109,14 +109,14 @@ class JournalDialogsTest : public QObject {
     // 土木一式 6,000 (of which PC 1,200) and 建築一式 4,000: T = 10,000; J = 1,000 gives 6,600 and
     // 4,400, changes 600 and 400, and PC TruncThousand(600 × 1,200 ÷ 7,200) = 100, not counted in
     // the total of 1,000. 3,333 and 6,667: 3,666.3 → 3,666 and 7,333.7 → 7,333, changes 333 and 666,
-    // total 999: OK asks twice and, answered OK both times, closes without a change.
+    // total 999; the remainder 1 goes to the larger type, 建築一式: 667, and the split adds up.
     void theAutomaticDistributionIsTakenOnlyWhenItAddsUpToTheSlip() {
         const struct {
             double doboku, pc, kenchiku, journal, dobokuChange, pcChange, kenchikuChange, total;
             bool taken;
         } cases[] = {
             {6000, 1200, 4000, 1000, 600, 100, 400, 1000, true},
-            {3333, 0, 6667, 1000, 333, 0, 666, 999, false},
+            {3333, 0, 6667, 1000, 333, 0, 667, 1000, true},
             {6000, 1200, 4000, -1000, -600, -100, -400, -1000, true},
         };
         for (const auto& c : cases) {
@@ -148,25 +148,27 @@ class JournalDialogsTest : public QObject {
         }
     }
 
-    // Cancel to the mismatch question returns to the dialog, where the manual column (only the
-    // types applied for) can be used instead.
+    // A manual column that does not add up to the slip is never applied: Cancel to the mismatch
+    // question returns to the dialog, where it can be mended (only the types applied for).
     void aMismatchCanBeCorrectedByHandInTheTypesAppliedFor() {
         FakePrompter prompter;
         prompter.answer = false;
         dorvo::WorkTypeRow works = Works(3333, 0, 6667);
         CompletedWorksDialog d(works, 1000, prompter);
         d.show();
-        d.OkButton()->click();
-        QVERIFY(d.isVisible());
-        QCOMPARE(prompter.asked.size(), std::size_t{1});
         dorvo::ui::SheetModel* m = d.Grid();
         QVERIFY(m->IsLocked(CW::RowOf(kKenchiku), CW::ManualChange));  // not applied for
         QVERIFY(!m->setData(m->index(CW::RowOf(kKenchiku), CW::ManualChange), 1000, Qt::EditRole));
+        QVERIFY(m->setData(m->index(CW::RowOf(kDoboku), CW::ManualChange), QStringLiteral("600"), Qt::EditRole));
+        d.ManualChoice()->setChecked(true);
+        d.OkButton()->click();
+        QVERIFY(d.isVisible());
+        QCOMPARE(prompter.asked.size(), std::size_t{1});
+        QCOMPARE(prompter.asked[0].text, std::string("合計金額が仕訳金額と一致していません！？"));
         QVERIFY(
             m->setData(m->index(CW::RowOf(kDoboku), CW::ManualChange), QStringLiteral("1000"), Qt::EditRole));
         QCOMPARE(m->Number(CW::RowOf(kDoboku), CW::ManualResult), 4333.0);
         QCOMPARE(m->Number(CW::kTotalRow, CW::ManualResult), 11000.0);
-        d.ManualChoice()->setChecked(true);
         d.OkButton()->click();
         QVERIFY(d.Changes());
         QCOMPARE((*d.Changes())[kDoboku], 1000.0);
@@ -188,8 +190,9 @@ class JournalDialogsTest : public QObject {
         QVERIFY(d.isVisible());
     }
 
-    // 有形固定資産 on the credit side lowers 土地 (300) by its part: 400 is refused and the box
-    // shows 0 again; 200 is taken.
+    // 有形固定資産 on the credit side lowers 土地 (300) by its part: 600, more than the line's 500,
+    // is refused and kept to be mended; 400 is refused and the box shows 0 again; 200 is taken,
+    // with Enter.
     void theOfWhichPartCannotTakeTheSubItemBelowZero() {
         const dorvo::LoadedDataset d = SmallSimulation();
         const dorvo::SlipStatements st{d.record.income[0], d.record.income[1], d.record.balance[0], 0};
@@ -203,14 +206,20 @@ class JournalDialogsTest : public QObject {
             prompter);
         ask.show();
         QCOMPARE(ask.BalanceLabel()->text(), QStringLiteral("300"));
+        ask.AmountBox()->setText(QStringLiteral("600"));
+        ask.accept();
+        QCOMPARE(Texts(prompter.shown), std::vector<std::string>{"0 以上、金額以下の値を入力して下さい。"});
+        QCOMPARE(ask.AmountBox()->Number(), 600.0);
+        QVERIFY(ask.isVisible());
         ask.AmountBox()->setText(QStringLiteral("400"));
         ask.accept();
         QCOMPARE(Texts(prompter.shown),
-                 std::vector<std::string>{"指定された科目の残高が不足します。\n再入力して下さい。"});
+                 (std::vector<std::string>{"0 以上、金額以下の値を入力して下さい。",
+                                           "指定された科目の残高が不足します。\n再入力して下さい。"}));
         QCOMPARE(ask.AmountBox()->text(), QStringLiteral("0"));
         QVERIFY(ask.isVisible());
         ask.AmountBox()->setText(QStringLiteral("200"));
-        ask.accept();
+        QTest::keyClick(ask.AmountBox(), Qt::Key_Return);
         QCOMPARE(ask.result(), int(QDialog::Accepted));
         QCOMPARE(ask.Amount(), 200.0);
     }
@@ -412,7 +421,8 @@ class JournalDialogsTest : public QObject {
         QCOMPARE(found->credits, std::vector<std::string>{"資本金"});
     }
 
-    // An amount on 完成工事高... asks for the work types; a cancelled dialog resets the amount.
+    // An amount on 完成工事高... asks for the work types; a cancelled dialog leaves the line as
+    // typed, to be spread automatically when the slip is approved.
     void theCompletedWorksDialogGoesWithTheLine() {
         WindowFixture f;
         f.Enter(0, SlipGrid::CreditAccount, QStringLiteral("完成工事高..."));
@@ -424,11 +434,12 @@ class JournalDialogsTest : public QObject {
         OnModal<CompletedWorksDialog>([](CompletedWorksDialog* d) { d->CancelButton()->click(); });
         f.Enter(0, SlipGrid::CreditAmount, QStringLiteral("2000"));
         QVERIFY(!f.window.Shown().lines[0].worksChanges);
-        QCOMPARE(f.window.Grid()->Model()->Number(SlipGrid::RowOf(0), SlipGrid::CreditAmount), 0.0);
+        QCOMPARE(f.window.Grid()->Model()->Number(SlipGrid::RowOf(0), SlipGrid::CreditAmount), 2000.0);
+        QCOMPARE(f.window.Shown().lines[0].creditAmount, 2000.0);
     }
 
-    // An appropriation slip is approved through its dialog: ｷｬﾝｾﾙ leaves it an unposted draft, OK
-    // hands the described lines to the approval.
+    // An appropriation slip is approved through its dialog: ｷｬﾝｾﾙ leaves it unsent, OK hands the
+    // described lines to the approval.
     void anAppropriationSlipIsApprovedThroughItsDialog() {
         std::vector<Slip> approved;
         WindowFixture f([&](std::size_t, const Slip& typed) {
@@ -442,9 +453,11 @@ class JournalDialogsTest : public QObject {
         OnModal<dorvo::ui::AppropriationDialog>([](auto* d) { d->CancelButton()->click(); });
         f.window.Button(JournalWindow::Approve)->click();
         QVERIFY(approved.empty());
-        QCOMPARE(f.window.CounterText(), QStringLiteral("1 / 1"));
+        // Abandoned: the new slip stays unsent, as typed.
+        QCOMPARE(f.window.CounterText(), QStringLiteral("新規 / 0"));
         QVERIFY(!f.window.Shown().approved);
-        QCOMPARE(f.dataset.record.journal.size(), std::size_t{1});
+        QCOMPARE(f.window.Shown().lines[0].debitAmount, 500.0);
+        QCOMPARE(f.dataset.record.journal.size(), std::size_t{0});
         OnModal<dorvo::ui::AppropriationDialog>([](auto* d) { d->OkButton()->click(); });
         f.window.Button(JournalWindow::Approve)->click();
         QCOMPARE(approved.size(), std::size_t{1});

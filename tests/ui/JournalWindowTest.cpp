@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -105,7 +107,9 @@ class JournalWindowTest : public QObject {
         QVERIFY(!h.Frame().Menus()->Action(FrameItem::DataMenu)->isEnabled());
         QVERIFY(h.Frame().Menus()->Action(FrameItem::WindowJournal)->isVisible());
         QCOMPARE(w->CounterText(), QStringLiteral("新規 / 1"));
-        QCOMPARE(w->TitleBox()->text(), QStringLiteral("タイトルを入力して下さい。"));
+        // The prompt is a placeholder, never text of the title.
+        QCOMPARE(w->TitleBox()->text(), QString());
+        QCOMPARE(w->TitleBox()->placeholderText(), QStringLiteral("タイトルを入力して下さい。"));
 
         Type(w, 0, SlipGrid::DebitAccount, QStringLiteral("現金預金"));
         QCOMPARE(h.Frame().Status()->Text(1), QStringLiteral("現金預金　加算　残高 170,318"));
@@ -183,6 +187,16 @@ class JournalWindowTest : public QObject {
         QCOMPARE(w->Grid()->Model()->Value(SlipGrid::RowOf(0), SlipGrid::DebitAccount).toString(),
                  QStringLiteral("その他営業外収益"));
         QVERIFY(w->Shown().approved);
+        QVERIFY(w->TitleBox()->text().contains(QStringLiteral("逆仕訳：伝票番号 2")));
+        QCOMPARE(FinalTotal(h), QStringLiteral("23,276"));
+        // A slip is reversed once: 逆仕訳 is off on it, and refused if called.
+        w->ShowPage(1);
+        QVERIFY(w->Shown().approved);
+        QVERIFY(!w->Button(JournalWindow::Reverse)->isEnabled());
+        w->ReverseShown();
+        QCOMPARE(h.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(h.prompter.shown[0].text, std::string("この伝票は逆仕訳済みです。"));
+        QCOMPARE(w->SlipCount(), 3);
         QCOMPARE(FinalTotal(h), QStringLiteral("23,276"));
     }
 
@@ -213,7 +227,7 @@ class JournalWindowTest : public QObject {
         w->Button(JournalWindow::Issue)->click();
         QCOMPARE(h.prompter.shown.size(), std::size_t{1});
         QCOMPARE(w->CounterText(), QStringLiteral("新規 / 2"));
-        QCOMPARE(w->TitleBox()->text(), QStringLiteral("タイトルを入力して下さい。"));
+        QCOMPARE(w->TitleBox()->text(), QString());
         QCOMPARE(w->Grid()->Lines().size(), std::size_t{0});
         QCOMPARE(w->Grid()->TotalText(SlipGrid::DebitTotal), QStringLiteral("0"));
         // The draft is stored, unposted: the statements are as they were.
@@ -228,11 +242,120 @@ class JournalWindowTest : public QObject {
         QVERIFY(!w->Shown().approved);
         QVERIFY(!w->Button(JournalWindow::Reverse)->isEnabled());
         QCOMPARE(w->Grid()->TotalText(SlipGrid::CreditTotal), QStringLiteral("500"));
-        // What is typed into a draft is stored when the window closes.
+        // A slip issued without a title is stored under the dataset's label.
+        QCOMPARE(journal[1].lines[0].データラベル, std::string("借入金圧縮案"));
+        // What is typed into a draft is stored when the window closes, once the user says 起票.
         Type(w, 0, SlipGrid::Memo, QStringLiteral("返済"));
+        h.answers = {QMessageBox::Yes};
         w->Button(JournalWindow::Close)->click();
+        QCOMPARE(h.questions.size(), std::size_t{1});
+        QCOMPARE(h.questions[0].text, std::string("伝票を起票しますか？"));
+        QCOMPARE(h.questions[0].captions, (std::vector<std::string>{"起票", "破棄", "キャンセル"}));
+        QTRY_VERIFY(!h.Controller().Journal().IsOpen());
         QCOMPARE(journal[1].lines[0].摘要, std::string("返済"));
         QVERIFY(!h.Sheets()->HasChanges());
+    }
+
+    // A new slip typed and not issued is never dropped without a word: 閉じる, the close box and the
+    // program's end ask; キャンセル keeps the window with the lines as typed,
+    // 破棄 drops them, 起票 stores them as a draft.
+    void leavingWithAnUnsentSlipAsks() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        Open(h, "借入金圧縮案");
+        JournalWindow* w = OpenJournal(h);
+        TypeLine(w, 0, "現金預金", "短期借入金", QStringLiteral("300"));
+
+        h.answers = {QMessageBox::Cancel};
+        w->Button(JournalWindow::Close)->click();
+        QApplication::processEvents();
+        QVERIFY(h.Controller().Journal().IsOpen());
+        QCOMPARE(w->Shown().lines[0].debitAmount, 300.0);
+        QCOMPARE(w->Grid()->TotalText(SlipGrid::DebitTotal), QStringLiteral("300"));
+
+        h.answers = {QMessageBox::Cancel};
+        QVERIFY(!qobject_cast<QMdiSubWindow*>(w->parentWidget())->close());
+        QVERIFY(h.Controller().Journal().IsOpen());
+
+        // 起票 at the program's end stores the slip as a draft in the file.
+        h.answers = {QMessageBox::Yes};
+        QVERIFY(h.Restart());
+        QCOMPARE(h.questions.size(), std::size_t{3});
+        Open(h, "借入金圧縮案");
+        const auto& stored = h.Desktop().Session().Current().record.journal;
+        QCOMPARE(stored.size(), std::size_t{2});
+        QCOMPARE(stored[1].lines[0].借方金額, std::string("300"));
+        QCOMPARE(stored[1].lines[0].借処理フラグ, std::string());
+
+        // 破棄 drops a new slip.
+        w = OpenJournal(h);
+        TypeLine(w, 0, "現金預金", "短期借入金", QStringLiteral("100"));
+        h.answers = {QMessageBox::No};
+        w->Button(JournalWindow::Close)->click();
+        QTRY_VERIFY(!h.Controller().Journal().IsOpen());
+        QCOMPARE(h.questions.size(), std::size_t{4});
+        QVERIFY(h.Restart());
+        Open(h, "借入金圧縮案");
+        QCOMPARE(h.Desktop().Session().Current().record.journal.size(), std::size_t{2});
+    }
+
+    // Tab past the last cell and Enter below line 20 stay on line 20 and say so; line 1 keeps what
+    // it holds.
+    void theGridStopsAtItsLastLine() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        Open(h, "借入金圧縮案");
+        JournalWindow* w = OpenJournal(h);
+        TypeLine(w, 0, "現金預金", "短期借入金", QStringLiteral("300"));
+        dorvo::ui::SheetView* view = w->Grid()->View();
+        const int last = SlipGrid::RowOf(19);
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(last, SlipGrid::Memo));
+        QTest::keyClick(view, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(view->currentIndex().row(), last);
+        QCOMPARE(h.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(h.prompter.shown[0].text, std::string("行が不足しています。\n科目の設定は20行です。"));
+        view->setCurrentIndex(view->model()->index(last, SlipGrid::DebitAccount));
+        QTest::keyClick(view, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(view->currentIndex().row(), last);
+        QCOMPARE(view->currentIndex().column(), int(SlipGrid::DebitAccount));
+        QCOMPARE(h.prompter.shown.size(), std::size_t{2});
+        // Typed into line 20 and entered with Enter: the cell stays, line 1 is as it was.
+        QVERIFY(dorvo::test::TypeIntoGrid(view, last, SlipGrid::Memo, QStringLiteral("最終行")));
+        QApplication::processEvents();
+        QCOMPARE(view->currentIndex().row(), last);
+        QCOMPARE(w->Shown().lines[19].memo, std::string("最終行"));
+        QCOMPARE(w->Shown().lines[0].debitAccount, std::string("現金預金"));
+        QCOMPARE(w->Shown().lines[0].debitAmount, 300.0);
+        QCOMPARE(w->Shown().lines[0].memo, std::string());
+        // Shift+Tab before the first cell does not wrap to line 20 either.
+        view->setCurrentIndex(view->model()->index(SlipGrid::RowOf(0), SlipGrid::DebitAccount));
+        QTest::keyClick(view, Qt::Key_Backtab);
+        QApplication::processEvents();
+        QCOMPARE(view->currentIndex().row(), SlipGrid::RowOf(0));
+    }
+
+    // A refused approval of a new slip keeps it unsent, as typed; nothing is stored.
+    void aRefusedApprovalKeepsTheNewSlipUnsent() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        Open(h, "借入金圧縮案");
+        JournalWindow* w = OpenJournal(h);
+        Type(w, 0, SlipGrid::DebitAccount, QStringLiteral("現金預金"));
+        Type(w, 0, SlipGrid::DebitAmount, QStringLiteral("100"));
+        Type(w, 0, SlipGrid::CreditAccount, QStringLiteral("短期借入金"));
+        Type(w, 0, SlipGrid::CreditAmount, QStringLiteral("50"));
+        w->Button(JournalWindow::Approve)->click();
+        QCOMPARE(h.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(h.prompter.shown[0].text, std::string("貸借が一致していません。"));
+        QCOMPARE(w->CounterText(), QStringLiteral("新規 / 1"));
+        QCOMPARE(w->Shown().lines[0].creditAmount, 50.0);
+        QCOMPARE(h.Desktop().Session().Current().record.journal.size(), std::size_t{1});
+        const dorvo::LoadedDataset stored =
+            dorvo::LoadDataset(h.Desktop().Session().Current().selection, dorvo::LoadCause::Other);
+        QCOMPARE(stored.record.journal.size(), std::size_t{1});
     }
 };
 
