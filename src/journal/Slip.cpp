@@ -97,12 +97,23 @@ std::string OwnTitle(const std::string& title) {
     return mark && title.substr(at + open.size() + mark->second) == "）" ? title.substr(0, at) : title;
 }
 
+// The first amount typed without its account, named by line and side ("3行目 貸方 ").
+std::optional<std::string> AmountWithoutAccount(const Slip& slip) {
+    for (std::size_t i = 0; i < slip.lines.size(); ++i) {
+        const SlipLine& l = slip.lines[i];
+        const char* side = l.debitAmount != 0 && l.debitAccount.empty()     ? "借方"
+                           : l.creditAmount != 0 && l.creditAccount.empty() ? "貸方"
+                                                                            : nullptr;
+        if (side)
+            return std::to_string(i + 1) + "行目 " + side + " ";
+    }
+    return std::nullopt;
+}
+
+// Accounts on both sides of the slip.
 bool SidesAreSound(const Slip& slip) {
     bool debit = false, credit = false;
     for (const auto& l : slip.lines) {
-        if ((l.debitAmount != 0 && l.debitAccount.empty()) ||
-            (l.creditAmount != 0 && l.creditAccount.empty()))
-            return false;
         debit = debit || !l.debitAccount.empty();
         credit = credit || !l.creditAccount.empty();
     }
@@ -185,6 +196,10 @@ ApprovalCheck CheckApproval(const Slip& slip, const SlipStatements& s, bool comp
     const auto postings = Postings(slip);
     if (postings.empty()) {
         check.refused = Refuse("科目が設定されていません。");
+        return check;
+    }
+    if (const auto where = AmountWithoutAccount(slip)) {
+        check.refused = Refuse(*where + "科目が設定されていません。");
         return check;
     }
     if (!SidesAreSound(slip)) {

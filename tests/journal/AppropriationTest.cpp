@@ -118,7 +118,7 @@ TEST_F(AppropriationApprovalTest, AnAppropriationSlipKeepsTheOtherChecks) {
     EXPECT_EQ(unequal.refused->text, "貸借が不一致です。");
     const auto blank = Approve(Slip{"配当", {SlipLine{"", 500, "株主配当金（利益処分）", 500}}});
     ASSERT_TRUE(blank.refused);
-    EXPECT_EQ(blank.refused->text, "勘定科目の貸借設定が不正です。");
+    EXPECT_EQ(blank.refused->text, "1行目 借方 科目が設定されていません。");
     EXPECT_TRUE(test::FileBytes(file_) == bytes);
 }
 

@@ -33,8 +33,10 @@ TEST(Slips, EachRefusalOfAnApprovalHasItsMessage) {
     const Case cases[] = {
         {Slip{"", {SlipLine{"現金預金", 100, "短期借入金", 90}}}, "貸借が一致していません。"},
         {Slip{"", {SlipLine{}}}, "科目が設定されていません。"},
-        {Slip{"", {SlipLine{"現金預金", 100, "", 0}, SlipLine{"", 0, "", 100}}},
-         "勘定科目の貸借設定が不正です。"},
+        // An amount without its account is named by its line and side.
+        {Slip{"", {SlipLine{"現金預金", 100, "", 0}, SlipLine{"", 0, "", 100}}}, "2行目 貸方 科目が設定されていません。"},
+        {Slip{"", {SlipLine{"現金預金", 100, "短期借入金", 100}, SlipLine{}, SlipLine{"", 5, "", 5}}},
+         "3行目 借方 科目が設定されていません。"},
         {Slip{"", {SlipLine{"現金預金", 0, "", 0}}}, "勘定科目の貸借設定が不正です。"},
         {One("取引先", "現金預金", 10), "借方 取引先  科目が不正です。"},
         {One("現金預金", "----------", 10), "貸方 ----------  科目が不正です。"},
