@@ -229,13 +229,19 @@ int Navigate(CliContext& ctx, const std::vector<std::string>& args) {
             sheet.tokyo = doc["tokyo"].get<bool>();
         }
         Json rows = Json::array();
-        for (const auto& row : CompareTax(start.current, NavigateTax(sheet))) {
+        const TaxNavigationResult navigated = NavigateTax(sheet);
+        for (const auto& row : CompareTax(start.current, navigated)) {
             rows.push_back({{"item", row.item},
                             {"current", AmountJson(row.current)},
                             {"navigated", AmountJson(row.navigated)},
                             {"difference", AmountJson(row.difference)}});
         }
-        ctx.out << Json{{"rows", rows}}.dump(2) << "\n";
+        // The losses deducted (at most the income before them) and what is left for next year.
+        ctx.out << Json{{"rows", rows},
+                        {"lossesUsed", AmountJson(navigated.lossesUsed)},
+                        {"lossesCarriedOver", AmountJson(navigated.lossesCarriedOver)}}
+                       .dump(2)
+                << "\n";
         return kOk;
     } catch (const FieldError& e) {
         ctx.err << e.text << "\n";

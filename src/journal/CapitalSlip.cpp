@@ -88,7 +88,7 @@ std::optional<Notice> OwnFundsRefusal(const InvestmentInputs& in) {
     if (Sum(in.shares) != 100) return Notice{"比率の合計を100%にして下さい。", kTitlePreparation, NoticeIcon::Exclamation};
     for (double rate : in.rates) {
         if (rate < 0 || rate > 100)
-            return Notice{"借入利息は年利率(%)です。0～100の値を入力して下さい。", kTitlePreparation, NoticeIcon::Exclamation};
+            return Notice{"借入利息は0～100(%)で入力して下さい。", kTitlePreparation, NoticeIcon::Exclamation};
     }
     return std::nullopt;
 }

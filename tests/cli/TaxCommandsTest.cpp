@@ -89,6 +89,13 @@ TEST_F(TaxCommandsTest, TheNavigationComparesWithThePlanInForce) {
     EXPECT_EQ(rows[3]["item"], "法人住民税");
     EXPECT_EQ(rows[3]["navigated"], 69);
     EXPECT_EQ(Cli({"tax", "navigate", "山河建設", "-"}, R"({"tokyo": 1})").exitCode, 2);
+    // Losses of 60,000 against an income of 52,580: 52,580 deducted, 7,420 carried to next year.
+    const auto more = Cli({"tax", "navigate", "山河建設", "-"}, R"({"lossesCarried": [60000]})");
+    ASSERT_EQ(more.exitCode, 0) << more.err;
+    const Json navigated = Json::parse(more.out);
+    EXPECT_EQ(navigated["lossesUsed"], 52580);
+    EXPECT_EQ(navigated["lossesCarriedOver"], 7420);
+    EXPECT_EQ(navigated["rows"][0]["navigated"], 0);
 }
 
 }  // namespace

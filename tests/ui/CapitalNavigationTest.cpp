@@ -286,7 +286,7 @@ class CapitalNavigationTest : public QObject {
         w->Button(CapitalNavigationWindow::ShowBalances)->click();
         QCOMPARE(d.asked.size(), std::size_t(2));
         QCOMPARE(QString::fromStdString(d.asked[1].text),
-                 QStringLiteral("借入利息は年利率(%)です。0～100の値を入力して下さい。"));
+                 QStringLiteral("借入利息は0～100(%)で入力して下さい。"));
         QCOMPARE(w->PreviewGrid()->rowCount(), 0);
         w->RateBox(0)->clear();
         emit w->RateBox(0)->textEdited(QString());
