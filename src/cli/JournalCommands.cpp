@@ -1,5 +1,7 @@
 #include "cli/JournalCommands.h"
 
+#include <algorithm>
+
 #include "exchange/JsonText.h"
 
 #include <fstream>
@@ -138,6 +140,12 @@ std::optional<std::string> ReadSlip(const Json& doc, Slip& slip) {
         const std::string at = "lines[" + std::to_string(i) + "]";
         if (!j.is_object())
             return at + ": an object is needed";
+        // A key that is not a line's is a mistake the slip would silently go without.
+        for (const auto& [key, value] : j.items()) {
+            if (key != "debitAccount" && key != "debitAmount" && key != "creditAccount" && key != "creditAmount" &&
+                key != "memo")
+                return at + "." + key + ": unknown key (debitAccount, debitAmount, creditAccount, creditAmount, memo)";
+        }
         SlipLine l;
         for (const auto& [key, account, amount] : {std::tuple{"debit", &l.debitAccount, &l.debitAmount},
                                                    std::tuple{"credit", &l.creditAccount, &l.creditAmount}}) {
@@ -160,6 +168,12 @@ std::optional<std::string> ReadSlip(const Json& doc, Slip& slip) {
         l.memo = j.value("memo", std::string());
         slip.lines.push_back(std::move(l));
     }
+    // A slip without any account is not kept by the data file: it is refused, not reported added.
+    const bool named = std::any_of(slip.lines.begin(), slip.lines.end(), [](const SlipLine& l) {
+        return !l.debitAccount.empty() || !l.creditAccount.empty();
+    });
+    if (!named)
+        return "科目が設定されていません。";
     return ReadOfWhich(doc, slip);
 }
 

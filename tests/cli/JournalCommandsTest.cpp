@@ -90,6 +90,13 @@ TEST_F(JournalCommandsTest, BadSlipsAndRealDataAreRefused) {
          R"({"lines": [{"debitAccount": "労務費...", "debitAmount": 5, "creditAccount": "現金預金", "creditAmount": 5}],
              "ofWhich": [{"line": 1, "side": "debit", "amount": 6}]})",
          "ofWhich[0].amount: out of range\n"},
+        // Keys that are not a line's would leave a slip without accounts, which the file does not
+        // keep: refused, never reported as added.
+        {{"journal", "add", "山河建設", "--sim", "1", "-"},
+         R"({"lines": [{"debit": "現金預金", "debitAmount": 5, "credit": "短期借入金", "creditAmount": 5}]})",
+         "lines[0].debit: unknown key (debitAccount, debitAmount, creditAccount, creditAmount, memo)\n"},
+        {{"journal", "add", "山河建設", "--sim", "1", "-"}, R"({"lines": [{"debitAmount": 5, "memo": "x"}]})",
+         "科目が設定されていません。\n"},
     };
     const std::string before = test::FileBytes(home_ / "DataBase" / "userDb" / "山河建設.qzd");
     for (const auto& c : cases) {
