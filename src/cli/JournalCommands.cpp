@@ -1,7 +1,5 @@
 #include "cli/JournalCommands.h"
 
-#include <algorithm>
-
 #include "exchange/JsonText.h"
 
 #include <fstream>
@@ -168,12 +166,9 @@ std::optional<std::string> ReadSlip(const Json& doc, Slip& slip) {
         l.memo = j.value("memo", std::string());
         slip.lines.push_back(std::move(l));
     }
-    // A slip without any account is not kept by the data file: it is refused, not reported added.
-    const bool named = std::any_of(slip.lines.begin(), slip.lines.end(), [](const SlipLine& l) {
-        return !l.debitAccount.empty() || !l.creditAccount.empty();
-    });
-    if (!named)
-        return "科目が設定されていません。";
+    // What the data file would not keep is refused, never reported as added.
+    if (const auto refused = CheckStorable(slip))
+        return refused->text;
     return ReadOfWhich(doc, slip);
 }
 

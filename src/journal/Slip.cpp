@@ -56,6 +56,23 @@ bool NamesAccount(const Slip& slip) {
                        [](const SlipLine& l) { return !l.debitAccount.empty() || !l.creditAccount.empty(); });
 }
 
+}  // namespace
+
+std::optional<Notice> CheckStorable(const Slip& slip) {
+    constexpr const char* kTitleIssue = "仕訳伝票の起票";
+    for (std::size_t i = 0; i < slip.lines.size(); ++i) {
+        const SlipLine& l = slip.lines[i];
+        const bool named = !l.debitAccount.empty() || !l.creditAccount.empty();
+        if (!named && (l.debitAmount != 0 || l.creditAmount != 0 || !l.memo.empty()))
+            return Notice{std::to_string(i + 1) + "行目 科目が設定されていません。", kTitleIssue, NoticeIcon::Exclamation};
+    }
+    if (!NamesAccount(slip))
+        return Notice{"科目が設定されていません。", kTitleIssue, NoticeIcon::Exclamation};
+    return std::nullopt;
+}
+
+namespace {
+
 // The number the file gives slip `index`: slips that name no account are not written.
 std::size_t StoredNumber(const std::vector<Slip>& slips, std::size_t index) {
     return 1 + static_cast<std::size_t>(std::count_if(

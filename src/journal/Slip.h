@@ -100,6 +100,12 @@ void PostApprovedSlip(Slip& slip, StoredStatements& statements);
 // remarks; a draft. ReversalOf below adds the mark that ties it to the slip it reverses.
 Slip ReverseSlip(const Slip& slip);
 
+// Whether a slip can be stored as it stands: the data file keeps only lines that name an account,
+// so a line holding an amount or a description without one would be lost ("N行目 科目が設定され
+// ていません。"), and a slip without any account is not kept at all ("科目が設定されていません。"),
+// both titled 仕訳伝票の起票. Nothing when it can.
+std::optional<Notice> CheckStorable(const Slip& slip);
+
 // The slips of a dataset's journal, in order.
 std::vector<Slip> SlipsOf(const std::vector<JournalVoucher>& journal);
 

@@ -338,8 +338,18 @@ bool JournalWindow::MayLeave() {
     if (answer != QMessageBox::Yes)
         return false;
     // 起票: a changed draft is stored, a new slip issued as a draft.
-    CommitDraft();
     const Slip fresh = page_ >= SlipCount() ? Typed() : Finished(fresh_);
+    const Slip draft = page_ < SlipCount() ? Typed() : Slip{};
+    for (const Slip* kept : {&fresh, &draft}) {
+        if (kept->lines.empty())
+            continue;
+        if (const auto refused = CheckStorable(*kept)) {
+            // What the file cannot keep is shown, and the window stays to mend it.
+            s_.prompter.Show(*refused);
+            return false;
+        }
+    }
+    CommitDraft();
     fresh_ = NewSlip();
     if (!fresh.lines.empty()) {
         Store(fresh);
@@ -378,6 +388,10 @@ void JournalWindow::IssueSlip() {
     const Slip typed = Typed();
     if (typed.lines.empty()) {
         s_.prompter.Show({journal::kNoData, journal::kTitleIssue, NoticeIcon::Exclamation});
+        return;
+    }
+    if (const auto refused = CheckStorable(typed)) {
+        s_.prompter.Show(*refused);
         return;
     }
     Store(typed);

@@ -96,7 +96,10 @@ TEST_F(JournalCommandsTest, BadSlipsAndRealDataAreRefused) {
          R"({"lines": [{"debit": "現金預金", "debitAmount": 5, "credit": "短期借入金", "creditAmount": 5}]})",
          "lines[0].debit: unknown key (debitAccount, debitAmount, creditAccount, creditAmount, memo)\n"},
         {{"journal", "add", "山河建設", "--sim", "1", "-"}, R"({"lines": [{"debitAmount": 5, "memo": "x"}]})",
-         "科目が設定されていません。\n"},
+         "1行目 科目が設定されていません。\n"},
+        {{"journal", "add", "山河建設", "--sim", "1", "-"}, R"({"lines": [{"memo": "x"}, {}]})",
+         "1行目 科目が設定されていません。\n"},
+        {{"journal", "add", "山河建設", "--sim", "1", "-"}, R"({"lines": [{}]})", "科目が設定されていません。\n"},
     };
     const std::string before = test::FileBytes(home_ / "DataBase" / "userDb" / "山河建設.qzd");
     for (const auto& c : cases) {

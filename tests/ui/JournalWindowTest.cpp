@@ -337,6 +337,28 @@ class JournalWindowTest : public QObject {
         QCOMPARE(view->currentIndex().row(), SlipGrid::RowOf(0));
     }
 
+    // The data file keeps only lines that name an account: a slip with a line of a description alone
+    // is not issued (nor kept by 起票 on the way out), the line is named and the window stays.
+    void aLineWithoutAnAccountIsNotIssued() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        Open(h, "借入金圧縮案");
+        JournalWindow* w = OpenJournal(h);
+        TypeLine(w, 0, "現金預金", "短期借入金", QStringLiteral("300"));
+        Type(w, 2, SlipGrid::Memo, QStringLiteral("返済予定"));
+        w->Button(JournalWindow::Issue)->click();
+        QCOMPARE(h.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(h.prompter.shown[0].text, std::string("3行目 科目が設定されていません。"));
+        QCOMPARE(w->CounterText(), QStringLiteral("新規 / 1"));
+        h.answers = {QMessageBox::Yes};
+        w->Button(JournalWindow::Close)->click();
+        QApplication::processEvents();
+        QCOMPARE(h.prompter.shown.size(), std::size_t{2});
+        QVERIFY(h.Controller().Journal().IsOpen());
+        QCOMPARE(w->Shown().lines[2].memo, std::string("返済予定"));
+        QCOMPARE(h.Desktop().Session().Current().record.journal.size(), std::size_t{1});
+    }
+
     // A refused approval of a new slip keeps it unsent, as typed; nothing is stored.
     void aRefusedApprovalKeepsTheNewSlipUnsent() {
         DesktopHarness h;
