@@ -114,9 +114,10 @@ void CostSplit::SetMultiplier(CostList list, int row, double p) {
 
 std::array<BreakEvenFigure, kBreakEvenFigures> ComputeBreakEven(const IncomeStatementRow& is, double F, double V) {
     const double S = is.売上高計;
-    const double financing = is.その他の営業外収益 + is.支払利息割引料 + is.その他の営業外費用;
-    const double totalCost = is.売上原価計 + is.販売費及び一般管理費 + is.支払利息割引料 + is.その他の営業外費用 +
-                             is.その他の営業外収益 - is.受取利息配当金;
+    // Other non-operating income lowers the financing cost: sales − total costs = ordinary profit,
+    // and operating profit + interest received − financing cost = ordinary profit.
+    const double financing = is.支払利息割引料 + is.その他の営業外費用 - is.その他の営業外収益;
+    const double totalCost = is.売上原価計 + is.販売費及び一般管理費 + financing - is.受取利息配当金;
     std::optional<double> breakEven, breakEvenRatio, safety;
     if (V < S) {
         // F ÷ (1 − V ÷ S) = F × S ÷ (S − V); defined for V < S.

@@ -94,9 +94,10 @@ const 損益計算書::LookupRule* 損益計算書::FindLookupRule(std::string_v
 }
 
 std::optional<double> 損益計算書::LookUp(std::string_view label, bool strip) const {
-    // Financing cost as the break-even analysis counts it: other non-operating income is added,
-    // not netted; the gross figure leaves interest received in. Both lookups agree on them.
-    const double financingGross = v_.その他の営業外収益 + v_.支払利息割引料 + v_.その他の営業外費用;
+    // Financing cost as the break-even analysis counts it: interest paid and other non-operating
+    // expenses, less other non-operating income (income lowers the cost, so that sales less the
+    // total costs is the ordinary profit); the net figure also takes interest received off.
+    const double financingGross = v_.支払利息割引料 + v_.その他の営業外費用 - v_.その他の営業外収益;
     if (label == labels::金融費用)
         return financingGross - v_.受取利息配当金;
     if (label == labels::金融費用_総額)

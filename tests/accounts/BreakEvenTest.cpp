@@ -31,22 +31,27 @@ TEST(BreakEven, AnOwnStatementWorkedByHandThroughTheTenItemsAndTheDefaultSplit) 
     const auto is = OwnStatement();
     const auto balances = CostItemBalances(is, IncomeStatementRow{});
     // 材料費, 労務費 less subcontracted labour, subcontracted labour, 外注費, 兼業売上原価, 経費 less
-    // depreciation, selling less entertainment, depreciation, 30 + 120 + 40 − 50, entertainment.
-    const std::array<double, kCostItems> expected = {1000, 1500, 500, 3000, 400, 1200, 2300, 300, 140, 200};
+    // depreciation, selling less entertainment, depreciation, 120 + 40 − 30 − 50 (other
+    // non-operating income lowers the financing cost), entertainment.
+    const std::array<double, kCostItems> expected = {1000, 1500, 500, 3000, 400, 1200, 2300, 300, 80, 200};
     EXPECT_EQ(balances, expected);
 
     const CostSplit split(balances);
-    // Fixed: 1,500 + 1,200 × 80 % + 2,300 + 300 + 200 + 140 = 5,400.
+    // Fixed: 1,500 + 1,200 × 80 % + 2,300 + 300 + 200 + 80 = 5,340.
     // Variable: 1,000 + 500 + 3,000 + 1,200 × 20 % + 400 = 5,140.
-    EXPECT_DOUBLE_EQ(split.Sum(CostList::Fixed), 5400);
+    EXPECT_DOUBLE_EQ(split.Sum(CostList::Fixed), 5340);
     EXPECT_DOUBLE_EQ(split.Sum(CostList::Variable), 5140);
 
-    const auto f = ComputeBreakEven(is, 5400, 5140);
-    // Sales 15,000; cost of sales 7,900; operating profit 4,600; ordinary profit 4,520.
-    const char* printed[kBreakEvenFigures] = {"15,000", "4,600", "50", "190", "4,520", "30.13 %", "10,540",
-                                              "5,400", "36.00 %", "5,140", "34.27 %", "9,860", "65.73 %",
-                                              "8,215", "54.77 %", "45.23 %", "2.14"};
+    const auto f = ComputeBreakEven(is, 5340, 5140);
+    // Sales 15,000; cost of sales 7,900; operating profit 4,600; ordinary profit 4,520. Financing
+    // cost 120 + 40 − 30 = 130; total costs 7,900 + 2,500 + 130 − 50 = 10,480, and 15,000 − 10,480
+    // = 4,520 as 4,600 + 50 − 130 is. Break-even 5,340 × 15,000 ÷ 9,860 = 8,123.73 (54.16 %).
+    const char* printed[kBreakEvenFigures] = {"15,000", "4,600", "50", "130", "4,520", "30.13 %", "10,480",
+                                              "5,340", "35.60 %", "5,140", "34.27 %", "9,860", "65.73 %",
+                                              "8,124", "54.16 %", "45.84 %", "2.14"};
     for (int i = 0; i < kBreakEvenFigures; ++i) EXPECT_EQ(PrintedText(f[static_cast<std::size_t>(i)]), printed[i]) << f[i].caption;
+    EXPECT_DOUBLE_EQ(*f[0].value - *f[6].value, *f[4].value);
+    EXPECT_DOUBLE_EQ(*f[1].value + *f[2].value - *f[3].value, *f[4].value);
     EXPECT_EQ(std::string(f[16].caption), "DOL倍");
 }
 

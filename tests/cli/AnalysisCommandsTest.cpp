@@ -60,6 +60,14 @@ TEST_F(AnalysisCommandsTest, TheBreakEvenOfTheSampleAndASampleWithoutSales) {
     EXPECT_EQ(d["rows"][7]["caption"], "固定費");
     EXPECT_EQ(d["fixed"].size(), 6u);
     EXPECT_EQ(d["variable"].size(), 5u);
+    // Sales − total costs = ordinary profit, and operating profit + interest received − financing
+    // cost = ordinary profit: 48期 pays 6,200 of interest and 900 of other expenses and earns 1,500 of
+    // other income, a financing cost of 5,600; total costs 963,000 against 1,016,000 of sales.
+    const auto value = [&](int row) { return d["rows"][row]["value"].get<double>(); };
+    EXPECT_EQ(d["rows"][3]["value"], 5600);
+    EXPECT_EQ(d["rows"][6]["value"], 963000);
+    EXPECT_DOUBLE_EQ(value(0) - value(6), value(4));
+    EXPECT_DOUBLE_EQ(value(1) + value(2) - value(3), value(4));
     // Sales of 1,016,000: M = 15.24, x = 1.905, a step of 2 and an axis to 16.
     EXPECT_EQ(d["rows"][0]["value"], 1016000);
     EXPECT_EQ(d["chart"]["step"], 2);
