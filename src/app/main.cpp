@@ -7,6 +7,7 @@
 #include "app/MessageBoxPrompter.h"
 #include "app/SplashWindow.h"
 #include "app/StartServices.h"
+#include "app/Translations.h"
 #include "dataset/Home.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Dorvo"));
     QApplication::setOrganizationName(QStringLiteral("Dorvo"));
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 10));
+    dorvo::app::InstallJapaneseTranslations(app);
 
     dorvo::app::MessageBoxPrompter prompter;
     dorvo::app::SplashWindow splash;

@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -8,6 +10,7 @@
 #include "app/QualificationWindow.h"
 #include "app/RosterWindow.h"
 #include "app/SimulationTitleDialog.h"
+#include "app/Translations.h"
 #include "support/FakePrompter.h"
 
 using namespace dorvo;
@@ -45,6 +48,18 @@ class OperationDialogsTest : public QObject {
         QCOMPARE(app::NoticeHtml(n),
                  QStringLiteral("注意 &lt;1&gt;<br><span style=\"color:red\">1.</span>&nbsp;&nbsp;&nbsp;&nbsp;"
                                 "<span style=\"color:red\">会社名</span>を入力 <span style=\"color:red\">red</span>"));
+    }
+
+    // The toolkit's standard buttons and dialogs speak Japanese whatever the system's locale.
+    void theStandardDialogsSpeakJapanese() {
+        QMessageBox english(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(english.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+        QVERIFY(app::InstallJapaneseTranslations(*QCoreApplication::instance()));
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
     }
 
     void rosterShowsCodesFiveToARowAndTicksChangeTheList() {
