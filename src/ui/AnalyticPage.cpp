@@ -16,9 +16,9 @@ bool IsTotal(const std::string& key) {
            key == "totalCapital" || key == "liabilitiesAndCapital";
 }
 
-SheetModel* MakeGrid(QObject* parent) {
+SheetModel* MakeGrid(int lines, QObject* parent) {
     using P = AnalyticPage;
-    auto* m = new SheetModel(P::kHeadRows + P::kLinesPerGrid, P::ColumnCount, parent);
+    auto* m = new SheetModel(P::kHeadRows + lines, P::ColumnCount, parent);
     for (int r = 0; r < P::kHeadRows; ++r) {
         for (int c = 0; c < P::ColumnCount; ++c)
             m->SetCell(r, c, CaptionCell());
@@ -37,31 +37,32 @@ SheetModel* MakeGrid(QObject* parent) {
     return m;
 }
 
-SheetLayout GridLayout() {
+SheetLayout GridLayout(int lines) {
     SheetLayout l;
     l.columnWidths = {TwipsToPixels(2200), TwipsToPixels(1400), TwipsToPixels(1200), TwipsToPixels(1400),
                       TwipsToPixels(1200)};
-    l.rowHeights.assign(AnalyticPage::kHeadRows + AnalyticPage::kLinesPerGrid, TwipsToPixels(330));
+    l.rowHeights.assign(static_cast<std::size_t>(AnalyticPage::kHeadRows + lines), TwipsToPixels(330));
     l.frozenRows = AnalyticPage::kHeadRows;
     return l;
 }
 
-SheetView* NewView(const char* name, SheetModel* model, QWidget* parent) {
+SheetView* NewView(const char* name, SheetModel* model, int lines, QWidget* parent) {
     auto* v = new SheetView(parent);
     v->setObjectName(QString::fromLatin1(name));
     v->setFont(QFont(QStringLiteral("IPAPGothic"), 12));
-    v->SetSheet(model, GridLayout());
+    v->SetSheet(model, GridLayout(lines));
     v->FixToDesign();
     return v;
 }
 
-// One period's statement into its two columns, the first half of the lines into `income`.
+// One period's statement into its two columns, the income-statement lines into `income`.
 void ShowPeriod(const AnalyticStatement& statement, int amountColumn, SheetModel* income,
                 SheetModel* balance) {
     for (int i = 0; i < kAnalyticRows; ++i) {
         const AnalyticRow& line = statement[static_cast<std::size_t>(i)];
-        SheetModel* m = i < AnalyticPage::kLinesPerGrid ? income : balance;
-        const int row = AnalyticPage::kHeadRows + i % AnalyticPage::kLinesPerGrid;
+        const bool incomeLine = i < kAnalyticIncomeRows;
+        SheetModel* m = incomeLine ? income : balance;
+        const int row = AnalyticPage::kHeadRows + (incomeLine ? i : i - kAnalyticIncomeRows);
         m->SetValue(row, AnalyticPage::CaptionColumn, QString::fromUtf8(line.caption));
         SheetCell amount = FigureCell();
         SheetCell percent = FigureTextCell();
@@ -84,10 +85,10 @@ void ShowPeriod(const AnalyticStatement& statement, int amountColumn, SheetModel
 
 AnalyticPage::AnalyticPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("analytic"));
-    income_ = MakeGrid(this);
-    balance_ = MakeGrid(this);
-    incomeView_ = NewView("Spreadks1", income_, this);
-    balanceView_ = NewView("SpreadKs2", balance_, this);
+    income_ = MakeGrid(kIncomeLines, this);
+    balance_ = MakeGrid(kBalanceLines, this);
+    incomeView_ = NewView("Spreadks1", income_, kIncomeLines, this);
+    balanceView_ = NewView("SpreadKs2", balance_, kBalanceLines, this);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(incomeView_, 0, Qt::AlignTop);
     layout->addWidget(balanceView_, 0, Qt::AlignTop);

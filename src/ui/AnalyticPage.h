@@ -5,6 +5,7 @@
 // balance-sheet total). Computed afresh from the record each time the tab is entered.
 #include <QWidget>
 
+#include "accounts/AnalyticStatement.h"
 #include "dataset/PeriodRecord.h"
 
 namespace dorvo::ui {
@@ -18,8 +19,9 @@ class AnalyticPage : public QWidget {
     enum Column { CaptionColumn, PreviousAmount, PreviousPercent, BaseAmount, BasePercent, ColumnCount };
     // Two caption rows (the periods, then 金　額 and 構成比) above the lines.
     static constexpr int kHeadRows = 2;
-    // Lines per grid: the income-statement lines, then the balance-sheet lines.
-    static constexpr int kLinesPerGrid = 14;
+    // The left grid holds the income-statement lines, the right one the balance-sheet lines.
+    static constexpr int kIncomeLines = kAnalyticIncomeRows;
+    static constexpr int kBalanceLines = kAnalyticRows - kAnalyticIncomeRows;
 
     explicit AnalyticPage(QWidget* parent = nullptr);
 

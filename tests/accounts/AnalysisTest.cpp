@@ -51,6 +51,14 @@ TEST(AnalyticStatement, SharesOfRevenueCostAndTotalsWithTheirZeroRules) {
     EXPECT_DOUBLE_EQ(Row(s, "retainedEarnings").amount, 75);
     EXPECT_DOUBLE_EQ(Row(s, "totalCapital").amount, 190);
     EXPECT_DOUBLE_EQ(Row(s, "totalCapital").amount, bs.資本合計);
+    // Each part has its row, so the capital rows add up to the total: 100 + 20 + 5 + 75 − 3 − 7.
+    EXPECT_DOUBLE_EQ(Row(s, "otherCapitalSurplus").amount, 5);
+    EXPECT_DOUBLE_EQ(Row(s, "valuationDifference").amount, -3);
+    double parts = 0;
+    for (const char* key : {"capitalStock", "capitalReserve", "otherCapitalSurplus", "retainedEarnings",
+                            "valuationDifference", "treasuryStock"})
+        parts += Row(s, key).amount;
+    EXPECT_DOUBLE_EQ(parts, 190);
     EXPECT_DOUBLE_EQ(Row(s, "interestBearingDebt").amount, 307);
     EXPECT_FALSE(Row(s, "interestBearingDebt").percent);
     EXPECT_DOUBLE_EQ(*Row(s, "fixedLiabilities").percent, 300.0 / 400 * 100);
@@ -67,7 +75,7 @@ TEST(AnalyticStatement, SharesOfRevenueCostAndTotalsWithTheirZeroRules) {
         EXPECT_EQ(PercentText(*Row(z, key).percent), "0.0 %") << key;
     }
     EXPECT_EQ(*Row(z, "fixedLiabilities").percent, 0);
-    EXPECT_EQ(z.size(), 28u);
+    EXPECT_EQ(z.size(), 30u);
 }
 
 // Statements of two periods that agree with each other.

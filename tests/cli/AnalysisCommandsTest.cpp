@@ -38,9 +38,38 @@ TEST_F(AnalysisCommandsTest, TheCashFlowOfTheShownDatasetAddsUpAndNamesItsColumn
         EXPECT_DOUBLE_EQ(cf["free"].get<double>(), I + II);
         EXPECT_DOUBLE_EQ(cf["closing"].get<double>(), I + II + III + cf["opening"].get<double>());
         EXPECT_EQ(d["analytic"].size(), 2u);
-        EXPECT_EQ(d["analytic"]["base"].size(), 28u);
+        EXPECT_EQ(d["analytic"]["base"].size(), 30u);
         EXPECT_TRUE(d["analytic"]["base"]["interestBearingDebt"]["percent"].is_null());
         EXPECT_EQ(cf["diagnosis"].get<std::string>().back(), '\n');
+    }
+}
+
+// The sample's capital, 47期 and 48期 alike in real data and simulation 1: 資本金 50,000, 資本準備金
+// 12,500, 利益剰余金 7,000 + 30,000 + 77,052 = 114,052 (47期) and 7,400 + 30,000 + 81,739 = 119,139
+// (48期), 評価差額金 1,500, 自己株式 −800: 資本合計 177,252 and 182,339.
+TEST_F(AnalysisCommandsTest, TheCapitalRowsAddUpToTotalCapitalInBothColumns) {
+    for (const std::vector<std::string>& which : {std::vector<std::string>{}, std::vector<std::string>{"--sim", "1"}}) {
+        std::vector<std::string> args = {"analysis", "山河建設"};
+        args.insert(args.end(), which.begin(), which.end());
+        const auto r = Cli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const Json d = Json::parse(r.out);
+        const struct {
+            const char* column;
+            double retained, total;
+        } columns[] = {{"previous", 114052, 177252}, {"base", 119139, 182339}};
+        for (const auto& c : columns) {
+            const Json& a = d["analytic"][c.column];
+            EXPECT_EQ(a["valuationDifference"]["amount"], 1500) << c.column;
+            EXPECT_EQ(a["otherCapitalSurplus"]["amount"], 0) << c.column;
+            EXPECT_EQ(a["retainedEarnings"]["amount"], c.retained) << c.column;
+            EXPECT_EQ(a["totalCapital"]["amount"], c.total) << c.column;
+            double parts = 0;
+            for (const char* key : {"capitalStock", "capitalReserve", "otherCapitalSurplus", "retainedEarnings",
+                                    "valuationDifference", "treasuryStock"})
+                parts += a[key]["amount"].get<double>();
+            EXPECT_EQ(parts, c.total) << c.column;
+        }
     }
 }
 
