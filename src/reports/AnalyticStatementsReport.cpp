@@ -18,6 +18,7 @@ using IS = IncomeStatementRow;
 constexpr double kBlockWidth = 87;
 constexpr double kHeadingHeight = 16;
 constexpr double kPitch = 5.8;
+constexpr double kAmountBelowTop = 2.5;  // the amounts' line below a row's top
 constexpr double kFramePen = 0.5;
 constexpr const char* kAmountMask = "###,###,##0";
 constexpr const char* kUnbalanced = "[貸借が一致していません。]";
@@ -224,32 +225,36 @@ void DrawHeadingRow(PageWriter& p, const Block& b, const std::string& previous, 
 
 template <class Row>
 void DrawRows(PageWriter& p, const Block& b, const std::vector<Line<Row>>& lines, const Row& previous,
-              const Row& base, bool assetsBlock) {
+              const Row& base) {
     const double x = b.left;
     const double first = b.top - (b.heading ? kHeadingHeight : 0) - b.firstRowGap;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line<Row>& l = lines[i];
         const double top = first - kPitch * static_cast<double>(i);
         const Face face = Gothic(l.label) ? Face::Gothic : Face::Mincho;
+        // Every label stands on its amounts' line and inside its cell: a heading 1 mm in from the
+        // block's edge, an item or a capital item 2.5 mm in, each narrower than what is left of
+        // the 29 mm label column.
+        const double line = top - kAmountBelowTop;
         switch (l.style) {
             case Style::Heading:
-                p.Fitted(l.label, x, top, 10, 29, Anchor::TopLeft, face);
+                p.Fitted(l.label, x + 1, line, 10, 27, Anchor::Left, face);
                 break;
             case Style::Item:
                 p.Fitted(l.label, x + 2.5, top - 1, 10, 26, Anchor::Spread, face);
                 break;
             case Style::Total:
-                p.Fitted(l.label, x + 14.5, top - 2.5, 10, 29, Anchor::Centre, face);
+                p.Fitted(l.label, x + 14.5, line, 10, 29, Anchor::Centre, face);
                 break;
             case Style::Capital:
-                p.Fitted(l.label, x + 2.5, top, 10, assetsBlock ? 29 : 27, Anchor::TopLeft, face);
+                p.Fitted(l.label, x + 2.5, line, 10, 26, Anchor::Left, face);
                 break;
             case Style::Blank:
                 break;
         }
         if (l.field) {
-            p.Right(FormatMask(previous.*l.field, kAmountMask), x + 56, top - 2.5, 12);
-            p.Right(FormatMask(base.*l.field, kAmountMask), x + 85, top - 2.5, 12);
+            p.Right(FormatMask(previous.*l.field, kAmountMask), x + 56, line, 12);
+            p.Right(FormatMask(base.*l.field, kAmountMask), x + 85, line, 12);
         }
         if (l.ruleAbove)
             p.Line(x, top, x + kBlockWidth, top);
@@ -319,11 +324,11 @@ Page BuildAnalyticStatementsPage(const PeriodRecord& record) {
     DrawHeadingRow(p, liabilities, previousCaption + previousDate, baseCaption + baseDate);
     DrawHeadingRow(p, income, previousCaption + previousRange, baseCaption + baseRange);
     DrawHeadingRow(p, appropriation, previousCaption + previousRange, baseCaption + baseRange);
-    DrawRows(p, assets, kAssets, previousBalance, baseBalance, true);
-    DrawRows(p, liabilities, kLiabilities, previousBalance, baseBalance, false);
-    DrawRows(p, income, kIncome, previousIncome, baseIncome, false);
-    DrawRows(p, appropriation, kAppropriation, previousIncome, baseIncome, false);
-    DrawRows(p, notes, kNotes, previousIncome, baseIncome, false);
+    DrawRows(p, assets, kAssets, previousBalance, baseBalance);
+    DrawRows(p, liabilities, kLiabilities, previousBalance, baseBalance);
+    DrawRows(p, income, kIncome, previousIncome, baseIncome);
+    DrawRows(p, appropriation, kAppropriation, previousIncome, baseIncome);
+    DrawRows(p, notes, kNotes, previousIncome, baseIncome);
 
     p.Text("貸借対照表", assets.left, assets.top + kPitch, 9);
     p.Text("損益計算書", income.left, income.top + kPitch, 9);

@@ -7,6 +7,7 @@
 #include "base/NumberMask.h"
 #include "reports/AnalyticStatementsReport.h"
 #include "reports/PageHeading.h"
+#include "reports/StripCaption.h"
 #include "reports/SlotRow.h"
 
 namespace dorvo::reports {
@@ -40,7 +41,8 @@ void DrawGrid(PageWriter& p) {
     p.Vertical("Ⅰ営業活動C/F", 16.5, 211, 8);
     p.Vertical("Ⅱ投資活動C/F", 16.5, 147.5, 6);
     p.Vertical("Ⅲ財務活動C/F", 16.5, 111.5, 8);
-    p.Vertical("検算", 16.5, 75, 8);
+    // 検算 is centred in its strip beside the opening and closing balances.
+    StripCaption(p, "検算", 16.5, 72.5, 63.5, 8);
 }
 
 // The diagnosis in its rounded frame, a line every 3.5 mm, empty lines taking no room.

@@ -5,6 +5,7 @@
 
 #include "base/LenientNumber.h"
 #include "base/NumberMask.h"
+#include "reports/AnalyticStatementsReport.h"
 #include "reports/PageHeading.h"
 #include "reports/ReportTexts.h"
 #include "scoring/ResultMarks.h"
@@ -48,12 +49,25 @@ void WorkTypeHeadings(PageWriter& p, const ReviewOptions& options) {
     p.Text(StaffAverageMark(options), 223.0, 176.0, 6);
 }
 
+// A column rule of the work-type table: where it starts and where it ends.
+struct ColumnRule {
+    double x, top, bottom;
+};
+
 void WorkTypeRules(PageWriter& p) {
     const double bottom = kFirstRowTop - kRowHeight * kWorkTypeCount;  // 44.0
-    for (const double x : {20.0, 25.0, 30.0, 61.0, 78.0, 103.0, 128.0, 153.0, 168.0, 184.0, 200.0, 216.0, 231.9}) {
-        // The columns between 30 and 216 mm go on through the totals row.
-        p.Line(x, 188.0, x, x >= 30.0 && x <= 216.0 ? 32.0 : bottom);
-    }
+    // The columns under 完成工事高 and 技術職員数 start below those headings (181 mm), which span
+    // them; the totals row holds the label 完成工事高合計 from 30 to 78 mm, then one cell per column
+    // to 216 mm.
+    constexpr double kGroupRule = 181.0, kTotalsBottom = 32.0;
+    const ColumnRule rules[] = {
+        {20.0, 188.0, bottom},          {25.0, 188.0, bottom},          {30.0, 188.0, kTotalsBottom},
+        {61.0, 188.0, bottom},          {78.0, 188.0, kTotalsBottom},   {103.0, kGroupRule, kTotalsBottom},
+        {128.0, kGroupRule, kTotalsBottom}, {153.0, kGroupRule, kTotalsBottom}, {168.0, 188.0, kTotalsBottom},
+        {184.0, kGroupRule, kTotalsBottom}, {200.0, kGroupRule, kTotalsBottom}, {216.0, kGroupRule, kTotalsBottom},
+        {231.9, 188.0, bottom},
+    };
+    for (const ColumnRule& r : rules) p.Line(r.x, r.top, r.x, r.bottom);
     p.Line(kTableLeft, 188.0, kTableRight, 188.0);
     p.Line(78.0, 181.0, kTableRight, 181.0);
     p.Line(kTableLeft, bottom, kTableRight, bottom);
@@ -66,6 +80,7 @@ void WorkTypeRules(PageWriter& p) {
 
 struct Totals {
     double earlier = 0, base = 0, average = 0;
+    std::array<int, 3> staff{};  // grade 1, grade 2, other
 };
 
 void WorkTypeRow(PageWriter& p, const WorkTypeScore& s, const ReviewOptions& options, bool jointVenture,
@@ -94,6 +109,7 @@ void WorkTypeRow(PageWriter& p, const WorkTypeScore& s, const ReviewOptions& opt
         totals.earlier += earlier;
         totals.base += s.year1;
         totals.average += average;
+        for (std::size_t g = 0; g < totals.staff.size(); ++g) totals.staff[g] += s.staff1[g];
     }
     p.Right(WholeText(s.Z), 229.0, y, kTableValueSize);
 }
@@ -114,6 +130,9 @@ void WorkTypeTable(PageWriter& p, const ReviewResult& r, bool jointVenture) {
         p.Right(Amount(totals.earlier), 101.0, y, kTableValueSize);
         p.Right(Amount(totals.base), 126.0, y, kTableValueSize);
         p.Right(Amount(totals.average), 151.0, y, kTableValueSize);
+        p.Right(N(totals.staff[0]), 181.0, y, kTableValueSize);
+        p.Right(N(totals.staff[1]), 197.0, y, kTableValueSize);
+        p.Right(N(totals.staff[2]), 213.0, y, kTableValueSize);
     }
     p.Centred("完成工事高合計", 55.0, 40.5, 8);
     p.Centred("技術", 160.5, 40.5, kHeaderSize);
@@ -266,23 +285,32 @@ void HeaderBlock(PageWriter& p, const NoticeInput& in) {
     const CompanyInfoRow& c = in.company;
     p.Centred(kNoticeTitle, 116.0, 251.0, 12);
     p.Text(LicenceLine(c, in.authorities), 115.0, 242.5, kHeaderSize);
+    // The review date as one text, so that its parts keep together: 平成18年 9月30日.
     p.Text("    審査基準日", 117.0, 236.0, kHeaderSize);
-    p.Text("平成" + N(c.審査基準年) + "年", 135.0, 236.0, kHeaderSize);
-    p.Text(N(c.審査基準月) + "月", 145.0, 236.0, kHeaderSize);
-    p.Text(N(c.審査基準日) + "日", 155.0, 236.0, kHeaderSize);
-    p.Text("電　　  話  　　番  　　号", 119.0, 228.0, kHeaderSize);
-    p.Right(c.電話番号, 175.0, 226.5, kHeaderSize);
+    p.Text(EraDateText({c.審査基準年, c.審査基準月, c.審査基準日}), 135.0, 236.0, kHeaderSize);
     if (in.result.x1TableVersion == 1 || in.result.x1TableVersion == 2) p.Right("新基準", 100.0, 236.0, 16);
     if (in.result.x1TableVersion == 2) p.Right("【2003/10】", 100.0, 231.0, 10);
-    p.Text("市　区　町　村　コ　ー　ド", 117.0, 223.0, kHeaderSize);
-    p.Right(c.市区町村ｺｰﾄﾞ, 170.0, 220.5, kHeaderSize);
-    p.Text("資本金", 117.0, 220.0, kHeaderSize);
-    if (!in.jointVenture) p.Right(Amount(in.balance.資本金), 170.0, 217.5, kHeaderSize);
-    p.Text("完成工事高／売上高（％）", 117.0, 217.0, kHeaderSize);
-    if (in.income.売上高計 != 0) {
-        p.Right(FormatMask(in.income.完成工事高 / in.income.売上高計 * 100, "#0.0"), 170.0, 214.5, kHeaderSize);
+    // One row per item, 4 mm apart from the telephone's; each figure on its label's line.
+    std::string ratio;
+    if (in.income.売上高計 != 0) ratio = FormatMask(in.income.完成工事高 / in.income.売上高計 * 100, "#0.0");
+    const struct {
+        const char* label;
+        double x;
+        std::string figure;
+        double figureRight;
+    } rows[] = {
+        {"電　　  話  　　番  　　号", 119.0, c.電話番号, 175.0},
+        {"市　区　町　村　コ　ー　ド", 117.0, c.市区町村ｺｰﾄﾞ, 170.0},
+        {"資本金", 117.0, in.jointVenture ? std::string() : Amount(in.balance.資本金), 170.0},
+        {"完成工事高／売上高（％）", 117.0, ratio, 170.0},
+        {"行   政   庁   記   入   欄", 117.0, "", 170.0},
+    };
+    double y = 226.5;
+    for (const auto& row : rows) {
+        p.Left(row.label, row.x, y, kHeaderSize);
+        p.Right(row.figure, row.figureRight, y, kHeaderSize);
+        y -= kRowHeight;
     }
-    p.Text("行   政   庁   記   入   欄", 117.0, 214.0, kHeaderSize);
     if (in.jointVenture) {
         JointVentureNames(p, c.会社名);
     } else {

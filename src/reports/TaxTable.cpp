@@ -6,6 +6,7 @@
 
 #include "base/NumberMask.h"
 #include "reports/PageHeading.h"
+#include "reports/StripCaption.h"
 
 namespace dorvo::reports {
 namespace {
@@ -59,10 +60,17 @@ bool AutomaticShows(int row) {
 }
 
 bool Wide(int row) {
-    for (const int r : {1, 2, 10, 16, 17, 18, 22, 23, 24, 29, 30, 35}) {
+    // The rate rows (22 and 34) span the caption strip: they are closed off from the section above.
+    for (const int r : {1, 2, 10, 16, 17, 18, 22, 23, 24, 29, 30, 34, 35}) {
         if (r == row) return true;
     }
     return false;
+}
+
+// A section's caption in the strip left of its rows, from the top of the first to the bottom of the last.
+void SectionCaption(PageWriter& p, const char* caption, int firstRow, int lastRow) {
+    StripCaption(p, caption, 16.5, kFirstRowTop - kRowHeight * (firstRow - 1), kFirstRowTop - kRowHeight * lastRow,
+                 kSize);
 }
 
 void Captions(PageWriter& p, const TaxTableInput& in, const TaxSheetResult& labels) {
@@ -84,11 +92,11 @@ void Captions(PageWriter& p, const TaxTableInput& in, const TaxSheetResult& labe
         p.Left("法人税", 79, RowMiddle(row), kSize);
         p.Left("住民税", 79, RowMiddle(row + 1), kSize);
     }
-    p.Vertical("加算項目", 17, 204, kSize);
-    p.Vertical("減算項目", 17, 174.5, kSize);
-    p.Vertical("税負担額", 17, 142, kSize);
-    p.Vertical("税額控除", 17, 113, kSize);
-    p.Vertical("最終税負担額", 17, 88.5, kSize);
+    SectionCaption(p, "加算項目", 2, 9);
+    SectionCaption(p, "減算項目", 10, 15);
+    SectionCaption(p, "税負担額", 18, 21);
+    SectionCaption(p, "税額控除", 24, 28);
+    SectionCaption(p, "最終税負担額", 30, 33);
 }
 
 void Columns(PageWriter& p, const TaxTableInput& in) {
@@ -124,7 +132,9 @@ void Rules(PageWriter& p) {
     }
     const double bottom = kFirstRowTop - kRowHeight * kRows;
     p.Line(13, bottom, 203, bottom);
-    for (const double x : {13.0, 93.0, 120.0, 147.0, 174.0, 203.0}) p.Line(x, 226, x, bottom);
+    // The rule between 自動計算 and 手入力 starts under 実データ, which spans both.
+    for (const double x : {13.0, 93.0, 147.0, 174.0, 203.0}) p.Line(x, 226, x, bottom);
+    p.Line(120, 222, 120, bottom);
     p.Line(13, 226, 203, 226);
     p.Line(93, 222, 147, 222);
 }

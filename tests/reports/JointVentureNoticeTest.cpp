@@ -85,7 +85,7 @@ TEST(JointVentureNoticeTest, ThePageDiffersFromTheCompanyNoticeWhereTheLayoutSay
         {"postal code", 43.0, 236.0, "〒 380-0836", ""},
         {"formula", 104.0, 194.0, "総合評点　P=0.35X1+0.1X2+0.2Y+0.2Z+0.15W",
          "P = ( 0.35X1+0.1X2+0.2Y+0.2Z+0.15W ) X 1.1"},
-        {"capital", 170.0, 217.5, "30,000", ""},
+        {"capital", 170.0, 218.5, "30,000", ""},
         {"first indicator", 243.0, 242.0, "1.500", ""},
         {"Y", 327.0, 210.0, "703", "703"},
         {"base-year total", 126.0, 40.0, "600,000", ""},

@@ -140,6 +140,38 @@ TEST_F(ReportPagesTest, TheNoticeWorkTypeRowsCarryTheReviewFigures) {
     }
 }
 
+// The header block: one row per item 4 mm apart, each figure on its label's line; the review date
+// as one text. The totals row adds the technical staff of the sample's 48期 per grade: 1級 8 + 6 +
+// 0 + 2 + 2 + 1 = 19, 2級 5 + 4 + 3 + 2 + 3 + 2 = 19, その他 3 + 2 + 2 + 0 + 1 + 1 = 9.
+TEST_F(ReportPagesTest, TheNoticeHeaderSetsEachFigureOnItsLabelsLineAndTheTotalsRowIsFull) {
+    const Page page = Build(13).document.pages.at(0);
+    EXPECT_EQ(TextAt(page, 135.0, 236.0), "平成18年 9月30日");
+    struct Case {
+        const char* label;
+        double labelX, y;
+        const char* figure;
+        double figureX;
+    };
+    const Case cases[] = {
+        {"電　　  話  　　番  　　号", 119.0, 226.5, "026-234-5678", 175.0},
+        {"市　区　町　村　コ　ー　ド", 117.0, 222.5, "", 170.0},  // the code is not kept in the data file
+        {"資本金", 117.0, 218.5, "50,000", 170.0},
+        {"完成工事高／売上高（％）", 117.0, 214.5, "98.8", 170.0},
+        {"行   政   庁   記   入   欄", 117.0, 210.5, "", 170.0},
+    };
+    for (const Case& c : cases) {
+        const auto label = Texts(page, c.label);
+        ASSERT_EQ(label.size(), 1u) << c.label;
+        EXPECT_EQ(label[0].anchor, Anchor::Left) << c.label;
+        EXPECT_DOUBLE_EQ(label[0].x, c.labelX) << c.label;
+        EXPECT_DOUBLE_EQ(label[0].y, c.y) << c.label;
+        EXPECT_EQ(TextAt(page, c.figureX, c.y), c.figure) << c.label;
+    }
+    const Amount totals[] = {{101.0, 40.0, "952,000"}, {126.0, 40.0, "1,004,000"}, {151.0, 40.0, "978,000"},
+                             {181.0, 40.0, "19"},      {197.0, 40.0, "19"},        {213.0, 40.0, "9"}};
+    for (const Amount& a : totals) EXPECT_EQ(TextAt(page, a.x, a.y), a.text) << a.x;
+}
+
 TEST(LicenceLines, TheAuthorityFollowsTheCodeAndHokkaidoHasItsBranch) {
     const AuthorityNames names = {{"00", "国土交通大臣"}, {"13", "東京都知事"}, {"01", "北海道知事"}};
     struct Case {
@@ -311,9 +343,9 @@ TEST_F(ReportPagesTest, TheAnalyticStatementsPageSetsEachBlockBesideThePeriodBef
     }
     EXPECT_EQ(TextAt(page, 10.5, 198.4), "現金預金");                 // spread from 2.5 mm, 1 mm lower
     EXPECT_EQ(TextAt(page, 22.5, 28.7), "資産合計");                  // centred on 14.5 mm
-    EXPECT_NEAR(Texts(page, "流動資産").at(0).y, 205.2, 1e-9);        // a heading at the row's top
+    EXPECT_EQ(TextAt(page, 9, 202.7), "流動資産");                    // a heading 1 mm in, on the amounts' line
     EXPECT_EQ(TextAt(page, 275.5, 207), "当期未処分利益");            // appropriation: 3 mm lower
-    EXPECT_EQ(TextAt(page, 273, 150), "兼業商品仕入高");              // notes: 3 mm below 153 mm
+    EXPECT_EQ(TextAt(page, 274, 147.5), "兼業商品仕入高");            // notes: 3 mm below 153 mm
     EXPECT_NEAR(Texts(page, "貸借対照表").at(0).y, 232.8, 1e-9);
     EXPECT_EQ(Texts(page, "（金額単位：千円）").size(), 4u);
     EXPECT_TRUE(Texts(page, "[貸借が一致していません。]").empty());
@@ -327,6 +359,39 @@ TEST_F(ReportPagesTest, TheAnalyticStatementsPageSetsEachBlockBesideThePeriodBef
     EXPECT_EQ(marks[0].y, 217.0);
     EXPECT_EQ(marks[1].x, 200.0);
     EXPECT_EQ(marks[1].y, 221.0);
+}
+
+// A label beside amounts stands on the amounts' line (2.5 mm below its row's top) and within its
+// 29 mm cell: row r of a block with a heading row starts 227 − 16 − 5.8 × (r − 1) mm down, the notes'
+// row r 150 − 5.8 × (r − 1).
+TEST_F(ReportPagesTest, TheAnalyticStatementsLabelsStandOnTheirAmountsLineInsideTheirCells) {
+    const Page page = Build(kAnalyticStatementsCode).document.pages.at(0);
+    struct Case {
+        const char* label;
+        double blockLeft, x, line;
+        const char* base;  // the base period's amount at 85 mm from the block's left edge
+    };
+    const Case cases[] = {
+        {"販売費及び一般管理費", 184, 185, 133.1, "86,360"},  // row 14 of the income statement
+        {"特別利益", 184, 186.5, 86.7, "300"},                  // row 22
+        {"特別損失", 184, 186.5, 80.9, "1,200"},                // row 23
+        {"（資本の部）", 95, 97.5, 86.7, ""},                   // row 22 of the liabilities
+        {"その他資本剰余金", 95, 97.5, 69.3, "0"},              // row 25
+        {"兼業商品仕入高", 273, 274, 147.5, "5,040"},           // the notes' first row
+        {"保険金収入", 273, 274, 66.3, "0"},                    // and their fifteenth
+    };
+    for (const Case& c : cases) {
+        const TextItem* label = nullptr;
+        for (const auto& item : page.items) {
+            const auto* t = std::get_if<TextItem>(&item);
+            if (t && t->text == c.label && std::abs(t->x - c.x) < 1e-9) label = t;
+        }
+        ASSERT_TRUE(label) << c.label;
+        EXPECT_EQ(label->anchor, Anchor::Left) << c.label;
+        EXPECT_NEAR(label->y, c.line, 1e-9) << c.label;
+        EXPECT_LE(label->x + label->fitWidth, c.blockLeft + 29 - 0.5) << c.label << " reaches its cell's rule";
+        EXPECT_EQ(TextAt(page, c.blockLeft + 85, label->y), c.base) << c.label;
+    }
 }
 
 // The cash flow of 48期: the first column explains 47期 from 46期 (read from 47期's real data),
