@@ -173,8 +173,9 @@ void FrameController::Open(const ExplorerNode& node) {
     // edits could not be saved stays open: switching would lose them.
     const bool another = !s_.session.HasDataset() || node.file != s_.session.File() ||
                          node.period != s_.session.Period() || node.simulation != s_.session.Simulation();
-    if ((another && !journal_->MayLeave()) || !SettleNewFile() ||
-        (sheets_ && sheets_->HasChanges() && !sheets_->Save())) {
+    // Unsaved edits of the dataset shown are asked about (保存 / 破棄 / キャンセル), never stored or
+    // dropped without a word.
+    if ((another && !journal_->MayLeave()) || !SettleNewFile() || (another && sheets_ && !sheets_->ConfirmClose())) {
         opening_ = false;
         return;
     }
@@ -456,6 +457,15 @@ bool FrameController::CloseFrame() {
     if (!frame_.isMinimized())
         WriteMainFramePlacement(s_.settings, frame_.Placement());
     return true;
+}
+
+void FrameController::RestoreSheets() {
+    if (sheets_ || !s_.session.HasDataset() || s_.session.IsNewFile())
+        return;
+    OpenSheets();
+    ShowDatasetTexts();
+    frame_.Explorer()->SetCurrentImage(kImageCurrent);
+    ApplyRules();
 }
 
 void FrameController::ShowTab(int tab) {

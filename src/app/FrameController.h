@@ -82,6 +82,9 @@ class FrameController : public QObject {
     bool CloseFrame();
     // Shows the data sheets (in front of any other window) on tab `tab`.
     void ShowTab(int tab);
+    // After a window that needed the sheets closed (the joint-venture list) goes: the sheets open
+    // again on the dataset the session holds, with the frame's caption and status bar.
+    void RestoreSheets();
     void SetExplorerShown(bool shown);
     // The menus, toolbar and Window items follow the frame's state again.
     void ApplyRules();

@@ -75,7 +75,14 @@ void JointVentureCommand::Show() {
     };
     auto* window = new ui::JointVentureWindow(*list_, s_.prompter, year);
     connect(window, &ui::JointVentureWindow::ComputeRequested, this, &JointVentureCommand::Compute);
-    connect(window, &ui::JointVentureWindow::Closed, this, [this] { controller_.SetExplorerShown(true); });
+    // The explorer and the sheets come back as they were when the list closes.
+    connect(
+        window, &ui::JointVentureWindow::Closed, this,
+        [this] {
+            controller_.SetExplorerShown(true);
+            controller_.RestoreSheets();
+        },
+        Qt::QueuedConnection);
     Place(window, QStyle::SP_FileDialogDetailedView);
     window_->resize(1200, 720);
 }
@@ -145,7 +152,8 @@ void JointVentureCommand::Compute() {
     const CompanyInfoRow* company = s_.session.HasDataset() ? &s_.session.Current().record.company : nullptr;
     reports.ShowBuilt(reports::kJointVentureCode,
                       reports::BuildJointVentureReport(reports::kJointVentureCode,
-                                                       {*result_, company, reports.Authorities()}));
+                                                       {*result_, company, reports.Authorities(),
+                                                        s_.tables.ProvisionalTables()}));
 }
 
 }  // namespace dorvo::app

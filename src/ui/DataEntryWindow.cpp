@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -371,11 +373,19 @@ void DataEntryWindow::Watch() {
             WatchBalance();
             break;
         case CashFlow:
-            emit Message(cashFlowPage_->NextStatus());
+            // The status line speaks of the window in front: another window (the break-even
+            // analysis, a navigation) over the sheets has its own.
+            if (InFront())
+                emit Message(cashFlowPage_->NextStatus());
             break;
         default:
             break;
     }
+}
+
+bool DataEntryWindow::InFront() const {
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget());
+    return !sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub;
 }
 
 void DataEntryWindow::WatchBalance() {
@@ -389,7 +399,7 @@ void DataEntryWindow::WatchBalance() {
         if (marks)
             status = marks->statusText;
     }
-    if (status)
+    if (status && InFront())
         emit Message(QString::fromStdString(*status));
     if (b.size() >= 2)
         income_->SetProvisionChange(Provisions(b[0]) - Provisions(b[1]));
@@ -498,8 +508,9 @@ bool DataEntryWindow::ConfirmClose() {
     CommitPendingEntry();
     if (!changed_)
         return true;
-    const auto answer =
-        s_.ask({"データが変更されています、保存しますか？", "Dorvoデータの保存", NoticeIcon::Information});
+    Notice question{"データが変更されています、保存しますか？", "Dorvoデータの保存", NoticeIcon::Information};
+    question.captions = {"保存", "破棄", "キャンセル"};
+    const auto answer = s_.ask(question);
     if (answer == QMessageBox::Yes)
         return Save();
     if (answer != QMessageBox::No)

@@ -129,6 +129,8 @@ class DataEntryWindow : public QWidget {
     void EnterTab(int tab);
     void Watch();
     void WatchBalance();
+    // The sheets are the window in front of the document area (or stand alone).
+    bool InFront() const;
     void AdjustBalance(int slot);
     void CommitPendingEntry();
     void MarkChanged();

@@ -199,11 +199,19 @@ class AnalysisTabsTest : public QObject {
             ++ticks;
         QVERIFY2(ticks <= CashFlowPage::kDefinitionTicks, qPrintable(QString::number(ticks)));
         QCOMPARE(page->NextStatus(), QStringLiteral("C/F 差異　= 20,652"));
+        // Another window in front (the break-even analysis) has the status line: the difference
+        // of the sheets behind it is no longer repeated there.
+        QVERIFY(OpenBreakEven(h));
+        const QString cashFlow = QStringLiteral("C/F 差異　= 20,652");
+        QVERIFY(QTest::qWaitFor([&] { return StatusOf(h) != cashFlow && StatusOf(h) != definition; }, 5000));
+        QTest::qWait(1200);
+        QVERIFY(StatusOf(h) != cashFlow);
     }
 
     // Opening hides the explorer; 経費 set to 70 in the fixed list takes 30 in the variable list
-    // and recomputes at once: 131,060 × 0.1 = 13,106 moves from fixed to variable costs (275,722
-    // and 690,278, marginal profit 325,722). 外注費 chosen twice in one list is refused. Closing
+    // and recomputes at once: 131,060 × 0.1 = 13,106 moves from fixed to variable costs (272,722
+    // and 690,278, marginal profit 325,722). The financing cost among the fixed costs is 6,200 +
+    // 900 − 1,500 less the interest received: other non-operating income lowers it. 外注費 chosen twice in one list is refused. Closing
     // brings the explorer back.
     void theBreakEvenWindowRecomputesWhenAMultiplierChanges() {
         DesktopHarness h;
@@ -217,7 +225,7 @@ class AnalysisTabsTest : public QObject {
         const struct {
             int figure;
             const char* text;
-        } before[] = {{0, "1,016,000"}, {7, "288,828"},  {9, "677,172"},
+        } before[] = {{0, "1,016,000"}, {7, "285,828"},  {9, "677,172"},
                       {11, "338,828"},  {12, "33.35 %"}, {16, "5.9"}};
         for (const auto& f : before)
             QCOMPARE(w->ResultText(f.figure), QString::fromUtf8(f.text));
@@ -254,7 +262,7 @@ class AnalysisTabsTest : public QObject {
         const struct {
             int figure;
             const char* text;
-        } after[] = {{7, "275,722"}, {9, "690,278"}, {11, "325,722"}};
+        } after[] = {{7, "272,722"}, {9, "690,278"}, {11, "325,722"}};
         for (const auto& f : after)
             QCOMPARE(w->ResultText(f.figure), QString::fromUtf8(f.text));
 

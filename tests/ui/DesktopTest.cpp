@@ -292,19 +292,31 @@ class DesktopTest : public QObject {
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第47期]  実データ"));
     }
 
-    void switchingToAnotherDatasetSavesTheOneLeftFirst() {
+    // Unsaved edits are asked about before another dataset is shown: キャンセル stays with them,
+    // 保存 saves once (the sheets' own save, with its balance check) and 破棄 drops them.
+    void switchingToAnotherDatasetAsksAboutTheEditsLeft() {
         auto& h = *harness_;
         h.Controller().ShowTab(W::Works);
         auto* works = h.Sheets()->WorksView();
         const int base = works->model()->columnCount() - 1;
         const int row = dorvo::ui::CompletedWorksSheet::RowOf(kDoboku);
+        const QString caption = h.Frame().windowTitle();
         TypeIntoCell(works, row, base, QStringLiteral("2222"));
-        // One save on the way: the sheets' own (with its balance check), not the session's again.
+        h.answers = {QMessageBox::Cancel};
+        h.DoubleClick(h.Node(QStringLiteral("46期 実データ")));
+        QCOMPARE(h.questions.size(), std::size_t{1});
+        QCOMPARE(h.questions[0].text, std::string("データが変更されています、保存しますか？"));
+        QCOMPARE(h.questions[0].captions, (std::vector<std::string>{"保存", "破棄", "キャンセル"}));
+        QCOMPARE(h.Frame().windowTitle(), caption);
+        QVERIFY(h.Sheets()->HasChanges());
+        QCOMPARE(Cell(h.Sheets()->WorksView()->Sheet(), row, base), 2222.0);
+
         int saves = 0;
         h.Desktop().Session().Options().beforeSection = [&saves](std::string_view table) {
             if (table == "企業情報")
                 ++saves;
         };
+        h.answers = {QMessageBox::Yes};
         h.DoubleClick(h.Node(QStringLiteral("46期 実データ")));
         h.Desktop().Session().Options().beforeSection = nullptr;
         QCOMPARE(saves, 1);
@@ -312,8 +324,16 @@ class DesktopTest : public QObject {
         QVERIFY(!h.Sheets()->HasChanges());
         QCOMPARE(h.Sheets()->CurrentTab(), int(W::Company));
         h.DoubleClick(h.Node(QStringLiteral("45期 実データ")));
+        QCOMPARE(h.questions.size(), std::size_t{2});  // nothing to ask about on 46期
         QCOMPARE(Cell(h.Sheets()->WorksView()->Sheet(), row, base), 2222.0);
-        QVERIFY(h.questions.empty());
+
+        h.Controller().ShowTab(W::Works);
+        TypeIntoCell(h.Sheets()->WorksView(), row, base, QStringLiteral("1111"));
+        h.answers = {QMessageBox::No};
+        h.DoubleClick(h.Node(QStringLiteral("46期 実データ")));
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第46期]  実データ"));
+        h.DoubleClick(h.Node(QStringLiteral("45期 実データ")));
+        QCOMPARE(Cell(h.Sheets()->WorksView()->Sheet(), row, base), 2222.0);
     }
 
     void aDatasetWithoutACompanyNameIsNotSavedAndTheUserIsTold() {
@@ -326,8 +346,10 @@ class DesktopTest : public QObject {
         h.Frame().Menus()->Action(FrameItem::FileSave)->trigger();
         QCOMPARE(h.prompter.shown.back().text, std::string("企業名を入力して下さい。"));
         QVERIFY(h.Sheets()->HasChanges());
-        // Nor does a switch go on: the edit would be lost.
+        // Nor does a switch go on when 保存 is chosen and the save fails: the edit would be lost.
+        h.answers = {QMessageBox::Yes};
         h.DoubleClick(h.Node(QStringLiteral("46期 実データ")));
+        QCOMPARE(h.questions.size(), std::size_t{1});
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第45期]  実データ"));
     }
 

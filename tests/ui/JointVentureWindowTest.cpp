@@ -15,9 +15,11 @@
 #include "app/FrameMenus.h"
 #include "app/JointVentureCommand.h"
 #include "app/ReportCommands.h"
+#include "app/StatusPanels.h"
 #include "support/TempFolder.h"
 #include "ui/JointVentureWindow.h"
 #include "ui/PreviewWindow.h"
+#include "ui/SubWindow.h"
 
 using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;
@@ -268,6 +270,25 @@ class JointVentureWindowTest : public QObject {
         QCOMPARE(TextAt(page, 43.0, 231.0), std::string("経常ＪＶ"));
         QCOMPARE(TextAt(page, 43.0, 226.0), std::string("山河建設第48期(実データ)"));
         QCOMPARE(TextAt(page, 43.0, 221.0), std::string("山河建設第47期(実データ)"));
+    }
+
+    // The list needs the sheets closed and the explorer hidden; closing it brings both back on the
+    // dataset that was shown, with the caption and the status bar naming it.
+    void ClosingTheListBringsTheSheetsBack() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        h.Open("借入金圧縮案");
+        const QString caption = h.Frame().windowTitle();
+        JointVentureWindow* w = OpenWindow(h);
+        QVERIFY(w);
+        QVERIFY(!h.Sheets());
+        QVERIFY(!h.Frame().Explorer()->isVisible());
+        dorvo::ui::CloseWindowOf(w);
+        QTRY_VERIFY(h.Sheets());
+        QVERIFY(h.Frame().Explorer()->isVisible());
+        QCOMPARE(h.Frame().windowTitle(), caption);
+        QCOMPARE(h.Frame().Status()->Text(4), QStringLiteral("シミュレーション(借入金圧縮案)"));
+        QCOMPARE(h.Desktop().Session().Current().selection.SymNo, std::int16_t(1));
     }
 };
 
