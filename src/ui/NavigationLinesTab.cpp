@@ -137,7 +137,9 @@ void NavigationLinesTab::AddColumn(QGridLayout* grid, int column, const QString&
         if (s.line) {
             auto* box = new StepBox(this);
             const NaviLine l = *s.line;
-            connect(box, &StepBox::Stepped, this, [this, l](int direction) { Step(l, direction); });
+            connect(box, &StepBox::Stepped, this, [this, l](int direction) { Change(l, direction * StepAmount()); });
+            box->AcceptTyping();
+            connect(box, &StepBox::TypedChange, this, [this, l](double change) { Change(l, change); });
             boxes_[l] = box;
             grid->addWidget(box, row, column + 1);
         } else {
@@ -178,11 +180,10 @@ void NavigationLinesTab::Show() {
     }
 }
 
-void NavigationLinesTab::Step(NaviLine line, int direction) {
+void NavigationLinesTab::Change(NaviLine line, double change) {
     if (!navigation_)
         return;
     const bool balancedBefore = navigation_->Balanced();
-    const double change = direction * StepAmount();
     if (!navigation_->StepStatement(line, change)) {
         QApplication::beep();
         if (!navigation_->Refusal().empty())

@@ -50,7 +50,8 @@ class NavigationLinesTab : public QWidget {
         std::optional<NaviLine> line;  // changeable
     };
     void AddColumn(QGridLayout* grid, int column, const QString& heading, const std::vector<Shown>& lines);
-    void Step(NaviLine line, int direction);
+    // A step of the arrows (the step chosen) or a typed amount (its difference from the one shown).
+    void Change(NaviLine line, double change);
     void PauseLines(int milliseconds);
     double StepAmount() const;
 

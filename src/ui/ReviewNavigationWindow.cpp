@@ -181,7 +181,10 @@ QWidget* ReviewNavigationWindow::BuildX1Tab() {
                                                 "基準決算の前々々期"};
     g->addWidget(new QLabel(QStringLiteral("完成工事高（千円）"), figures), 0, 0, 1, 2);
     worksBase_ = new StepBox(figures);
-    connect(worksBase_, &StepBox::Stepped, this, &ReviewNavigationWindow::StepWorks);
+    connect(worksBase_, &StepBox::Stepped, this,
+            [this](int direction) { ChangeWorks(direction * StepOf(worksStep_)); });
+    worksBase_->AcceptTyping();
+    connect(worksBase_, &StepBox::TypedChange, this, &ReviewNavigationWindow::ChangeWorks);
     for (int i = 0; i < 4; ++i) {
         g->addWidget(new QLabel(U(periods[static_cast<std::size_t>(i)]), figures), i + 1, 0);
         works_[static_cast<std::size_t>(i)] = Figure(figures);
@@ -288,7 +291,10 @@ QWidget* ReviewNavigationWindow::BuildX2Tab() {
             }
         }
     }
-    connect(equityBox_, &StepBox::Stepped, this, &ReviewNavigationWindow::StepEquity);
+    connect(equityBox_, &StepBox::Stepped, this,
+            [this](int direction) { ChangeEquity(direction * StepOf(equityStep_)); });
+    equityBox_->AcceptTyping();
+    connect(equityBox_, &StepBox::TypedChange, this, &ReviewNavigationWindow::ChangeEquity);
     connect(staffCountBox_, &StepBox::Stepped, this, &ReviewNavigationWindow::StepStaffCount);
     g->addWidget(new QLabel(QStringLiteral("自己資本額の増減単位（千円）"), figures), 6, 0);
     equityStep_ = StepChoice(figures, NavigationLinesTab::kDefaultStep);
@@ -489,9 +495,9 @@ void ReviewNavigationWindow::Refuse(const QString& reason) {
         emit Message(reason);
 }
 
-void ReviewNavigationWindow::StepWorks(int direction) {
+void ReviewNavigationWindow::ChangeWorks(double change) {
     // The core keeps the base amount within its range and posts the change to the statements.
-    navigation_->StepWorks(direction * StepOf(worksStep_));
+    navigation_->StepWorks(change);
     Rest(worksBase_);
     ShowAll();
 }
@@ -511,8 +517,7 @@ void ReviewNavigationWindow::StepStaff(Grade g, int direction) {
     ShowScores();
 }
 
-void ReviewNavigationWindow::StepEquity(int direction) {
-    const double change = direction * StepOf(equityStep_);
+void ReviewNavigationWindow::ChangeEquity(double change) {
     const bool raisedToZero = navigation_->EquityBase() + change < 0;
     if (!navigation_->StepEquity(change)) {
         Refuse(U(kEquityAboveLimit));

@@ -109,9 +109,10 @@ class ReviewNavigationWindow : public QWidget {
     void ShowScores();
     void ShowY();
     void ShowOptionLabels();
-    void StepWorks(int direction);
+    // A step of the arrows (the step chosen) or a typed amount (its difference from the one shown).
+    void ChangeWorks(double change);
     void StepStaff(Grade g, int direction);
-    void StepEquity(int direction);
+    void ChangeEquity(double change);
     void StepStaffCount(int direction);
     void PickAverage(double valueOku);
     void PickX2Target(int column, double points);

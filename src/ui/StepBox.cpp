@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <cstdlib>
 
+#include "base/LenientNumber.h"
+#include "ui/NumberKeys.h"
+
 namespace dorvo::ui {
 
 StepBox::StepBox(QWidget* parent) : QAbstractSpinBox(parent) {
@@ -12,8 +15,29 @@ StepBox::StepBox(QWidget* parent) : QAbstractSpinBox(parent) {
     setMinimumWidth(120);
 }
 
+void StepBox::AcceptTyping() {
+    lineEdit()->setReadOnly(false);
+    NumberKeys::Install(lineEdit(), true, false);
+    connect(lineEdit(), &QLineEdit::editingFinished, this, &StepBox::TakeTyped);
+}
+
 void StepBox::SetText(const QString& text) {
+    shown_ = text;
     lineEdit()->setText(text);
+}
+
+void StepBox::TakeTyped() {
+    const QString typed = lineEdit()->text();
+    if (typed == shown_)
+        return;
+    const auto number = [](const QString& text) {
+        return ParseLenient(QString(text).remove(u',').trimmed().toStdString());
+    };
+    // Whatever the owner makes of it, the box shows the owner's amount again.
+    const double change = number(typed) - number(shown_);
+    lineEdit()->setText(shown_);
+    if (change != 0)
+        emit TypedChange(change);
 }
 
 QString StepBox::Text() const {

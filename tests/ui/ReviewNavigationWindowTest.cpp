@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "DesktopHarness.h"
+#include "base/LenientNumber.h"
 #include "accounts/TaxSheet.h"
 #include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
@@ -355,6 +356,48 @@ class ReviewNavigationWindowTest : public QObject {
             QCOMPARE(c.box->Text(), shown);  // nothing moved
             QVERIFY(c.box->isEnabled());     // and nothing waits
         }
+    }
+
+    // The amount boxes take a typed amount as well as the arrows: the works base, a statement line
+    // and the equity move to what was typed, as a step of that size would move them; what the
+    // session refuses is refused the same way.
+    void typedAmountsMoveTheBoxesAsTheirStepsWould() {
+        auto& h = *harness_;
+        auto expected = Reference(h);
+        const int workType = expected->Selected();
+        const double typeBefore = FirstWorksBase(h, workType);
+        ReviewNavigationWindow* w = OpenNavigation(h);
+        QVERIFY(w);
+        const auto type = [](dorvo::ui::StepBox* box, const QString& text) {
+            QTRY_VERIFY(box->isEnabled());
+            QLineEdit* edit = box->findChild<QLineEdit*>();
+            QVERIFY(edit && !edit->isReadOnly());
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        type(w->WorksBox(), QString::number(typeBefore + 1234));
+        QCOMPARE(expected->StepWorks(1234), 1234.0);
+        QCOMPARE(w->WorksText(0), Whole(typeBefore + 1234));
+        QCOMPARE(w->ScoreText(NW::X1), Whole(expected->SelectedScore()->X1));
+
+        dorvo::ui::StepBox* receivables = w->LinesTab()->Line(NaviLine::受取勘定);
+        const double before = dorvo::ParseLenient(receivables->Text().remove(u',').toStdString());
+        type(receivables, QStringLiteral("%1").arg(before + 500, 0, 'f', 0));
+        QCOMPARE(receivables->Text(), Whole(before + 500));
+
+        const double equity = expected->EquityBase();
+        type(w->EquityBox(), QStringLiteral("%1").arg(equity - 2000, 0, 'f', 0));
+        QVERIFY(expected->StepEquity(-2000));
+        QCOMPARE(w->EquityBox()->Text(), Whole(expected->EquityBase()));
+        QCOMPARE(w->ScoreText(NW::X2), Whole(expected->Result().x2.X2));
+        h.Frame().Status()->ShowMessage(QString());
+        type(w->EquityBox(), QStringLiteral("9999999999"));
+        QCOMPARE(h.Frame().Status()->Text(1),
+                 QStringLiteral("自己資本額の上限（999,999,999千円）を超えるため変更できません。"));
+        QCOMPARE(w->EquityBox()->Text(), Whole(expected->EquityBase()));
     }
 
     void theStepSelectorsAreKeptInTheSettings() {
