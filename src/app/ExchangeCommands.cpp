@@ -169,7 +169,9 @@ void ExchangeCommands::SaveProposalWorkbook() {
     if (target.empty())
         return;
     exportFolder_ = target.parent_path();
-    if (const auto failed = WriteProposalWorkbook(target, ProposalCells(sheets->Result()))) {
+    const ProposalSheet sheet =
+        ProposalSheetOf(sheets->Result(), s_.session.Current().record.company, s_.tables.ProvisionalTables());
+    if (const auto failed = WriteProposalWorkbook(target, sheet)) {
         s_.prompter.Show({*failed, FailureTitle(kWorkbookTitle), NoticeIcon::Exclamation});
         return;
     }

@@ -97,6 +97,8 @@ void ReportCommands::Attach(ui::DataEntryWindow* sheets) {
             [this](int mode) { ShowGraph(static_cast<reports::YGraph>(mode)); });
     connect(page, &ui::ReviewResultPage::MitigationPreviewRequested, this,
             [this] { Preview(reports::kMitigationCode); });
+    connect(page, &ui::ReviewResultPage::ProposalPrintRequested, this,
+            [this] { Print(reports::kProposalCode); });
 }
 
 void ReportCommands::CloseWindows() {

@@ -49,7 +49,7 @@ class ReportCommands : public QObject {
     // The printer dialog; the choice is kept in the program's settings only.
     void SetUpPrinter();
     void ShowGraph(reports::YGraph graph);
-    // The result tab of newly opened sheets: its chart and mitigation buttons.
+    // The result tab of newly opened sheets: its chart, mitigation and proposal-print buttons.
     void Attach(ui::DataEntryWindow* sheets);
     // The preview and the graph show the dataset that is going: they close.
     void CloseWindows();

@@ -221,7 +221,8 @@ int WorkbookCommand(CliContext& ctx) {
     if (const int code = PrepareReview(sub, false, store, p); code != kOk)
         return code;
     const ReviewResult result = ComputeReviewResult(store, p.options, ReviewInputsOf(p.loaded.record));
-    if (const auto failed = WriteProposalWorkbook(out, ProposalCells(result))) {
+    if (const auto failed = WriteProposalWorkbook(
+            out, ProposalSheetOf(result, p.loaded.record.company, store.ProvisionalTables()))) {
         ctx.err << *failed << "\n";
         return kFailure;
     }

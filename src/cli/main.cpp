@@ -95,7 +95,7 @@ void Usage(std::ostream& out) {
            "  report NAME (--code C | --all) [--year N] [--sim N] [--options C,E,S] [--paper b4|a4|a3]\n"
            "         (--pdf OUT | --page-json)       a report as printed: 7 tax table, 8 journal slips, 9 analytic\n"
            "                                        statements, 10/11 diagnosis charts, 12 cash flow, 13 notice,\n"
-           "                                        17 mitigation list\n"
+           "                                        17 mitigation list, 22 review proposal\n"
            "  tax NAME [--year N] [--sim N]         the tax plan in force, computed, not written\n"
            "  tax set NAME FILE [--year N] [--sim N]       entries into the plan in force, saved\n"
            "  tax navigate NAME FILE [--year N] [--sim N]  the tax navigation against the plan in force\n"

@@ -1,5 +1,6 @@
 #pragma once
-// Texts of a company row: permit A stored in one column, and the review-period end date.
+// Texts of a company row: permit A stored in one column, the review-period end date, the fiscal
+// period and the dataset label as the printed headings show them.
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,11 @@ std::string JoinPermitA(const PermitA& permit);
 // "平成" + era year "00" + "年" + month ("月", one digit after a blank) + day ("日"); empty for a
 // row without a company name.
 std::string ReviewPeriodEndText(const CompanyInfoRow& row);
+
+// "事業年度  平成17 年 10 月 1 日  ～ 平成18 年 9 月 30 日 " (the days only with `withDays`).
+std::string PeriodText(const CompanyInfoRow& company, bool withDays);
+
+// The dataset's label, or "実データ" when it has none.
+std::string DatasetLabel(const std::string& label);
 
 }  // namespace dorvo

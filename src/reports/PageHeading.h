@@ -1,18 +1,14 @@
 #pragma once
-// The headings the reports share: the company, the fiscal period in 平成 years as stored and the
-// dataset label.
+// What the reports share around their content: the headings (the company, the fiscal period in
+// 平成 years as stored, the dataset label) and the footer line that says a page's scores come from
+// provisional score tables.
 #include <string>
 
+#include "dataset/CompanyText.h"
 #include "reports/Page.h"
 #include "storage/Records.h"
 
 namespace dorvo::reports {
-
-// "事業年度  平成17 年 10 月 1 日  ～ 平成18 年 9 月 30 日 " (the days only with `withDays`).
-std::string PeriodText(const CompanyInfoRow& company, bool withDays);
-
-// The dataset's label, or "実データ" when it has none.
-std::string DatasetLabel(const std::string& label);
 
 // The page heading of the statement reports: company and " 様", the period with days, the label;
 // `sizeOffset` is added to every size.
@@ -23,5 +19,13 @@ void DrawPageHeading(PageWriter& page, const CompanyInfoRow& company, const std:
 // " 様", the period without days, the label.
 void DrawListHeading(PageWriter& page, const std::string& title, const CompanyInfoRow& company,
                      const std::string& label);
+
+// The footer band is kept free of content on every page that shows a score: the line that says
+// provisional score tables are in use is drawn there, boxed, from the left margin and clear of the
+// dataset label at the right, so that it is printed whole and never read as a figure.
+inline constexpr double kFooterLineX = 93.0;  // the box's centre: 18 mm to 168 mm at most
+inline constexpr double kFooterLineY = 7.0;
+inline constexpr double kFooterLineWidth = 150.0;
+void DrawFooterLine(Page& page, const std::string& line);
 
 }  // namespace dorvo::reports

@@ -5,15 +5,26 @@
 #include "reports/DiagnosisCharts.h"
 #include "reports/JournalSlipsReport.h"
 #include "reports/MitigationReport.h"
+#include "reports/PageHeading.h"
 #include "reports/PeriodCheck.h"
+#include "reports/ProposalReport.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportTexts.h"
 #include "reports/ReviewNotice.h"
 #include "reports/TaxTable.h"
 #include "scoring/MitigationList.h"
+#include "scoring/ProposalGrid.h"
+#include "scoring/ProvisionalTables.h"
 #include "scoring/ReviewResult.h"
 
 namespace dorvo::reports {
+
+ReviewResult ReportReview(const ReportSource& source) {
+    // The review normalises the period lengths of its copy of the work-type rows.
+    PeriodRecord record = source.record;
+    return ComputeReviewResult(source.tables, source.options, ReviewInputsOf(record));
+}
+
 namespace {
 
 constexpr const char* kUnknownCode = "帳票コードが不正です。";
@@ -29,6 +40,21 @@ Page Notice13(const ReportSource& s, PeriodRecord& record) {
 Page Mitigation17(const ReportSource& s, PeriodRecord& record) {
     const auto results = MitigationList(s.tables, ReviewInputsOf(record));
     return BuildMitigationList({results, record.company, record.social, s.tables});
+}
+
+Page Proposal22(const ReportSource& s) {
+    const ProposalGrid grid = ProposalCells(ReportReview(s));
+    return BuildProposalPage({grid, s.record.company, s.record.datasetLabel});
+}
+
+// A report that prints scores says on every page, while provisional score tables are in use,
+// that they are (one line in the footer band the pages keep free).
+void MarkProvisional(const ReportInfo& info, const std::vector<std::string>& provisionalTables, Document& document) {
+    if (!info.printsScores)
+        return;
+    const std::string line = ProvisionalTablesLine(provisionalTables);
+    for (Page& page : document.pages)
+        DrawFooterLine(page, line);
 }
 
 constexpr int kTaxTableCode = 7;
@@ -55,29 +81,9 @@ std::optional<Page> TaxTable7(const ReportSource& s) {
                           simulationView ? &simulationView->inForce : nullptr, s.printed});
 }
 
-}  // namespace
-
-ReviewResult ReportReview(const ReportSource& source) {
-    // The review normalises the period lengths of its copy of the work-type rows.
-    PeriodRecord record = source.record;
-    return ComputeReviewResult(source.tables, source.options, ReviewInputsOf(record));
-}
-
-ReportOutcome BuildReport(int code, const ReportSource& source) {
+// The pages of a known, built report whose period dates are sound.
+ReportOutcome BuildPages(int code, const ReportInfo* info, const ReportSource& source) {
     ReportOutcome out;
-    const ReportInfo* info = FindReport(code);
-    if (!info) {
-        out.refused = Notice{kUnknownCode, kTitlePrintError, NoticeIcon::Information};
-        return out;
-    }
-    if (!info->built) {
-        out.refused = Notice{std::string(info->name) + ": " + kNotBuiltYet, kTitlePrintError, NoticeIcon::Information};
-        return out;
-    }
-    if (auto bad = CheckPeriodDates(source.record.company)) {
-        out.refused = bad;
-        return out;
-    }
     out.document.title = info->name;
     // The joint-venture notice is built from the joint-venture window's result, never from a dataset.
     if (IsJointVentureCode(code)) {
@@ -126,9 +132,36 @@ ReportOutcome BuildReport(int code, const ReportSource& source) {
         out.document.pages.push_back(BuildAnalyticStatementsPage(source.record));
         return out;
     }
+    if (code == kProposalCode) {
+        out.document.pages.push_back(Proposal22(source));
+        return out;
+    }
     // The review normalises the period lengths of its copy of the work-type rows.
     PeriodRecord record = source.record;
     out.document.pages.push_back(code == kNoticeCode ? Notice13(source, record) : Mitigation17(source, record));
+    return out;
+}
+
+}  // namespace
+
+ReportOutcome BuildReport(int code, const ReportSource& source) {
+    ReportOutcome out;
+    const ReportInfo* info = FindReport(code);
+    if (!info) {
+        out.refused = Notice{kUnknownCode, kTitlePrintError, NoticeIcon::Information};
+        return out;
+    }
+    if (!info->built) {
+        out.refused = Notice{std::string(info->name) + ": " + kNotBuiltYet, kTitlePrintError, NoticeIcon::Information};
+        return out;
+    }
+    if (auto bad = CheckPeriodDates(source.record.company)) {
+        out.refused = bad;
+        return out;
+    }
+    out = BuildPages(code, info, source);
+    if (!out.refused)
+        MarkProvisional(*info, source.tables.ProvisionalTables(), out.document);
     return out;
 }
 
@@ -148,6 +181,7 @@ ReportOutcome BuildJointVentureReport(int code, const JointVentureSource& source
     out.document.title = info->name;
     out.document.pages.push_back(
         BuildReviewNotice({source.result, company, social, income, balance, source.authorities, true}));
+    MarkProvisional(*info, source.provisionalTables, out.document);
     return out;
 }
 

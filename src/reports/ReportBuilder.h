@@ -38,7 +38,9 @@ struct ReportOutcome {
 };
 
 // One report. Refused: an unknown code, a report not built yet, the break-even page (printed from
-// the financial-analysis window), or a company whose fiscal period lacks a start or end date.
+// the financial-analysis window), or a company whose fiscal period lacks a start or end date. A
+// report that prints scores carries, on every page, the line that says when provisional score
+// tables are in use.
 ReportOutcome BuildReport(int code, const ReportSource& source);
 
 // The joint-venture notice (codes 20 and 21): the combined result of the chosen members, whose
@@ -49,6 +51,7 @@ struct JointVentureSource {
     const ReviewResult& result;
     const CompanyInfoRow* company = nullptr;
     const AuthorityNames& authorities;
+    std::vector<std::string> provisionalTables = {};  // of the score tables the result was computed with
 };
 ReportOutcome BuildJointVentureReport(int code, const JointVentureSource& source);
 
@@ -56,7 +59,8 @@ ReportOutcome BuildJointVentureReport(int code, const JointVentureSource& source
 // company whose fiscal period lacks a start or end date.
 ReportOutcome BuildBreakEvenReport(const BreakEvenPageInput& input);
 
-// The review result the notice prints (and the charts draw), with the options in force.
+// The review result the notice and the proposal print (and the charts draw), with the options in
+// force.
 ReviewResult ReportReview(const ReportSource& source);
 
 // 全表印刷: the built reports of the print-all set in their order, one page each.

@@ -1,5 +1,7 @@
 #include "reports/ReportCatalogue.h"
 
+#include "scoring/ProposalGrid.h"
+
 namespace dorvo::reports {
 
 const std::vector<ReportInfo>& ReportCatalogue() {
@@ -10,11 +12,12 @@ const std::vector<ReportInfo>& ReportCatalogue() {
         {10, "楓式診断(B/S)", "", true},
         {11, "楓式診断(P/L)", "", true},
         {12, "キャッシュ・フロー", "CFLOW", true},
-        {kNoticeCode, "経審結果", "KESIN", true},
-        {kMitigationCode, "激変緩和措置", "GEKI", true},
+        {kNoticeCode, "経審結果", "KESIN", true, true},
+        {kMitigationCode, "激変緩和措置", "GEKI", true, true},
         {19, "財務分析", "", true},
-        {kJointVenturePrintCode, "経審結果(JV)", "", true},
-        {kJointVentureCode, "経審結果(JV)", "", true},
+        {kJointVenturePrintCode, "経審結果(JV)", "", true, true},
+        {kJointVentureCode, "経審結果(JV)", "", true, true},
+        {kProposalCode, kProposalTitle, "", true, true},
     };
     return list;
 }

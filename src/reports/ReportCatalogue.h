@@ -12,6 +12,8 @@ struct ReportInfo {
     const char* name;
     const char* toolbarKey;  // the preview's button, or "" when it has none
     bool built;              // false: its data is not built yet, so its commands stay disabled
+    // It prints review scores: while a provisional score table is in use, every page says so.
+    bool printsScores = false;
 };
 
 // Every report code in code order.
@@ -27,5 +29,7 @@ inline constexpr int kMitigationCode = 17;
 // The joint-venture notice: 20 when printed, 21 in the preview of the joint-venture window.
 inline constexpr int kJointVenturePrintCode = 20;
 inline constexpr int kJointVentureCode = 21;
+// The review proposal (経審のご提案), printed from its page of the result tab.
+inline constexpr int kProposalCode = 22;
 
 }  // namespace dorvo::reports

@@ -22,7 +22,6 @@ inline constexpr const char* kFootnote3 =
 inline constexpr const char* kMinister = "国土交通大臣";
 inline constexpr const char* kHokkaido = "北海道";
 inline constexpr const char* kHokkaidoGovernor = "北海道知事";
-inline constexpr const char* kRealDataLabel = "実データ";
 
 // Masks of the report figures.
 inline constexpr const char* kAmountMask = "###,###,##0";

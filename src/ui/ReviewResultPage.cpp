@@ -11,6 +11,7 @@
 
 #include "scoring/BusinessCondition.h"
 #include "scoring/ProposalGrid.h"
+#include "scoring/ProvisionalTables.h"
 #include "scoring/ResultMarks.h"
 #include "scoring/ScoringTexts.h"
 #include "ui/SheetModel.h"
@@ -200,7 +201,14 @@ QWidget* ReviewResultPage::BuildProposal() {
     auto* workbook = new QPushButton(QStringLiteral("エクセル保存"), page);
     workbook->setObjectName(QStringLiteral("ComDExls"));
     connect(workbook, &QPushButton::clicked, this, &ReviewResultPage::WorkbookRequested);
-    layout->addWidget(workbook, 0, Qt::AlignLeft);
+    auto* print = new QPushButton(QStringLiteral("印刷"), page);
+    print->setObjectName(QStringLiteral("ComDExlsPrint"));
+    connect(print, &QPushButton::clicked, this, &ReviewResultPage::ProposalPrintRequested);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(workbook);
+    buttons->addWidget(print);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     layout->addStretch();
     return page;
 }
@@ -224,13 +232,8 @@ void ReviewResultPage::ShowResult(const ReviewResult& result,
     ShowW(result);
     ShowY(result);
     ShowProposal(result);
-    QStringList names;
-    for (const std::string& t : provisionalTables)
-        names << QString::fromStdString(t);
-    provisional_->setText(
-        QStringLiteral("暫定の評点テーブル（%1）で計算しています。この結果は正式な評点ではありません。")
-            .arg(names.join(QStringLiteral("、"))));
-    provisional_->setVisible(!names.isEmpty());
+    provisional_->setText(QString::fromStdString(ProvisionalTablesLine(provisionalTables)));
+    provisional_->setVisible(!provisionalTables.empty());
 }
 
 void ReviewResultPage::ShowWorkTypes(const ReviewResult& r) {
@@ -301,7 +304,7 @@ void ReviewResultPage::ShowProposal(const ReviewResult& r) {
             const ProposalCell& cell = cells[row][column];
             const int at = static_cast<int>(row), col = static_cast<int>(column);
             if (cell.number) {
-                Put(proposal_, at, col, *cell.number, 0);
+                Put(proposal_, at, col, *cell.number, cell.decimals);
             } else if (!cell.text.empty() || !(row == 1 && column > 0)) {
                 proposal_->SetValue(at, col, cell.text.empty() ? QVariant() : QVariant(QString::fromStdString(cell.text)));
             }

@@ -40,8 +40,9 @@ class ReviewResultPage : public QWidget {
     // A chart button: 1 the twelve indicators, 2 the four groups, 3 the contributions.
     void GraphRequested(int mode);
     void MitigationPreviewRequested();
-    // エクセル保存 on the proposal page.
+    // エクセル保存 and 印刷 on the proposal page.
     void WorkbookRequested();
+    void ProposalPrintRequested();
 
   private:
     QWidget* BuildOptions();

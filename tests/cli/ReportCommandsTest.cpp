@@ -7,6 +7,7 @@
 #include "support/RunProcess.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
+#include "support/ZipEntry.h"
 
 namespace dorvo {
 namespace {
@@ -61,6 +62,50 @@ TEST_F(ReportCommandsTest, TheTaxTableOfASimulationShowsItsDifferenceFromTheReal
     EXPECT_EQ(TextAt(page, 0, 199.0, middle(18)), "15,710");
     EXPECT_EQ(TextAt(page, 0, 172.0, middle(18)), "576");
     EXPECT_EQ(TextAt(page, 0, 172.0, middle(22)), "") << "no difference on a rate row";
+}
+
+// Every text of a page-json document, one a line.
+std::string AllTexts(const Json& doc) {
+    std::string texts;
+    for (const auto& page : doc["pages"]) {
+        for (const auto& item : page["items"]) {
+            if (item["type"] == "text")
+                texts += item["text"].get<std::string>() + "\n";
+        }
+    }
+    return texts;
+}
+
+// The delivered score tables include provisional ones: the notice, the mitigation list (as
+// page-json and PDF) and the proposal workbook say so; once official tables are imported, none
+// of them does.
+TEST_F(ReportCommandsTest, WhileAScoreTableIsProvisionalThePrintedScoresAndTheWorkbookSaySo) {
+    for (const bool provisional : {true, false}) {
+        if (!provisional) {
+            ASSERT_EQ(Cli({"tables", "import", DORVO_SCORING_TABLES}).exitCode, 0);
+        }
+        const std::string tag = provisional ? "delivered tables" : "imported tables";
+        for (const std::string code : {"13", "17"}) {
+            const auto page = Cli({"report", "山河建設", "--code", code, "--page-json"});
+            ASSERT_EQ(page.exitCode, 0) << page.err;
+            const std::string texts = AllTexts(Json::parse(page.out));
+            EXPECT_EQ(texts.find("暫定の評点テーブル（") != std::string::npos, provisional) << code << " " << tag;
+#ifdef DORVO_HAS_RENDER
+            const auto pdf = home_ / (code + tag + ".pdf");
+            ASSERT_EQ(Cli({"report", "山河建設", "--code", code, "--pdf", pdf.string()}).exitCode, 0);
+            // poppler-utils, which the build machine has for looking at pages.
+            const auto text = test::RunProcess("/usr/bin/pdftotext", {pdf.string(), "-"});
+            ASSERT_EQ(text.exitCode, 0) << text.err;
+            EXPECT_EQ(text.out.find("暫定") != std::string::npos, provisional) << code << " " << tag;
+#endif
+        }
+        const auto book = home_ / (tag + ".xlsx");
+        ASSERT_EQ(Cli({"workbook", "山河建設", "--out", book.string()}).exitCode, 0);
+        const auto strings = test::ZipEntry(book, "xl/sharedStrings.xml");
+        ASSERT_TRUE(strings) << tag;
+        EXPECT_EQ(strings->find("暫定") != std::string::npos, provisional) << tag;
+        EXPECT_NE(strings->find("株式会社 山河建設"), std::string::npos) << tag;
+    }
 }
 
 TEST_F(ReportCommandsTest, RefusalsWriteNothing) {

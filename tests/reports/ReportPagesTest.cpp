@@ -11,6 +11,7 @@
 #include "reports/JournalSlipsReport.h"
 #include "journal/Slip.h"
 #include "reports/LicenceLine.h"
+#include "reports/ReportCatalogue.h"
 #include "reports/ReportBuilder.h"
 #include "scoring/MitigationList.h"
 #include "scoring/ReviewResult.h"
@@ -248,6 +249,88 @@ TEST_F(ReportPagesTest, TheMitigationListMarksEveryTiedBestP) {
     }
     EXPECT_GT(marked, 6) << "the sample has ties for the best P";
     EXPECT_TRUE(Texts(page, "その他").empty());
+}
+
+// The lowest point of a text, its lines taken 1.2 times their size high (1 pt = 0.3528 mm).
+double TextBottom(const TextItem& t) {
+    const auto lines = static_cast<double>(std::count(t.text.begin(), t.text.end(), '\n') + 1);
+    const double height = t.size * 0.3528 * 1.2 * lines;
+    if (t.anchor == Anchor::Vertical)
+        return t.y - t.size * 0.3528 * 1.2 * static_cast<double>(t.text.size()) / 3;  // 3 bytes a character
+    return t.anchor == Anchor::TopLeft || t.anchor == Anchor::Spread ? t.y - height : t.y - height / 2;
+}
+
+// A copy of the reference database in which every score table is official but `provisional`
+// (none when empty), loaded into `store`.
+void LoadTables(const std::filesystem::path& folder, const std::string& provisional, Class経審Tables_Serach& store) {
+    const auto reference = folder / (provisional + "reference.qzd");
+    test::CopyReference(reference);
+    test::Execute(reference, "UPDATE reference_status SET status = 'exact'");
+    if (!provisional.empty())
+        test::Execute(reference, "UPDATE reference_status SET status = 'placeholder' WHERE table_name = '" + provisional + "'");
+    store.DataBaseName(reference);
+    ASSERT_EQ(store.ClsInitalize(), 0);
+}
+
+// The notice, the mitigation list, the proposal and the joint-venture notice say on every page,
+// boxed in the footer band below everything else, that a score table is provisional while one
+// is; the pages without scores never do.
+TEST_F(ReportPagesTest, PagesWithScoresSayWhenAScoreTableIsProvisional) {
+    const std::string line = "暫定の評点テーブル（Z）で計算しています。この結果は正式な評点ではありません。";
+    struct Case {
+        int code;
+        bool scores;
+    };
+    const Case cases[] = {{13, true}, {17, true}, {kProposalCode, true}, {9, false}, {kDiagnosisBalanceCode, false}};
+    for (const std::string provisional : {"Z", ""}) {
+        Class経審Tables_Serach store;
+        LoadTables(tmp_.Path(), provisional, store);
+        ASSERT_EQ(store.ProvisionalTables(), provisional.empty() ? std::vector<std::string>{} : std::vector<std::string>{"Z"});
+        std::vector<std::pair<int, Page>> pages;
+        for (const Case& c : cases) {
+            const auto out = BuildReport(c.code, {loaded_.record, store, {}, authorities_});
+            ASSERT_FALSE(out.refused) << c.code;
+            ASSERT_EQ(out.document.pages.size(), 1u) << c.code;
+            pages.emplace_back(c.scores ? c.code : 0, out.document.pages[0]);
+        }
+        const ReviewResult jv = Review({});
+        const auto notice = BuildJointVentureReport(21, {jv, nullptr, authorities_, store.ProvisionalTables()});
+        pages.emplace_back(21, notice.document.pages.at(0));
+        for (const auto& [code, page] : pages) {
+            const bool said = code != 0 && !provisional.empty();
+            int mentions = 0;
+            for (const auto& item : page.items) {
+                if (const auto* t = std::get_if<TextItem>(&item); t && t->text.find("暫定") != std::string::npos)
+                    ++mentions;
+            }
+            EXPECT_EQ(mentions, said ? 1 : 0) << code << " " << provisional;
+            if (!said)
+                continue;
+            const TextItem* stamp = nullptr;
+            for (const auto& item : page.items) {
+                if (const auto* t = std::get_if<TextItem>(&item); t && t->text == line)
+                    stamp = t;
+            }
+            ASSERT_TRUE(stamp) << code;
+            // Centred on 93 mm at 7 mm, fitted within 150 mm (18 to 168 mm), boxed.
+            EXPECT_EQ(stamp->x, 93.0);
+            EXPECT_EQ(stamp->y, 7.0);
+            EXPECT_EQ(stamp->anchor, Anchor::Centre);
+            EXPECT_EQ(stamp->fitWidth, 150.0);
+            EXPECT_NE(stamp->box, 0);
+            // Nothing else reaches into the band below 12 mm.
+            for (const auto& item : page.items) {
+                double low = 1e9;
+                if (const auto* t = std::get_if<TextItem>(&item); t && t != stamp)
+                    low = TextBottom(*t);
+                if (const auto* l = std::get_if<LineItem>(&item))
+                    low = std::min(l->y1, l->y2);
+                if (const auto* r = std::get_if<RectItem>(&item))
+                    low = r->y;
+                EXPECT_GE(low, 12.0) << code;
+            }
+        }
+    }
 }
 
 TEST_F(ReportPagesTest, TheTaxTableShowsTheRealDatasComputationsWorkedByHand) {

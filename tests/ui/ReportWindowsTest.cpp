@@ -17,6 +17,7 @@
 #include "app/FrameMenus.h"
 #include "app/ReportCommands.h"
 #include "app/StatusPanels.h"
+#include "support/RunProcess.h"
 #include "support/TempFolder.h"
 #include "ui/DataEntryWindow.h"
 #include "ui/GraphWindow.h"
@@ -280,6 +281,35 @@ class ReportWindowsTest : public QObject {
         QTest::mouseClick(mitigation, Qt::LeftButton);
         QVERIFY(Reports(h).PreviewShown());
         QCOMPARE(Reports(h).PreviewShown()->Code(), 17);
+    }
+
+    // The delivered tables include provisional ones: the preview of the notice carries the red
+    // line of the result tab in the same words, and the proposal page's 印刷 prints its page, the
+    // shares with their decimals, with that line too.
+    void theProposalPrintsAndThePrintedScoresSayWhatTheResultTabSays() {
+        auto& h = *harness_;
+        h.Open("48期 実データ");  // 土木一式: 305.9 + 84.4 + 158.2 + 202.2 + 126.45 = 877.15
+        h.Controller().ShowTab(dorvo::ui::DataEntryWindow::Review);
+        dorvo::ui::ReviewResultPage* page = h.Sheets()->ReviewPage();
+        const std::string line = page->ProvisionalNotice()->text().toStdString();
+        QVERIFY(line.find("暫定") != std::string::npos);
+        Trigger(h, FrameItem::PreviewReview);
+        QVERIFY(HasText(Reports(h).PreviewShown()->Canvas()->Page(), line));
+
+        dorvo::test::TempFolder out;
+        PrintInto(h, out.Path() / "proposal.pdf", QPageSize::A4);
+        auto* print = page->findChild<QPushButton*>(QStringLiteral("ComDExlsPrint"));
+        QVERIFY(print);
+        QCOMPARE(print->text(), QStringLiteral("印刷"));
+        h.prompter.shown.clear();
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(h.prompter.shown.empty());
+        QCOMPARE(PdfPages(out.Path() / "proposal.pdf"), 1);
+        QCOMPARE(h.Frame().Status()->Text(1), QStringLiteral("印刷の終了"));
+        const auto text = dorvo::test::RunProcess("/usr/bin/pdftotext", {(out.Path() / "proposal.pdf").string(), "-"});
+        QCOMPARE(text.exitCode, 0);
+        for (const char* words : {"経審のご提案", "877.15", "暫定の評点テーブル"})
+            QVERIFY2(text.out.find(words) != std::string::npos, words);
     }
 
   private:
