@@ -192,7 +192,7 @@ double NoteTable(PageWriter& p, const RateTable& t, double y) {
 void Notes(PageWriter& p) {
     double y = 226;
     for (const char* line : {"[法人課税の概算実効税額表の留意事項]", "（１）対象企業", "①中小企業～資本金１億円以下の普通法人",
-                             "（２）税額", "①年間税額（千円未満四捨五入）です", "②法人税、事業税、住民税(均等割りは含みません）",
+                             "（２）税額", "①年間税額（千円未満切捨て）です", "②法人税、事業税、住民税(均等割りは含みません）",
                              "（３）税率"}) {
         p.Text(line, 212, y, kSize);
         y -= 5;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "accounts/TaxDrivers.h"
 #include "base/NumberMask.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
@@ -42,7 +43,7 @@ struct FixedLabel {
 };
 constexpr FixedLabel kLabels[] = {
     {P::ProfitRow, "税引前当期利益"},
-    {P::EntertainmentRow, "交際費"},
+    {P::EntertainmentRow, kEntertainmentItemLabel},  // the non-deductible part, as the print names it
     {P::TaxableRow, "課税所得"},
     {P::FirstBurdenRow, "法人税"},
     {P::FirstBurdenRow + 1, "法人事業税"},

@@ -360,6 +360,21 @@ TEST_F(ReportPagesTest, TheTaxTableShowsTheRealDatasComputationsWorkedByHand) {
     EXPECT_EQ(TextAt(page, 20, middle(2)), "交際費の不算入額");
 }
 
+// 法人住民税 of 48期: 15,134 × 20.7 % = 3,132.738, printed 3,132 (row 20); the note says the
+// taxes are cut to whole thousands, as they are.
+TEST_F(ReportPagesTest, TheTaxNoteSaysTheTaxesAreCutToWholeThousands) {
+    ReportSource source{loaded_.record, store_, {}, authorities_};
+    source.selection = &loaded_.selection;
+    const Page page = BuildReport(7, source).document.pages.at(0);
+    EXPECT_EQ(TextAt(page, 118, 217 - 4.5 * 19 - 2.25), "3,132");
+    EXPECT_EQ(Texts(page, "①年間税額（千円未満切捨て）です").size(), 1u);
+    for (const auto& item : page.items) {
+        if (const auto* t = std::get_if<TextItem>(&item)) {
+            EXPECT_EQ(t->text.find("四捨五入"), std::string::npos) << t->text;
+        }
+    }
+}
+
 TEST(AnalyticStatementsDates, DaysBeforeAndThePreviousPeriodsRange) {
     struct Case {
         EraDate date, before;

@@ -72,6 +72,17 @@ QStringList Finals(const P* page, P::Column column) {
 class TaxSheetTest : public QObject {
     Q_OBJECT
   private slots:
+    // The 480 of 48期 (2,400 × 0.2) is the part of 交際費 that is not deductible: the tab names it
+    // so, in the words of the printed tax table.
+    void theEntertainmentLineIsItsNonDeductiblePart() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        h.Open("48期 実データ");
+        SheetModel* m = EnterTaxTab(h)->Computation();
+        QCOMPARE(m->Value(P::EntertainmentRow, P::LabelColumn).toString(), QStringLiteral("交際費の不算入額"));
+        QCOMPARE(m->Number(P::EntertainmentRow, P::AutomaticColumn), 480.0);
+    }
+
     // A deduction of 10,000 under a label of the user's own on a simulation with the tax link
     // off: taxable 42,580; corporation tax 1,760 + 34,580 × 0.3 = 12,134; enterprise tax (492 +
     // 34,580 × 0.096) × 1.05 = 4,002.264 → 4,002; inhabitant tax 12,134 × 0.207 = 2,511.738 →
