@@ -6,12 +6,12 @@
 #include "base/NumberMask.h"
 #include "journal/Slip.h"
 #include "reports/PageHeading.h"
+#include "reports/ReportTexts.h"
 
 namespace dorvo::reports {
 namespace {
 
 constexpr const char* kTitle = "仕訳伝票一覧";
-constexpr const char* kAmountMask = "###,###,##0";
 constexpr int kRowsPerPage = 24;
 constexpr int kTitleBytes = 26;
 constexpr double kRowHeight = 8;
@@ -101,6 +101,8 @@ double DrawSlip(PageWriter& p, double top, int number, const Slip& slip) {
     }
     const double totalRow = middle(bodyRows);
     p.Left("合      計", e[1] + 1, totalRow, kTextSize);
+    // Only an approved slip is in the statements: each says which it is.
+    p.Right(slip.approved ? kSlipApproved : kSlipDraft, e[2] - 1, totalRow, kTextSize);
     p.Right(FormatMask(totals.debit, kAmountMask), e[4] - 1, totalRow, kTextSize);
     p.Right(FormatMask(totals.credit, kAmountMask), e[7] - 1, totalRow, kTextSize);
     DrawBlock(p, top, bodyRows + 1);

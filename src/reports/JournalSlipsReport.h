@@ -1,7 +1,7 @@
 #pragma once
 // The list of a simulation's journal slips (仕訳伝票一覧): one block of rows per slip with its
-// number, its title wrapped at 26 bytes, its lines and their totals, as many pages as it takes; a
-// slip is never split across pages.
+// number, its title wrapped at 26 bytes, its lines and their totals with its state (承認済 or
+// 未承認), as many pages as it takes; a slip is never split across pages.
 #include <string>
 #include <vector>
 

@@ -22,6 +22,9 @@ inline constexpr const char* kFootnote3 =
 inline constexpr const char* kMinister = "国土交通大臣";
 inline constexpr const char* kHokkaido = "北海道";
 inline constexpr const char* kHokkaidoGovernor = "北海道知事";
+// The state of a journal slip in the list of slips.
+inline constexpr const char* kSlipApproved = "【承認済】";
+inline constexpr const char* kSlipDraft = "【未承認】";
 
 // Masks of the report figures.
 inline constexpr const char* kAmountMask = "###,###,##0";

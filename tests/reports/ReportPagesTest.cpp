@@ -598,6 +598,27 @@ TEST(JournalSlipPages, ASlipNeverSplitsAndEveryPageShowsTheTotal) {
     EXPECT_TRUE(BuildJournalSlipPages(PeriodRecord{}).empty());
 }
 
+// Two slips of two lines: the first's total row has its middle at 204 mm, the second opens 1 mm
+// below the first's bottom (224 − 3 × 8 − 1 = 199 mm), its total row at 199 − 2 × 8 − 4 = 179 mm;
+// the state stands at the right of the title column (97.5 − 1 mm).
+TEST(JournalSlipPages, EverySlipSaysWhetherItIsApproved) {
+    PeriodRecord record;
+    record.company.会社名 = "テスト建設";
+    Slip slip;
+    slip.title = "借入金返済";
+    slip.lines = {SlipLine("短期借入金", 100, "現金預金", 100), SlipLine("支払利息割引料", 5, "現金預金", 5)};
+    slip.approved = true;
+    record.journal.push_back(VoucherOf(slip));
+    slip.approved = false;
+    record.journal.push_back(VoucherOf(slip));
+    const std::vector<Page> pages = BuildJournalSlipPages(record);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(TextAt(pages[0], 33.5, 204), "合      計");
+    EXPECT_EQ(TextAt(pages[0], 96.5, 204), "【承認済】");
+    EXPECT_EQ(TextAt(pages[0], 33.5, 179), "合      計");
+    EXPECT_EQ(TextAt(pages[0], 96.5, 179), "【未承認】");
+}
+
 // Sales 300,000 thousand yen (3 億円): 3 × 1.5 ÷ 8 = 0.5625, rounded half up to a multiple of 0.1:
 // step 0.6, axis 4.8 億円, 187 ÷ 4.8 = 38.958… mm per 億円. Fixed costs 60,000 (0.6 億円), 60 %
 // variable: break-even 60,000 ÷ 0.4 = 150,000 (1.5 億円).
