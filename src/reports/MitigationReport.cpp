@@ -81,8 +81,9 @@ void WorkTypeRows(PageWriter& p, const std::vector<ReviewResult>& results) {
         p.Left(labels[static_cast<std::size_t>(i)], kLeft + 1, y, kSize);
         for (int g = 0; g < kGroups && g < static_cast<int>(results.size()); ++g) {
             const X2Figures& x2 = results[static_cast<std::size_t>(g)].x2;
-            const double v = i == 0 ? x2.equity : i == 1 ? x2.staff : x2.X2;
-            p.Centred(Score(v), GroupLeft(g) + kGroup / 2, y, kSize);
+            // The equity is an amount in thousands of yen, grouped as every amount is printed.
+            const std::string v = i == 0 ? FormatMask(x2.equity, kAmountMask) : Score(i == 1 ? x2.staff : x2.X2);
+            p.Centred(v, GroupLeft(g) + kGroup / 2, y, kSize);
         }
     }
 }

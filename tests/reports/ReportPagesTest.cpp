@@ -251,6 +251,17 @@ TEST_F(ReportPagesTest, TheMitigationListMarksEveryTiedBestP) {
     EXPECT_TRUE(Texts(page, "その他").empty());
 }
 
+// The equity row under the work types (31 rows of 4 mm from 209 mm: its middle at 85 mm), each
+// combination centred on its group of 36 mm from 52.5 mm: 177,339 on the base date (182,339 −
+// 3,000 − 2,000), 174,796 for the two-period average ((177,339 + 172,252) ÷ 2 = 174,795.5, half
+// away from zero); amounts grouped as everywhere else.
+TEST_F(ReportPagesTest, TheMitigationListPrintsTheEquityGrouped) {
+    const Page page = Build(17).document.pages.at(0);
+    EXPECT_EQ(TextAt(page, 22.5 + 1, 85), "自己資本額");
+    for (int g = 0; g < 8; ++g)
+        EXPECT_EQ(TextAt(page, 70.5 + 36.0 * g, 85), g % 2 == 0 ? "177,339" : "174,796") << "combination " << g + 1;
+}
+
 // The lowest point of a text, its lines taken 1.2 times their size high (1 pt = 0.3528 mm).
 double TextBottom(const TextItem& t) {
     const auto lines = static_cast<double>(std::count(t.text.begin(), t.text.end(), '\n') + 1);
