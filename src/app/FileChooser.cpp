@@ -2,16 +2,23 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QSplitter>
 #include <QStandardPaths>
 
 namespace dorvo::app {
 
 FileChooser DialogFileChooser(QWidget* parent) {
     return [parent](const FileQuestion& q) -> std::filesystem::path {
-        const QString start = QString::fromStdString(q.start.string());
-        const QString chosen = q.save ? QFileDialog::getSaveFileName(parent, q.title, start, q.filters)
-                                      : QFileDialog::getOpenFileName(parent, q.title, start, q.filters);
-        return chosen.isEmpty() ? std::filesystem::path() : std::filesystem::path(chosen.toStdString());
+        QFileDialog dialog(parent, q.title, QString::fromStdString(q.start.string()), q.filters);
+        dialog.setAcceptMode(q.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(q.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // Room for the Japanese captions of the places and of the file list's columns.
+        dialog.resize(900, 560);
+        if (auto* places = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+            places->setSizes({180, 720});
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().front().toStdString();
     };
 }
 
