@@ -36,21 +36,32 @@ void Title(PageWriter& p, const char* title) { p.Centred(title, 181.5, 217, 18, 
 
 double IndicatorAngle(int k) { return (2 * k - 1) * kPi / 12; }  // k from 1
 
-// Circles, axes, spokes and labels of the twelve-indicator radar.
-void RadarFrame(PageWriter& p, double cx, double cy) {
-    for (const double r : {70.0, 60.0, 50.0}) p.Circle(cx, cy, r);
-    p.Line(cx - 80, cy, cx + 80, cy);
-    p.Line(cx, cy - 80, cx, cy + 80);
+// Circles, axes, spokes and labels of the twelve-indicator radar; `scale` enlarges all of it.
+void RadarFrame(PageWriter& p, double cx, double cy, double scale = 1) {
+    for (const double r : {70.0, 60.0, 50.0}) p.Circle(cx, cy, r * scale);
+    p.Line(cx - 80 * scale, cy, cx + 80 * scale, cy);
+    p.Line(cx, cy - 80 * scale, cx, cy + 80 * scale);
     for (int i = 1; i <= 12; ++i) {
-        const auto [x, y] = Polar(cx, cy, 60, i * kPi / 6);
+        const auto [x, y] = Polar(cx, cy, 60 * scale, i * kPi / 6);
         p.Line(cx, cy, x, y);
     }
     for (int k = 1; k <= 12; ++k) {
-        const auto [gx, gy] = Polar(cx, cy, 68, IndicatorAngle(k));
-        p.Centred(CharacterAt(kGroupNames[static_cast<std::size_t>((k - 1) / 3)], (k - 1) % 3), gx, gy, 11);
-        const auto [nx, ny] = Polar(cx, cy, 58, IndicatorAngle(k));
-        p.Centred("X" + std::to_string(k), nx, ny, 11);
+        const auto [gx, gy] = Polar(cx, cy, 68 * scale, IndicatorAngle(k));
+        p.Centred(CharacterAt(kGroupNames[static_cast<std::size_t>((k - 1) / 3)], (k - 1) % 3), gx, gy, 11 * scale);
+        const auto [nx, ny] = Polar(cx, cy, 58 * scale, IndicatorAngle(k));
+        p.Centred("X" + std::to_string(k), nx, ny, 11 * scale);
     }
+}
+
+// The indicators joined in order and closed, each at its clamped share of the 50-mm circle.
+void IndicatorPolygon(PageWriter& p, const ReviewResult& r, double cx, double cy, double scale = 1) {
+    std::vector<std::pair<double, double>> points;
+    for (int k = 1; k <= 12; ++k) {
+        const auto& f = r.y.indicators[static_cast<std::size_t>(k - 1)];
+        const double clamped = std::clamp(Normalised(f.value, f.worst, f.best), 0.0, 1.0);
+        points.push_back(Polar(cx, cy, clamped * 50 * scale, IndicatorAngle(k)));
+    }
+    p.Polyline(points, true, 0.3 * scale, true);
 }
 
 void ScaleLine(PageWriter& p, double y, const std::string& left, const std::string& middle, const std::string& right) {
@@ -65,13 +76,7 @@ void IndicatorChart(PageWriter& p, const ReviewResult& r, bool printed) {
     Title(p, "経営状況分析(Y点12指標)");
     constexpr double cx = 90.75, cy = 128.5;
     RadarFrame(p, cx, cy);
-    std::vector<std::pair<double, double>> points;
-    for (int k = 1; k <= 12; ++k) {
-        const auto& f = r.y.indicators[static_cast<std::size_t>(k - 1)];
-        const double clamped = std::clamp(Normalised(f.value, f.worst, f.best), 0.0, 1.0);
-        points.push_back(Polar(cx, cy, clamped * 50, IndicatorAngle(k)));
-    }
-    p.Polyline(points, true, 0.3, true);
+    IndicatorPolygon(p, r, cx, cy);
     p.Centred("項　　　目", 201.5, 199, 11);
     p.Centred("比　　　率", 281.5, 199, 11);
     for (int k = 0; k < 12; ++k) {
@@ -186,6 +191,15 @@ double ContributionScale(double spread) {
     const double b = std::round(std::log10(spread));
     const double unit = std::pow(10.0, b);
     return (std::floor(spread / unit) + 1) * unit;
+}
+
+Page BuildIndicatorRadar(const ReviewResult& result) {
+    Page page;
+    PageWriter p(page);
+    constexpr double kScale = 1.6;  // the axes, 80 mm each way on the chart, reach 128 mm
+    RadarFrame(p, kDesignWidth / 2, kDesignHeight / 2, kScale);
+    IndicatorPolygon(p, result, kDesignWidth / 2, kDesignHeight / 2, kScale);
+    return page;
 }
 
 Page BuildYGraph(YGraph graph, const ReviewResult& result, bool printed) {

@@ -17,6 +17,10 @@ enum class YGraph {
 // The chart page; `printed` adds the figures written on the bars of a printed chart.
 Page BuildYGraph(YGraph graph, const ReviewResult& result, bool printed);
 
+// The twelve-indicator radar alone, centred on the page and enlarged 1.6 times so that it fills the
+// page's height: the chart of the review navigation, which has little room.
+Page BuildIndicatorRadar(const ReviewResult& result);
+
 // (value − worst) ÷ (best − worst): 0 at the worst bound, 1 at the best.
 double Normalised(double value, double worst, double best);
 

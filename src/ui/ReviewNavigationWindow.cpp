@@ -86,6 +86,10 @@ ReviewNavigationWindow::ReviewNavigationWindow(Class経審Tables_Serach& tables,
     tabs_->addTab(social_, QStringLiteral("社会性 W"));
     lines_ = new NavigationLinesTab(this);
     yChart_ = new PageCanvas(lines_);
+    // The radar has only the room below the balance sheet: it is drawn alone, as large as the
+    // page, at least 300 pixels high, and its labels at least 10 pixels high.
+    yChart_->setMinimumHeight(300);
+    yChart_->SetMinimumFontPixels(10);
     lines_->SetChart(yChart_);
     tabs_->addTab(lines_, QStringLiteral("経営状況 Y"));
     layout->addWidget(tabs_, 1);
@@ -470,7 +474,7 @@ void ReviewNavigationWindow::ShowX2() {
 }
 
 void ReviewNavigationWindow::ShowY() {
-    yPage_ = reports::BuildYGraph(reports::YGraph::Indicators, navigation_->Result(), false);
+    yPage_ = reports::BuildIndicatorRadar(navigation_->Result());
     yChart_->SetPage(&yPage_);
 }
 

@@ -1,8 +1,10 @@
 #include "ui/ScoreChart.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 
 namespace dorvo::ui {
 
@@ -20,6 +22,13 @@ const QColor kGridColor{225, 225, 225};
 QString Number(double v) {
     return QString::number(v, 'g', 10);
 }
+
+QFont ChartFont(int points) {
+    return QFont(QStringLiteral("IPAPGothic"), points);
+}
+
+constexpr int kTextPoints = 9, kLabelPoints = 7;
+constexpr double kLabelGap = 4;  // pixels between two labels of the x axis
 
 }  // namespace
 
@@ -140,6 +149,25 @@ QPointF ScoreChart::MarkerPosition() const {
     return {XOf(current_), YOf(PointsAt(current_))};
 }
 
+std::vector<ScoreChart::AxisLabel> ScoreChart::AxisLabels() const {
+    std::vector<AxisLabel> out;
+    if (last_ < first_)
+        return out;
+    const QFontMetricsF metrics(ChartFont(kLabelPoints), this);
+    const double top = PlotArea().bottom() + 3;
+    double clearFrom = -std::numeric_limits<double>::infinity();
+    for (int i = last_; i >= first_; --i) {
+        const double value = rows_[static_cast<std::size_t>(i)].low;
+        const double width = metrics.horizontalAdvance(Number(value));
+        const QRectF rect(XOf(value) - width / 2, top, width, metrics.height());
+        if (rect.left() < clearFrom)
+            continue;
+        out.push_back({value, rect});
+        clearFrom = rect.right() + kLabelGap;
+    }
+    return out;
+}
+
 void ScoreChart::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     if (event->button() != Qt::LeftButton || last_ < first_ || !PlotArea().contains(at)) {
@@ -166,14 +194,12 @@ void ScoreChart::DrawAxes(QPainter& painter, const QRectF& area) const {
 void ScoreChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("IPAPGothic"), 9);
-    painter.setFont(font);
+    painter.setFont(ChartFont(kTextPoints));
     const QRectF area = PlotArea();
     DrawAxes(painter, area);
     if (last_ < first_)
         return;
-    font.setPointSize(7);
-    painter.setFont(font);
+    painter.setFont(ChartFont(kLabelPoints));
     // One step per bracket, its bounds on the x axis and its points on the y axis.
     QPolygonF steps;
     for (int i = last_; i >= first_; --i) {
@@ -183,10 +209,11 @@ void ScoreChart::paintEvent(QPaintEvent*) {
         painter.setPen(kGridColor);
         painter.drawLine(QPointF(XOf(b.low), area.top()), QPointF(XOf(b.low), area.bottom()));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(XOf(b.low) - 30, area.bottom() + 3, 60, 14), Qt::AlignCenter, Number(b.low));
         painter.drawText(QRectF(0, y - 7, kLeft - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
                          Number(b.points));
     }
+    for (const AxisLabel& label : AxisLabels())
+        painter.drawText(label.rect, Qt::AlignCenter, Number(label.value));
     painter.setPen(QPen(kStepColor, 2));
     painter.drawPolyline(steps);
     const QPointF marker = MarkerPosition();

@@ -45,6 +45,13 @@ class ScoreChart : public QWidget {
     // value (the nearest shown bracket outside the window).
     double ValueAt(double x) const;
     double PointsAt(double value) const;
+    // The bracket bounds written under the x axis, left to right, each where its label stands: a
+    // bound whose label would run into the one before it goes without (its grid line stays).
+    struct AxisLabel {
+        double value;
+        QRectF rect;
+    };
+    std::vector<AxisLabel> AxisLabels() const;
 
     QSize sizeHint() const override { return {520, 360}; }
     QSize minimumSizeHint() const override { return {240, 180}; }

@@ -57,6 +57,37 @@ TEST(YGraphs, TheRadarClampsButTheBarsRunPastTheirBounds) {
     EXPECT_NEAR(bars[1].width, 40.0, 1e-9);   // the middle of its range: half the scale
 }
 
+// The navigation's radar: the same radar 1.6 times as large in the middle of the page (181.5,
+// 128.5), without the bar table. Its 70-mm circle becomes 112 mm, 32.5 to 240.5 mm high across
+// the 257-mm page; X7 above its best bound stands on the 80-mm circle, X1 below its worst at the
+// centre; the labels are 11 × 1.6 = 17.6 pt.
+TEST(YGraphs, TheNavigationsRadarFillsThePageAlone) {
+    const Page page = BuildIndicatorRadar(Indicators({{0, -20.0}, {6, 160.3}}));
+    const auto& radar = Radar(page);
+    EXPECT_NEAR(radar.points[0].first, 181.5, 1e-9);
+    EXPECT_NEAR(radar.points[0].second, 128.5, 1e-9);
+    const double a7 = 13 * 3.1415 / 12;
+    EXPECT_NEAR(radar.points[6].first, 181.5 + 80 * std::cos(a7), 1e-9);
+    EXPECT_NEAR(radar.points[6].second, 128.5 + 80 * std::sin(a7), 1e-9);
+    double lowest = kDesignHeight, highest = 0;
+    for (const auto& item : page.items) {
+        if (const auto* circle = std::get_if<PolylineItem>(&item); circle && circle->points.size() > 12) {
+            for (const auto& [x, y] : circle->points) lowest = std::min(lowest, y), highest = std::max(highest, y);
+        }
+    }
+    EXPECT_NEAR(lowest, 128.5 - 112, 1e-9);
+    EXPECT_NEAR(highest, 128.5 + 112, 1e-9);
+    int labels = 0;
+    for (const auto& item : page.items) {
+        if (const auto* t = std::get_if<TextItem>(&item)) {
+            EXPECT_NEAR(t->size, 17.6, 1e-9) << t->text;
+            ++labels;
+        }
+    }
+    EXPECT_EQ(labels, 24);  // X1 to X12 and a character of a group name beside each
+    EXPECT_TRUE(Bars(page).empty());
+}
+
 TEST(YGraphs, PrintedBarsCarryTheirValuesWithPercentButForX4AndX8) {
     const Page page = BuildYGraph(YGraph::Indicators, Indicators({{3, 1.25}, {7, 2.0}, {0, 3.45}}), true);
     std::vector<std::string> texts;

@@ -33,6 +33,7 @@
 #include "ui/JournalWindow.h"
 #include "ui/NavigationLinesTab.h"
 #include "ui/NavigationSocialTab.h"
+#include "ui/PageCanvas.h"
 #include "ui/ReviewResultPage.h"
 #include "ui/ScoreChart.h"
 #include "ui/SheetModel.h"
@@ -423,6 +424,34 @@ class ReviewNavigationWindowTest : public QObject {
         QCOMPARE(w->WorksStep()->currentText(), QStringLiteral("100,000"));
         QCOMPARE(w->EquityStep()->currentText(), QStringLiteral("1"));
         QCOMPARE(w->LinesTab()->StepChoice()->currentText(), QStringLiteral("100"));
+    }
+
+    // The statement tab's radar is drawn alone on its page, at least 300 pixels high: its outer
+    // circle (112 mm across a page 257 mm high) is at least 250 pixels across, where the whole
+    // chart page gave it 140 of 257 mm of a shorter area.
+    void theYRadarIsLargeEnoughToRead() {
+        auto& h = *harness_;
+        ReviewNavigationWindow* w = OpenNavigation(h);
+        QVERIFY(w);
+        w->Tabs()->setCurrentIndex(NW::YTab);
+        QApplication::processEvents();
+        const dorvo::ui::PageCanvas* canvas = w->YChart();
+        QVERIFY(canvas->height() >= 300);
+        QVERIFY(canvas->Page());
+        double outer = 0;
+        for (const auto& item : canvas->Page()->items) {
+            if (const auto* t = std::get_if<dorvo::reports::TextItem>(&item))
+                QVERIFY2(t->text.find("項") == std::string::npos, "the bar table is left out");
+            if (const auto* circle = std::get_if<dorvo::reports::PolylineItem>(&item);
+                circle && circle->points.size() > 12) {
+                const auto [left, right] = std::minmax_element(
+                    circle->points.begin(), circle->points.end(),
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
+                outer = std::max(outer, right->first - left->first);
+            }
+        }
+        const double pixelsPerMm = canvas->PageRect().width() / dorvo::reports::kDesignWidth;
+        QVERIFY2(outer * pixelsPerMm >= 250, qPrintable(QString::number(outer * pixelsPerMm)));
     }
 
     void screenshots() {

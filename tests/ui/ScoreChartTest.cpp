@@ -114,6 +114,46 @@ class ScoreChartTest : public QObject {
         QCOMPARE(chart.PointsAt(0.15), 20.0);
     }
 
+    // The staff table (X22) narrows towards its low brackets: showing 0 to 240, 76 and 88 stand 12
+    // units apart, 180 and 208 28. At 250 and 400 pixels wide (plots of 174 and 324 pixels), every
+    // label written under the axis is centred on its bound and clear of the one before it, and 0,
+    // the first, is always written.
+    void AxisLabelsOfNarrowBracketsKeepClearOfEachOther() {
+        ChartTable x22;
+        const double lower[] = {570, 494, 427, 370, 321, 278, 240, 208, 180, 156, 135, 117, 101, 88, 76, 0};
+        for (std::size_t i = 0; i < std::size(lower); ++i) {
+            x22.lower.push_back(lower[i]);
+            x22.upper.push_back(i == 0 ? 99999999 : lower[i - 1]);
+            x22.points.push_back(16.0 - static_cast<double>(i));
+        }
+        for (const int width : {250, 400}) {
+            ScoreChart chart;
+            chart.resize(width, 300);
+            chart.SetTable(x22);
+            chart.SetCurrentValue(100);  // in 88 to 101: rows 208 to 0 are shown
+            QCOMPARE(chart.WindowLow(), 0.0);
+            QCOMPARE(chart.WindowHigh(), 240.0);
+            const QRectF plot = chart.PlotArea();
+            const auto labels = chart.AxisLabels();
+            QVERIFY(labels.size() >= 4);
+            QCOMPARE(labels.front().value, 0.0);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                QCOMPARE(labels[i].rect.center().x(), plot.left() + labels[i].value / 240 * plot.width());
+                if (i > 0)
+                    QVERIFY2(labels[i - 1].rect.right() < labels[i].rect.left(),
+                             qPrintable(QStringLiteral("%1 and %2 at %3 pixels")
+                                            .arg(labels[i - 1].value)
+                                            .arg(labels[i].value)
+                                            .arg(width)));
+            }
+            if (width == 250) {
+                chart.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&chart));
+                Save(chart, "staff_chart_axis");
+            }
+        }
+    }
+
     void EquityAndStaffSideBySide() {
         EquityStaffChart chart;
         chart.resize(900, 400);
