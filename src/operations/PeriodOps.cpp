@@ -66,12 +66,17 @@ std::optional<Notice> CheckFiscalYearRenumber(const CatalogueFile& file, int old
     }
     if (!self)
         return std::nullopt;
+    const auto taken = [&] { return Refused("第" + std::to_string(newYear) + kPeriodExists, kTitleRenumber); };
+    for (const auto& p : file.periods) {
+        if (p.seqNo != self->seqNo && p.fiscalYear == newYear)
+            return taken();
+    }
     // The years of the other SeqNos as the file's rows hold them, the earlier-period rows of the
     // first period included: the journal is matched on the year, so two periods of one year would
     // share their slips, and the periods are listed by year, so the order must not change.
     auto db = Database::Open(file.path, OpenMode::ReadOnly);
     std::optional<int> before, after;
-    bool taken = false;
+    bool heldElsewhere = false;
     for (const char* table : {"企業情報", "完工高", "損益計算書", "貸借対照表"}) {
         if (!db.HasTable(table))
             continue;
@@ -91,16 +96,18 @@ std::optional<Notice> CheckFiscalYearRenumber(const CatalogueFile& file, int old
             const int y = static_cast<int>(ValueAsInteger(st.Column(1)));
             after = after ? std::min(*after, y) : y;
         }
-        taken = taken || (!IsNull(st.Column(2)) && ValueAsInteger(st.Column(2)) == 1);
+        heldElsewhere = heldElsewhere || (!IsNull(st.Column(2)) && ValueAsInteger(st.Column(2)) == 1);
     }
-    if (taken)
-        return Refused("第" + std::to_string(newYear) + kPeriodExists, kTitleRenumber);
+    // A year no period has but the earlier-period rows hold is out of order, and saying so is
+    // the true reason; a period's own year was answered above.
     if ((before && newYear <= *before) || (after && newYear >= *after)) {
         const std::string above = before ? "第" + std::to_string(*before) + "期より大き" : "";
         const std::string below = after ? "第" + std::to_string(*after) + "期より小さい" : "";
         const std::string range = before && after ? above + "く" + below : before ? above + "い" : below;
         return Refused("事業年度は" + range + "数で入力して下さい。", kTitleRenumber);
     }
+    if (heldElsewhere)
+        return taken();
     return std::nullopt;
 }
 

@@ -13,9 +13,9 @@ namespace dorvo {
 // sections, tax plans and checklist) and the earlier-period rows of its simulations.
 std::optional<Notice> DeleteLastPeriod(const CatalogueFile& file, int periodIndex, const StepHook& hook = {});
 
-// Why the period of `oldYear` cannot take `newYear`, or nothing: a year above 1000, a year that
-// rows of another period (earlier-period rows included) have, or one that would put the period
-// out of order among the years before and after it.
+// Why the period of `oldYear` cannot take `newYear`, or nothing: a year above 1000, the year of
+// another period, or one that would put the period out of order among the years before and after
+// it (the earlier-period rows of the first period included).
 std::optional<Notice> CheckFiscalYearRenumber(const CatalogueFile& file, int oldYear, int newYear);
 
 // Sets 事業年度 from `oldYear` to `newYear` on every row of the period's year. A year above 1000

@@ -82,6 +82,15 @@ TEST_F(OperationCommandsTest, PeriodsAreCarriedForwardRenumberedAndDeleted) {
     EXPECT_EQ(Cli({"open-save", "山河建設"}).out, "[]\n");
 }
 
+TEST_F(OperationCommandsTest, RenumberingBelowThePreviousPeriodToAYearNoPeriodHasIsToldTheOrder) {
+    // Periods 45, 46, 47 and 50; 45期's earlier-period rows hold 44.
+    ASSERT_EQ(Cli({"period", "renumber", "山河建設", "--year", "48", "--to", "50"}).exitCode, 0);
+    const auto below = Cli({"period", "renumber", "山河建設", "--year", "50", "--to", "44"});
+    EXPECT_EQ(below.exitCode, 2);
+    EXPECT_EQ(below.err, "事業年度は第47期より大きい数で入力して下さい。\n");
+    EXPECT_EQ(Periods().rbegin()->first, 50);
+}
+
 TEST_F(OperationCommandsTest, FilesAreCreatedCopiedImportedAndDeleted) {
     const auto created = Cli({"new", "新星", "--company", "新星工業株式会社", "--year", "1"});
     ASSERT_EQ(created.exitCode, 0) << created.err;

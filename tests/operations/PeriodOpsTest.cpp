@@ -66,10 +66,11 @@ TEST_F(PeriodOpsTest, RenumberingMovesEveryRowOfTheYearAndRefusesATakenYear) {
     // 45期 is the first period, but its earlier-period rows hold 44 (and the works 43).
     EXPECT_EQ(RenumberFiscalYear(File(), 45, 49)->text,
               "事業年度は第44期より大きく第46期より小さい数で入力して下さい。");
+    // No period is 44期 or 43期: the year is refused for its order, not as taken.
     EXPECT_EQ(RenumberFiscalYear(File(), 45, 44)->text,
-              "第44期は既に存在します。別の事業年度を入力して下さい。");
+              "事業年度は第44期より大きく第46期より小さい数で入力して下さい。");
     EXPECT_EQ(RenumberFiscalYear(File(), 45, 43)->text,
-              "第43期は既に存在します。別の事業年度を入力して下さい。");
+              "事業年度は第44期より大きく第46期より小さい数で入力して下さい。");
     EXPECT_EQ(RenumberFiscalYear(File(), 48, 40)->text, "事業年度は第47期より大きい数で入力して下さい。");
     EXPECT_FALSE(RenumberFiscalYear(File(), 48, 48));
     const std::size_t rows48 = Count("\"事業年度\" = 48");
@@ -77,6 +78,29 @@ TEST_F(PeriodOpsTest, RenumberingMovesEveryRowOfTheYearAndRefusesATakenYear) {
     EXPECT_EQ(Count("\"事業年度\" = 48"), 0u);
     EXPECT_EQ(Count("\"事業年度\" = 60"), rows48);
     EXPECT_EQ(File().periods.back().fiscalYear, 60);
+}
+
+TEST_F(PeriodOpsTest, ALastPeriodMovedBelowItsPredecessorIsToldTheOrderUnlessThePeriodExists) {
+    // Periods 45, 46, 47 and 50; the earlier-period rows of 45期 hold 44 and 43.
+    ASSERT_FALSE(RenumberFiscalYear(File(), 48, 50));
+    const std::string above47 = "事業年度は第47期より大きい数で入力して下さい。";
+    const struct {
+        int to;
+        std::string text;
+    } cases[] = {
+        {44, above47},
+        {43, above47},
+        {41, above47},
+        {30, above47},
+        {47, "第47期は既に存在します。別の事業年度を入力して下さい。"},
+        {45, "第45期は既に存在します。別の事業年度を入力して下さい。"},
+    };
+    for (const auto& c : cases) {
+        const auto refused = RenumberFiscalYear(File(), 50, c.to);
+        ASSERT_TRUE(refused) << c.to;
+        EXPECT_EQ(refused->text, c.text) << c.to;
+    }
+    EXPECT_EQ(File().periods.back().fiscalYear, 50);
 }
 
 TEST_F(PeriodOpsTest, AFailureHalfWayLeavesTheFileAsItWas) {
