@@ -124,8 +124,12 @@ FileOutcome ImportDataFile(const std::filesystem::path& userDb, const std::files
         return out;
     }
     const auto target = userDb / (name + kDataFileExtension);
-    if (!openFile.empty() && (SameFile(source, openFile) || SameFile(target, openFile))) {
+    if (!openFile.empty() && SameFile(source, openFile)) {
         out.notice = Warn(kImportOntoOpenFile, kTitleImport);
+        return out;
+    }
+    if (!openFile.empty() && SameFile(target, openFile)) {
+        out.notice = Warn(kOpenFileOfSameNameBefore + name + kOpenFileOfSameNameAfter, kTitleImport);
         return out;
     }
     RunHook(hook, "copy");

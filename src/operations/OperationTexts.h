@@ -27,6 +27,9 @@ inline constexpr const char* kAskOverwrite = "は、既に存在しています�
 inline constexpr const char* kImported = "をDorvoデータベースに追加しました。";
 inline constexpr const char* kImportOntoOpenFile =
     "開いているデータファイルにそのファイル自身は読み込めません。";
+// Around the file's name: another file of the open file's name would replace the open one.
+inline constexpr const char* kOpenFileOfSameNameBefore = "同じ名前のデータファイル「";
+inline constexpr const char* kOpenFileOfSameNameAfter = "」を開いています。閉じてから読み込んで下さい。";
 inline constexpr const char* kTitleBackup = "データの待避";
 inline constexpr const char* kCannotWriteReference = "Dorvo.qzdへの書込みはできません。";
 inline constexpr const char* kTitleDeleteFile = "Dorvo データファイルの削除";

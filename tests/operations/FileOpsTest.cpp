@@ -70,9 +70,23 @@ TEST_F(FileOpsTest, ImportAsksBeforeReplacingAndNeverTouchesTheOpenFile) {
     EXPECT_EQ(prompter_.asked.back().text, "山河建設は、既に存在しています上書きしますか？");
     EXPECT_TRUE(test::FileBytes(userDb_ / "山河建設.qzd") == before);
 
-    const auto onto = ImportDataFile(userDb_, reference_, source, userDb_ / "山河建設.qzd", prompter_);
-    EXPECT_FALSE(onto.done);
-    EXPECT_TRUE(test::FileBytes(userDb_ / "山河建設.qzd") == before);
+    // The open file itself, and another file of its name (here another folder, other content).
+    const auto open = userDb_ / "山河建設.qzd";
+    const struct {
+        std::filesystem::path source;
+        std::string text;
+    } refusals[] = {
+        {open, "開いているデータファイルにそのファイル自身は読み込めません。"},
+        {source, "同じ名前のデータファイル「山河建設」を開いています。閉じてから読み込んで下さい。"},
+    };
+    for (const auto& r : refusals) {
+        const auto onto = ImportDataFile(userDb_, reference_, r.source, open, prompter_);
+        EXPECT_FALSE(onto.done);
+        ASSERT_TRUE(onto.notice);
+        EXPECT_EQ(onto.notice->text, r.text);
+        EXPECT_EQ(onto.notice->title, "データベースの取込");
+        EXPECT_TRUE(test::FileBytes(open) == before);
+    }
 
     prompter_.answer = true;
     EXPECT_TRUE(ImportDataFile(userDb_, reference_, source, {}, prompter_).done);

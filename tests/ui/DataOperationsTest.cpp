@@ -125,8 +125,8 @@ class DataOperationsTest : public QObject {
         Trigger(h, FrameItem::FileSave);
         QVERIFY(fs::exists(userDb / "新星工業.qzd"));
         QVERIFY(!fs::exists(userDb / dorvo::kNoNameFile));
-        // At once, before the frame has taken the saved file in: importing a file of that name is
-        // importing onto the open file, and is refused.
+        // At once, before the frame has taken the saved file in: a copy of that name from another
+        // folder would replace the open file, and is refused for that.
         dorvo::test::TempFolder outside;
         fs::copy_file(userDb / "新星工業.qzd", outside.Path() / fs::path("新星工業.qzd"));
         h.Desktop().Services().chooseFile = [&](const dorvo::app::FileQuestion&) {
@@ -134,7 +134,7 @@ class DataOperationsTest : public QObject {
         };
         Trigger(h, FrameItem::FileLoad);
         QCOMPARE(h.prompter.shown.back().text,
-                 std::string("開いているデータファイルにそのファイル自身は読み込めません。"));
+                 std::string("同じ名前のデータファイル「新星工業」を開いています。閉じてから読み込んで下さい。"));
         // The saved file joins the explorer and is read back as its real data.
         QTRY_COMPARE(h.Frame().windowTitle(), QStringLiteral(" 新星工業 [第12期]  実データ"));
         QVERIFY(h.Node(QStringLiteral("新星工業")));
