@@ -179,6 +179,8 @@ int Import(CliContext& ctx, CsvArgs& a) {
         ctx.err << "UTF-8として読み込みました。\n";
     try {
         SaveDataset(loaded.selection, loaded.record, loaded.images);
+    } catch (const FileChangedError&) {
+        throw;  // its own exit code
     } catch (const DbError& e) {
         ctx.err << e.what() << "\n";
         return kFailure;

@@ -1,5 +1,7 @@
 // dorvo-cli: the headless front end. JSON on standard output, messages on standard error;
-// exit code 0 on success, 2 on bad input, 1 on other failures.
+// exit code 0 on success, 2 on bad input, 1 on other failures, 3 when the data file changed
+// while the command ran.
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -22,6 +24,7 @@
 #include "cli/SimulationCommands.h"
 #include "cli/TablesCommands.h"
 #include "cli/TaxCommands.h"
+#include "dataset/DatasetSaver.h"
 #include "dataset/Home.h"
 
 namespace {
@@ -60,6 +63,20 @@ const std::map<std::string, Command>& Commands() {
         {"navigate", dorvo::cli::NavigateCommand},
     };
     return commands;
+}
+
+// The commands that write into the home (its data files, score tables or lists).
+bool Writes(const std::string& command, const std::vector<std::string>& args) {
+    static const std::vector<std::string> always = {"import-json", "open-save", "new",    "import",
+                                                    "delete",      "sim",       "period", "carry-forward"};
+    const std::string sub = args.empty() ? std::string() : args[0];
+    if (std::find(always.begin(), always.end(), command) != always.end())
+        return true;
+    if (command == "navigate")
+        return std::find(args.begin(), args.end(), "--reflect") != args.end();
+    return (command == "tables" && sub == "import") || (command == "tax" && sub == "set") ||
+           (command == "journal" && (sub == "add" || sub == "approve" || sub == "reverse")) ||
+           (command == "csv" && sub == "import") || (command == "jv" && (sub == "register" || sub == "remove"));
 }
 
 void Usage(std::ostream& out) {
@@ -127,7 +144,11 @@ void Usage(std::ostream& out) {
            "  navigate NAME --steps FILE [--year N] [--sim N] [--reflect]\n"
            "                          the review navigation through a JSON list of steps; the scores and "
            "slips\n"
-           "                          after each step; --reflect writes the changes (slips as drafts)\n";
+           "                          after each step; --reflect writes the changes (slips as drafts)\n"
+           "exit codes: 0 success, 1 failure, 2 bad input, 3 the data file was changed by another program\n"
+           "            while the command ran; nothing was written (run the command again)\n"
+           "A writing command run while the desktop program has the same home open warns on the error\n"
+           "stream and writes all the same; the desktop finds the change when it saves or reloads.\n";
 }
 
 }  // namespace
@@ -163,8 +184,17 @@ int main(int argc, char** argv) {
     }
     dorvo::cli::CliContext ctx{
         dorvo::HomeFolder(home), {argv + i + 1, argv + argc}, std::cin, std::cout, std::cerr};
+    if (Writes(found->first, ctx.args) && dorvo::DesktopHoldsHome(ctx.home)) {
+        std::cerr << "dorvo-cli " << argv[i] << ": warning: the desktop program has this home open ("
+                  << (ctx.home / dorvo::kLockFileName).string()
+                  << "); the change is written, and the desktop takes it in when it next saves or reloads\n";
+    }
     try {
         return found->second(ctx);
+    } catch (const dorvo::FileChangedError& e) {
+        std::cerr << "dorvo-cli " << argv[i] << ": " << e.File().string()
+                  << ": the data file changed while the command ran; nothing was written\n";
+        return dorvo::cli::kFileChanged;
     } catch (const std::exception& e) {
         std::cerr << "dorvo-cli " << argv[i] << ": " << e.what() << "\n";
         return dorvo::cli::kFailure;

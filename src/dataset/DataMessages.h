@@ -15,6 +15,12 @@ inline constexpr const char* kEnvironmentInvalid =
 inline constexpr const char* kDateFormatInvalid = "地域のオプション日付設定のMMが不正です。";
 inline constexpr const char* kCatalogueFailed = "データベースが不正です、プログラムを終了します。";
 
+// Another program and the desktop on one data file.
+inline constexpr const char* kMergedOtherChanges = "他のプログラムによる変更を読み込みました。";
+inline constexpr const char* kConflictNotSaved =
+    "他のプログラムが同じ項目を変更しています。データは保存されませんでした。";
+inline constexpr const char* kDatasetGone = "このデータは他のプログラムにより削除されています。保存されませんでした。";
+
 inline constexpr const char* kFiscalYearRange = "事業年度は0から1000までの数で入力して下さい。";
 inline constexpr int kHighestFiscalYear = 1000;
 

@@ -9,6 +9,7 @@
 #include "dataset/SectionRows.h"
 #include "dataset/TaxPlanRows.h"
 #include "dataset/WorkTypeRows.h"
+#include "storage/ChangeStamp.h"
 #include "storage/TableRows.h"
 
 namespace dorvo {
@@ -259,6 +260,9 @@ PeriodRecord FillRecord(Database& db, TableImages& img, const DatasetSelection& 
 
 LoadedDataset LoadDataset(DatasetSelection selection, LoadCause cause) {
     auto db = Database::Open(selection.FilePath(), OpenMode::ReadOnly);
+    // One read transaction: the rows and the stamp are of one state of the file, whatever another
+    // program writes meanwhile.
+    ReadTransaction snapshot(db);
     return LoadDataset(db, std::move(selection), cause);
 }
 
@@ -266,6 +270,7 @@ LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause ca
     ComputeSlotCounts(db, selection);
     LoadedDataset loaded;
     loaded.images = ReadImages(db, selection);
+    loaded.images.stamp = ReadFileStamp(db);
     loaded.record = FillRecord(db, loaded.images, selection, cause);
     loaded.selection = selection;
     return loaded;

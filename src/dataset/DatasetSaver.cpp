@@ -19,14 +19,24 @@ void SetKey(DatasetKey& key, const DatasetSelection& sel) {
     key.SeqNo = sel.SeqNo;
 }
 
+SectionKey KeyOfRow(const std::string& table, const RowValues& row) {
+    return {SectionOfTable(table), ValueAsText(*FindValue(row, "ﾀｲﾄﾙ")), ValueAsInteger(*FindValue(row, "SeqNo"))};
+}
+
 class SectionWriter {
   public:
-    SectionWriter(Database& db, bool newFile, const SaveOptions& options, SaveReport& report)
-        : db_(db), mode_(newFile ? WriteMode::Add : WriteMode::Update), options_(options), report_(report) {}
+    SectionWriter(Database& db, bool newFile, const SaveOptions& options, SaveReport& report,
+                  const std::set<SectionKey>* only)
+        : db_(db), mode_(newFile ? WriteMode::Add : WriteMode::Update), options_(options), report_(report),
+          only_(only) {}
+
+    bool Writes(const SectionKey& key) const { return !only_ || only_->count(key) != 0; }
 
     void Write(const std::string& table, const RowValues& row) {
         if (options_.beforeSection)
             options_.beforeSection(table);
+        if (!Writes(KeyOfRow(table, row)))
+            return;
         if (WriteRow(db_, *FindTableDef(table), mode_, row) == WriteOutcome::Locked) {
             report_.lockedRows.push_back(table + " " + ValueAsText(*FindValue(row, "ﾀｲﾄﾙ")) + "/" +
                                          ValueAsText(*FindValue(row, "SeqNo")));
@@ -41,7 +51,30 @@ class SectionWriter {
     WriteMode mode_;
     const SaveOptions& options_;
     SaveReport& report_;
+    const std::set<SectionKey>* only_;
 };
+
+using SectionRow = std::pair<std::string, RowValues>;  // table, row
+
+// The rows of the entry sections a save writes, in the order it writes them.
+std::vector<SectionRow> SectionRows(const PeriodRecord& rec, const DatasetSelection& sel) {
+    std::vector<SectionRow> rows;
+    rows.emplace_back("企業情報", CompanyInfoToValues(rec.company));
+    rows.emplace_back("社会性等", SocialToValues(rec.social));
+    for (int k = 0; k < sel.incomeSlots && k < static_cast<int>(rec.income.size()); ++k)
+        rows.emplace_back("損益計算書", IncomeStatementToValues(rec.income[static_cast<std::size_t>(k)]));
+    for (int k = 0; k < sel.balanceSlots && k < static_cast<int>(rec.balance.size()); ++k)
+        rows.emplace_back("貸借対照表", BalanceSheetToValues(rec.balance[static_cast<std::size_t>(k)]));
+    for (std::size_t k = 0; k < rec.works.size(); ++k) {
+        const WorkTypeRow& w = rec.works[k];
+        // LockFlag of 完工高 holds the months; the base period's are the company's 決算月数.
+        rows.emplace_back("完工高", WorksToValues(w, k == 0 ? w.months : w.key.LockFlag));
+    }
+    rows.emplace_back("申請許可", PermitToValues(rec.works.at(0)));
+    for (int k = 0; k < sel.staffSlots && k < static_cast<int>(rec.works.size()); ++k)
+        rows.emplace_back("技術職員", StaffToValues(rec.works[static_cast<std::size_t>(k)]));
+    return rows;
+}
 
 template <class Row>
 void Upsert(std::vector<Row>& rows, const Row& row) {
@@ -135,38 +168,60 @@ PeriodRecord PrepareForSave(const PeriodRecord& shown, const DatasetSelection& s
 }
 
 SaveReport WriteDataset(Database& db, const PeriodRecord& rec, const DatasetSelection& sel, bool newFile,
-                        const SaveOptions& options, const TableImages& stored) {
+                        const SaveOptions& options, const TableImages& stored, const std::set<SectionKey>* only) {
     SaveReport report;
-    SectionWriter out(db, newFile, options, report);
+    SectionWriter out(db, newFile, options, report, only);
     Transaction tx(db);
-    out.Write("企業情報", CompanyInfoToValues(rec.company));
-    out.Write("社会性等", SocialToValues(rec.social));
-    for (int k = 0; k < sel.incomeSlots && k < static_cast<int>(rec.income.size()); ++k) {
-        out.Write("損益計算書", IncomeStatementToValues(rec.income[static_cast<std::size_t>(k)]));
-    }
-    for (int k = 0; k < sel.balanceSlots && k < static_cast<int>(rec.balance.size()); ++k) {
-        out.Write("貸借対照表", BalanceSheetToValues(rec.balance[static_cast<std::size_t>(k)]));
-    }
-    for (std::size_t k = 0; k < rec.works.size(); ++k) {
-        const WorkTypeRow& w = rec.works[k];
-        // LockFlag of 完工高 holds the months; the base period's are the company's 決算月数.
-        out.Write("完工高", WorksToValues(w, k == 0 ? w.months : w.key.LockFlag));
-    }
-    out.Write("申請許可", PermitToValues(rec.works.at(0)));
-    for (int k = 0; k < sel.staffSlots && k < static_cast<int>(rec.works.size()); ++k) {
-        out.Write("技術職員", StaffToValues(rec.works[static_cast<std::size_t>(k)]));
-    }
+    for (const auto& [table, row] : SectionRows(rec, sel))
+        out.Write(table, row);
     if (options.beforeSection)
         options.beforeSection("仕訳_2");
-    WriteJournal(db, sel.Title(), sel.NenDo, sel.SeqNo, rec.journal);
+    if (out.Writes({"仕訳_2", sel.Title(), sel.SeqNo}))
+        WriteJournal(db, sel.Title(), sel.NenDo, sel.SeqNo, rec.journal);
     if (options.beforeSection)
         options.beforeSection("税務2_MAIN");
-    for (const auto& plan : ChangedTaxPlans(rec, stored))
-        WriteTaxPlan(db, plan);
-    for (const auto& checklist : ChangedChecklists(rec, stored))
-        WriteTaxChecklist(db, checklist);
+    for (const auto& plan : ChangedTaxPlans(rec, stored)) {
+        if (out.Writes({SectionOfTable("税務2_MAIN"), plan.main.key.ﾀｲﾄﾙ, sel.SeqNo}))
+            WriteTaxPlan(db, plan);
+    }
+    for (const auto& checklist : ChangedChecklists(rec, stored)) {
+        if (out.Writes({SectionOfTable("税務2_勘どころ"), checklist.key.ﾀｲﾄﾙ, sel.SeqNo}))
+            WriteTaxChecklist(db, checklist);
+    }
     tx.Commit();
     return report;
+}
+
+std::set<SectionKey> ChangedSections(const PeriodRecord& edited, const PeriodRecord& loaded,
+                                     const DatasetSelection& sel, const SaveOptions& options) {
+    const PeriodRecord a = PrepareForSave(edited, sel, options);
+    const PeriodRecord b = PrepareForSave(loaded, sel, options);
+    std::set<SectionKey> changed;
+    const auto rowsA = SectionRows(a, sel);
+    const auto rowsB = SectionRows(b, sel);
+    for (std::size_t i = 0; i < rowsA.size(); ++i) {
+        if (i >= rowsB.size() || !(rowsA[i].second == rowsB[i].second)) {
+            changed.insert(KeyOfRow(rowsA[i].first, rowsA[i].second));
+            if (i < rowsB.size())
+                changed.insert(KeyOfRow(rowsB[i].first, rowsB[i].second));
+        }
+    }
+    if (!(a.journal == b.journal))
+        changed.insert({"仕訳_2", sel.Title(), sel.SeqNo});
+    const std::string tax = SectionOfTable("税務2_MAIN");
+    if (!(a.taxPlan == b.taxPlan))
+        changed.insert({tax, sel.Title(), sel.SeqNo});
+    for (const auto& [title, plan] : a.taxVariants) {
+        const auto other = b.taxVariants.find(title);
+        if (other == b.taxVariants.end() || !(other->second == plan))
+            changed.insert({tax, title, sel.SeqNo});
+    }
+    for (const auto& [title, checklist] : a.taxChecklists) {
+        const auto other = b.taxChecklists.find(title);
+        if (other == b.taxChecklists.end() || !(other->second == checklist))
+            changed.insert({tax, title, sel.SeqNo});
+    }
+    return changed;
 }
 
 void UpdateImages(TableImages& images, const PeriodRecord& saved) {
@@ -192,8 +247,18 @@ SaveReport SaveDataset(const DatasetSelection& selection, const PeriodRecord& sh
                        const SaveOptions& options) {
     const PeriodRecord rec = PrepareForSave(shown, selection, options);
     auto db = Database::Open(selection.FilePath(), OpenMode::ReadWrite);
-    SaveReport report = WriteDataset(db, rec, selection, false, options, images);
+    SaveReport report;
+    {
+        // The stamp is checked under the write lock, so nothing can come between it and the write.
+        Transaction tx(db);
+        if (images.stamp && ReadFileStamp(db) != *images.stamp) {
+            throw FileChangedError(selection.FilePath());
+        }
+        report = WriteDataset(db, rec, selection, false, options, images);
+        tx.Commit();
+    }
     UpdateImages(images, rec);
+    images.stamp = db.CommittedStamp();
     return report;
 }
 

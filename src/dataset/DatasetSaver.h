@@ -1,17 +1,20 @@
 #pragma once
 // Saving the selected dataset: every section in one transaction; the table images are updated
 // only after the commit. A failed save changes nothing in the file.
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <optional>
-
 #include "base/Notice.h"
 #include "dataset/PeriodRecord.h"
 #include "dataset/Selection.h"
+#include "storage/ChangeStamp.h"
 #include "storage/Database.h"
+#include "storage/DbError.h"
 
 namespace dorvo {
 
@@ -21,6 +24,20 @@ struct SaveOptions {
     // Called before each section is written with the section's table name; a test throws from it
     // to show that a failure half-way leaves the file as it was.
     std::function<void(std::string_view table)> beforeSection;
+};
+
+// A save refused because another program wrote the file after the images were read: nothing was
+// written.
+class FileChangedError : public DbError {
+  public:
+    explicit FileChangedError(std::filesystem::path file)
+        : DbError(file.string() + ": the data file was changed by another program after it was read; "
+                                  "nothing was written"),
+          file_(std::move(file)) {}
+    const std::filesystem::path& File() const { return file_; }
+
+  private:
+    std::filesystem::path file_;
 };
 
 struct SaveReport {
@@ -39,14 +56,22 @@ PeriodRecord PrepareForSave(const PeriodRecord& shown, const DatasetSelection& s
 
 // Writes `record` (as prepared by PrepareForSave) to the open file in one transaction, in mode
 // update (mode add for the rows of a new file), the journal rewritten inside it, and the tax plans
-// and checklists that differ from `stored` (the images as loaded).
+// and checklists that differ from `stored` (the images as loaded). With `only`, the rows of the
+// other sections are left as the file holds them.
 SaveReport WriteDataset(Database& db, const PeriodRecord& record, const DatasetSelection& selection,
-                        bool newFile, const SaveOptions& options, const TableImages& stored);
+                        bool newFile, const SaveOptions& options, const TableImages& stored,
+                        const std::set<SectionKey>* only = nullptr);
+
+// The sections in which a save of `edited` writes other figures than a save of `loaded` (both as
+// shown, before PrepareForSave): what an edit of the loaded dataset changed.
+std::set<SectionKey> ChangedSections(const PeriodRecord& edited, const PeriodRecord& loaded,
+                                     const DatasetSelection& selection, const SaveOptions& options);
 
 // Replaces or appends the saved rows in the images (after a commit).
 void UpdateImages(TableImages& images, const PeriodRecord& saved);
 
-// Prepares, writes and updates the images; throws DbError when the save failed.
+// Prepares, writes and updates the images; throws DbError when the save failed, FileChangedError
+// (writing nothing) when the images carry a stamp and the file's is another one.
 SaveReport SaveDataset(const DatasetSelection& selection, const PeriodRecord& shown, TableImages& images,
                        const SaveOptions& options = {});
 

@@ -12,21 +12,129 @@ constexpr const char* kSaveOperation = "データの保存";
 
 DatasetSession::DatasetSession(DataCatalogue catalogue, std::optional<LoadedDataset> loaded, int file,
                                int period)
-    : catalogue_(std::move(catalogue)), current_(std::move(loaded)), file_(file), period_(period) {}
+    : catalogue_(std::move(catalogue)), current_(std::move(loaded)), file_(file), period_(period) {
+    Loaded();
+}
+
+void DatasetSession::Loaded() {
+    if (current_)
+        pristine_ = current_->record;
+}
 
 bool DatasetSession::Save(Notice& problem) {
+    switch (SaveChecked(problem)) {
+        case SaveOutcome::Saved:
+        case SaveOutcome::Merged:
+            return true;
+        case SaveOutcome::Conflict:
+            problem = {kConflictNotSaved, FailureTitle(kSaveOperation), NoticeIcon::Exclamation};
+            return false;
+        case SaveOutcome::Gone:
+            problem = {kDatasetGone, FailureTitle(kSaveOperation), NoticeIcon::Exclamation};
+            return false;
+        case SaveOutcome::Failed:
+            return false;
+    }
+    return false;
+}
+
+SaveOutcome DatasetSession::SaveChecked(Notice& problem) {
+    lastOutcome_ = SaveAgainstFile(false, problem);
+    return lastOutcome_;
+}
+
+SaveOutcome DatasetSession::SaveOverwriting(Notice& problem) {
+    lastOutcome_ = SaveAgainstFile(true, problem);
+    return lastOutcome_;
+}
+
+namespace {
+
+// The dataset's company row is there as long as its simulation and its period are.
+bool DatasetInFile(Database& db, const DatasetSelection& sel) {
+    auto st = db.Prepare(
+        "SELECT 1 FROM \"企業情報\" WHERE \"ﾀｲﾄﾙ\" = ?1 COLLATE NOCASE AND \"SeqNo\" = ?2 LIMIT 1");
+    st.Bind(1, sel.Title()).Bind(2, std::int64_t{sel.SeqNo});
+    return st.Step();
+}
+
+}  // namespace
+
+SaveOutcome DatasetSession::SaveAgainstFile(bool overwrite, Notice& problem) {
     lastSave_ = {};
+    conflicts_.clear();
     if (!current_)
-        return true;
+        return SaveOutcome::Saved;
     if (newFile_)
-        return SaveNew(problem);
+        return SaveNew(problem) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    LoadedDataset& cur = *current_;
+    const DatasetSelection sel = cur.selection;
+    std::error_code ec;
+    if (!std::filesystem::exists(sel.FilePath(), ec))
+        return SaveOutcome::Gone;
     try {
-        lastSave_ = SaveDataset(current_->selection, current_->record, current_->images, options_);
-        return true;
+        const PeriodRecord rec = PrepareForSave(cur.record, sel, options_);
+        auto db = Database::Open(sel.FilePath(), OpenMode::ReadWrite);
+        Transaction tx(db);
+        const std::int64_t onDisk = ReadFileStamp(db);
+        const bool changed = cur.images.stamp && *cur.images.stamp != onDisk;
+        if (changed && !DatasetInFile(db, sel))
+            return SaveOutcome::Gone;
+        if (!changed || overwrite) {
+            SaveReport report = WriteDataset(db, rec, sel, false, options_, cur.images);
+            tx.Commit();
+            lastSave_ = std::move(report);
+            UpdateImages(cur.images, rec);
+            cur.images.stamp = db.CommittedStamp();
+            pristine_ = cur.record;
+            return SaveOutcome::Saved;
+        }
+        const std::set<SectionKey> mine = ChangedSections(cur.record, pristine_, sel, options_);
+        conflicts_ = Overlap(SectionsChangedSince(db, *cur.images.stamp), mine);
+        if (!conflicts_.empty())
+            return SaveOutcome::Conflict;
+        SaveReport report = WriteDataset(db, rec, sel, false, options_, cur.images, &mine);
+        // Read back inside the transaction: this session's sections as written, the others as the
+        // other program left them.
+        LoadedDataset fresh = LoadDataset(db, sel, LoadCause::Switch);
+        tx.Commit();
+        fresh.images.stamp = db.CommittedStamp();
+        lastSave_ = std::move(report);
+        cur = std::move(fresh);
+        Loaded();
+        return SaveOutcome::Merged;
     } catch (const DbError& e) {
         problem = {e.what(), FailureTitle(kSaveOperation), NoticeIcon::Exclamation};
+        return SaveOutcome::Failed;
+    }
+}
+
+bool DatasetSession::ChangedOnDisk() const {
+    if (!current_ || newFile_ || !current_->images.stamp)
+        return false;
+    const auto path = current_->selection.FilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return true;
+    try {
+        auto db = Database::Open(path, OpenMode::ReadOnly);
+        return ReadFileStamp(db) != *current_->images.stamp;
+    } catch (const DbError&) {
         return false;
     }
+}
+
+bool DatasetSession::Reload(Notice& problem) {
+    if (!current_ || newFile_)
+        return true;
+    try {
+        *current_ = LoadDataset(current_->selection, LoadCause::Switch);
+    } catch (const DbError& e) {
+        problem = {e.what(), FailureTitle(kTitleOpenDatabase), NoticeIcon::Exclamation};
+        return false;
+    }
+    Loaded();
+    return true;
 }
 
 OpenOutcome DatasetSession::Open(int file, int period, int simulation, Notice& problem, bool saveFirst) {
@@ -44,6 +152,7 @@ OpenOutcome DatasetSession::Open(int file, int period, int simulation, Notice& p
         return OpenOutcome::SaveFailed;
     try {
         current_ = LoadDataset(SelectionFor(f, period, simulation), LoadCause::Switch);
+        Loaded();
     } catch (const DbError& e) {
         problem = {e.what(), FailureTitle(kTitleOpenDatabase), NoticeIcon::Exclamation};
         return OpenOutcome::LoadFailed;
@@ -64,6 +173,9 @@ bool DatasetSession::SaveNew(Notice& problem) {
         }
         current_->selection = out.selection;
         newFile_ = false;
+        auto db = Database::Open(current_->selection.FilePath(), OpenMode::ReadOnly);
+        current_->images.stamp = ReadFileStamp(db);
+        pristine_ = current_->record;
         return true;
     } catch (const DbError& e) {
         problem = {e.what(), FailureTitle(kSaveOperation), NoticeIcon::Exclamation};
@@ -76,10 +188,12 @@ OpenOutcome DatasetSession::Reopen(int file, int period, int simulation, Notice&
     const int keptFile = file_;
     const int keptPeriod = period_;
     const bool keptNew = newFile_;
+    PeriodRecord keptPristine = pristine_;
     Forget();
     const OpenOutcome outcome = Open(file, period, simulation, problem);
     if (outcome != OpenOutcome::Opened) {
         current_ = std::move(kept);
+        pristine_ = std::move(keptPristine);
         file_ = keptFile;
         period_ = keptPeriod;
         newFile_ = keptNew;
@@ -89,6 +203,7 @@ OpenOutcome DatasetSession::Reopen(int file, int period, int simulation, Notice&
 
 void DatasetSession::StartNew(LoadedDataset dataset) {
     current_ = std::move(dataset);
+    Loaded();
     file_ = -1;
     period_ = -1;
     newFile_ = true;

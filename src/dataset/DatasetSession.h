@@ -12,6 +12,18 @@ namespace dorvo {
 
 enum class OpenOutcome { Opened, AlreadyOpen, NotADataset, SaveFailed, LoadFailed };
 
+// What a save did when another program (dorvo-cli, a second desktop) may have written the file
+// since the dataset was read.
+enum class SaveOutcome {
+    Saved,     // the file had not changed (or the caller chose to overwrite): the figures are written
+    Merged,    // it had changed, in other sections: this session's sections were written, the rest
+               // was read again from the file (the record now shows the other program's figures)
+    Conflict,  // it had changed in a section this session changed too: nothing written, edits kept;
+               // Conflicts() names the sections. Answer with Reload(), SaveOverwriting() or nothing.
+    Gone,      // the dataset (its simulation, its period or the file) was deleted: nothing written
+    Failed,    // a storage error: nothing written; the notice says why
+};
+
 class DatasetSession {
   public:
     DatasetSession(DataCatalogue catalogue, std::optional<LoadedDataset> loaded, int file, int period);
@@ -25,8 +37,26 @@ class DatasetSession {
 
     // Saves the open dataset; on failure `problem` says why and nothing changed in the file.
     // A save that left locked rows unwritten succeeds; LastSave() tells which sections.
+    // A save that merged another program's changes succeeds (LastOutcome() is Merged); a conflict
+    // or a deleted dataset fails with the notice of it and writes nothing.
     bool Save(Notice& problem);
     const SaveReport& LastSave() const { return lastSave_; }
+    SaveOutcome LastOutcome() const { return lastOutcome_; }
+
+    // The save against the file as it is now: checked under the file's write lock against the
+    // stamp the dataset was read at.
+    SaveOutcome SaveChecked(Notice& problem);
+    // The answer "overwrite" to a conflict: every figure of this session is written over the
+    // other program's, except into a dataset that was deleted (Gone).
+    SaveOutcome SaveOverwriting(Notice& problem);
+    // The sections of the last conflict (table names, the tax plan as "税務2", with the dataset).
+    const std::vector<SectionKey>& Conflicts() const { return conflicts_; }
+    // Whether another program wrote the file since the dataset was read (a cheap look at its
+    // stamp; false when the file cannot be read just now).
+    bool ChangedOnDisk() const;
+    // Reads the open dataset again from the file, discarding its edits (the answer "reload" to a
+    // conflict, or a reload when idle). False, with the notice, when it cannot be read.
+    bool Reload(Notice& problem);
     // Opens real data (simulation 0) or a simulation of a period of a file of the catalogue; the
     // open dataset is saved first, unless the caller has just saved it (`saveFirst` false).
     OpenOutcome Open(int file, int period, int simulation, Notice& problem, bool saveFirst = true);
@@ -50,6 +80,8 @@ class DatasetSession {
 
   private:
     bool SaveNew(Notice& problem);
+    SaveOutcome SaveAgainstFile(bool overwrite, Notice& problem);
+    void Loaded();  // the open dataset was just read: its record is what the file holds
 
     DataCatalogue catalogue_;
     std::optional<LoadedDataset> current_;
@@ -58,6 +90,10 @@ class DatasetSession {
     bool newFile_ = false;
     SaveOptions options_;
     SaveReport lastSave_;
+    SaveOutcome lastOutcome_ = SaveOutcome::Saved;
+    // The record as read (or last saved): a save compares with it to know the sections it changed.
+    PeriodRecord pristine_;
+    std::vector<SectionKey> conflicts_;
 };
 
 }  // namespace dorvo

@@ -1,9 +1,14 @@
 #include "dataset/Home.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
 
 #include "storage/DbError.h"
 #include "storage/FileSafety.h"
@@ -75,6 +80,34 @@ std::filesystem::path PrepareHome(const std::filesystem::path& home,
         CopyFileOwnerOnly(delivered, ref);
     }
     return ref;
+}
+
+namespace {
+
+bool ProcessNamedInLockIsAlive(const std::filesystem::path& lock) {
+    std::ifstream in(lock);
+    long pid = 0;
+    if (!(in >> pid) || pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+bool DesktopHoldsHome(const std::filesystem::path& home) {
+    const std::filesystem::path lock = home / kLockFileName;
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // A shared lock is refused while the desktop holds its exclusive one; taken, it is let go at once.
+    const int rc = ::flock(fd, LOCK_SH | LOCK_NB);
+    const int error = errno;
+    ::close(fd);
+    if (rc == 0)
+        return false;
+    if (error == EWOULDBLOCK)
+        return true;
+    return ProcessNamedInLockIsAlive(lock);
 }
 
 }  // namespace dorvo

@@ -8,6 +8,8 @@ namespace dorvo {
 
 inline constexpr const char* kReferenceFileName = "Dorvo.qzd";
 inline constexpr const char* kDataFileExtension = ".qzd";
+// The lock file by which the desktop program keeps to one running copy per home.
+inline constexpr const char* kLockFileName = "dorvo.lock";
 
 // The home folder: `overrideHome` when given, else from the environment.
 std::filesystem::path HomeFolder(const std::optional<std::filesystem::path>& overrideHome = std::nullopt);
@@ -23,5 +25,10 @@ std::filesystem::path InstalledTemplatePath();
 // installed one) into it when it is missing. Returns the path of the home's reference database.
 std::filesystem::path PrepareHome(const std::filesystem::path& home,
                                   const std::optional<std::filesystem::path>& delivered = std::nullopt);
+
+// Whether a running desktop program holds the home's lock file. The desktop holds it with an
+// advisory lock on the open file, which goes with its process; where such locks are not to be had,
+// the process whose id the file's first line names must be alive.
+bool DesktopHoldsHome(const std::filesystem::path& home);
 
 }  // namespace dorvo

@@ -50,12 +50,27 @@ std::vector<JournalVoucher> ReadJournal(Database& db, const std::string& title, 
     return vouchers;
 }
 
+namespace {
+
+// The lines of (title, seqNo) as stored, in file order.
+std::vector<JournalLineRow> StoredLines(Database& db, const std::string& title, int seqNo) {
+    auto st = db.Prepare("SELECT * FROM \"仕訳_2\" WHERE \"SeqNo\" = ?1 AND \"ﾀｲﾄﾙ\" = ?2 ORDER BY rowid");
+    st.Bind(1, std::int64_t{seqNo}).Bind(2, title);
+    std::vector<JournalLineRow> lines;
+    while (st.Step()) {
+        RowValues row;
+        for (int c = 0; c < st.ColumnCount(); ++c)
+            row.push_back({st.ColumnName(c), st.Column(c)});
+        ReadValues(row, JournalLineFields(), lines.emplace_back());
+    }
+    return lines;
+}
+
+}  // namespace
+
 void WriteJournal(Database& db, const std::string& title, int fiscalYear, int seqNo,
                   const std::vector<JournalVoucher>& vouchers) {
-    auto del = db.Prepare("DELETE FROM \"仕訳_2\" WHERE \"SeqNo\" = ?1 AND \"ﾀｲﾄﾙ\" = ?2");
-    del.Bind(1, std::int64_t{seqNo}).Bind(2, title).Run();
-    const TableDef& table = *FindTableDef("仕訳_2");
-    EnsureOfWhichColumns(db);
+    std::vector<JournalLineRow> lines;
     std::int32_t voucherNo = 0;
     for (const auto& voucher : vouchers) {
         std::int32_t lineNo = 0;
@@ -64,16 +79,26 @@ void WriteJournal(Database& db, const std::string& title, int fiscalYear, int se
                 continue;
             if (lineNo == 0)
                 ++voucherNo;
-            JournalLineRow stored = line;
+            JournalLineRow& stored = lines.emplace_back(line);
             stored.ﾀｲﾄﾙ = title;
             stored.事業年度 = static_cast<std::int16_t>(fiscalYear);
             stored.SeqNo = seqNo;
             stored.伝票番号 = voucherNo;
             stored.行番号 = ++lineNo;
-            RowValues values;
-            AppendValues(stored, JournalLineFields(), values);
-            WriteRow(db, table, WriteMode::Add, values);
         }
+    }
+    // The journal is rewritten as a whole, so only when it differs from the stored one: a save of
+    // an unchanged journal writes nothing.
+    if (lines == StoredLines(db, title, seqNo))
+        return;
+    auto del = db.Prepare("DELETE FROM \"仕訳_2\" WHERE \"SeqNo\" = ?1 AND \"ﾀｲﾄﾙ\" = ?2");
+    del.Bind(1, std::int64_t{seqNo}).Bind(2, title).Run();
+    const TableDef& table = *FindTableDef("仕訳_2");
+    EnsureOfWhichColumns(db);
+    for (const auto& stored : lines) {
+        RowValues values;
+        AppendValues(stored, JournalLineFields(), values);
+        WriteRow(db, table, WriteMode::Add, values);
     }
 }
 

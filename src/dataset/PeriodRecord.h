@@ -1,7 +1,9 @@
 #pragma once
 // The company-period record: the in-memory image of one dataset with its earlier-period slots,
 // and the images of the dataset tables it is filled from.
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ struct LinkAmounts {
 
 struct JournalVoucher {
     std::vector<JournalLineRow> lines;  // as stored: a typed slip has at most 20, a stored one keeps all
+    bool operator==(const JournalVoucher&) const = default;
 };
 
 struct PeriodRecord {
@@ -56,6 +59,9 @@ struct TableImages {
     // changed (a plan that was never stored and never changed stays unwritten).
     std::map<std::string, TaxPlan> taxPlans;
     std::map<std::string, TaxChecklistRow> taxChecklists;
+    // The file's change stamp when the images were read (and after each save of them); nothing
+    // for images that were not read from a file.
+    std::optional<std::int64_t> stamp;
 };
 
 }  // namespace dorvo

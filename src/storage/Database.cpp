@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
+#include <map>
+#include <set>
 
+#include "storage/ChangeStamp.h"
 #include "storage/DbError.h"
 
 namespace dorvo {
@@ -70,11 +74,62 @@ Database Database::CreateNew(const std::filesystem::path& path) {
     return Database(OpenHandle(path, SQLITE_OPEN_READWRITE), path);
 }
 
+// What the engine reports, row by row, while a write transaction runs: whether anything was
+// written and the sections of the rows written, each by its key before and after the change (a
+// deleted simulation's rows count for it, a renamed one's for both titles).
+struct Database::ChangeLog {
+    bool active = false;
+    bool rowsChanged = false;
+    bool headerChanged = false;
+    std::int64_t schemaVersion = 0;
+    std::map<std::string, std::pair<int, int>> keyColumns;  // table: positions of ﾀｲﾄﾙ and SeqNo
+    std::set<SectionKey> changed;
+
+    void Note(sqlite3* db, int op, const char* schema, const char* table) {
+        if (!active || std::strcmp(schema, "main") != 0 || std::strcmp(table, kStampTable) == 0)
+            return;
+        rowsChanged = true;
+        const auto found = keyColumns.find(table);
+        if (found == keyColumns.end()) {
+            changed.insert({SectionOfTable(table), kEveryDataset, 0});
+            return;
+        }
+        using Getter = int (*)(sqlite3*, int, sqlite3_value**);
+        const auto noteKey = [&](Getter get) {
+            sqlite3_value* title = nullptr;
+            sqlite3_value* seqNo = nullptr;
+            if (get(db, found->second.first, &title) != SQLITE_OK ||
+                get(db, found->second.second, &seqNo) != SQLITE_OK) {
+                changed.insert({SectionOfTable(table), kEveryDataset, 0});
+                return;
+            }
+            const auto* text = sqlite3_value_text(title);
+            changed.insert({SectionOfTable(table), text ? reinterpret_cast<const char*>(text) : "",
+                            sqlite3_value_int64(seqNo)});
+        };
+        if (op != SQLITE_INSERT)
+            noteKey(&sqlite3_preupdate_old);
+        if (op != SQLITE_DELETE)
+            noteKey(&sqlite3_preupdate_new);
+    }
+};
+
+Database::Database(sqlite3* db, std::filesystem::path path)
+    : db_(db), path_(std::move(path)), log_(std::make_unique<ChangeLog>()) {
+    sqlite3_preupdate_hook(
+        db_,
+        [](void* log, sqlite3* handle, int op, const char* schema, const char* table, sqlite3_int64,
+           sqlite3_int64) { static_cast<ChangeLog*>(log)->Note(handle, op, schema, table); },
+        log_.get());
+}
+
 Database::~Database() {
     sqlite3_close(db_);
 }
 
-Database::Database(Database&& other) noexcept : db_(other.db_), path_(std::move(other.path_)) {
+Database::Database(Database&& other) noexcept
+    : db_(other.db_), path_(std::move(other.path_)), log_(std::move(other.log_)),
+      committedStamp_(other.committedStamp_) {
     other.db_ = nullptr;
 }
 
@@ -83,9 +138,58 @@ Database& Database::operator=(Database&& other) noexcept {
         sqlite3_close(db_);
         db_ = other.db_;
         path_ = std::move(other.path_);
+        log_ = std::move(other.log_);
+        committedStamp_ = other.committedStamp_;
         other.db_ = nullptr;
     }
     return *this;
+}
+
+namespace {
+
+std::int64_t SchemaVersion(Database& db) {
+    auto st = db.Prepare("PRAGMA schema_version");
+    return st.Step() ? ValueAsInteger(st.Column(0)) : 0;
+}
+
+}  // namespace
+
+void Database::BeginChangeLog() {
+    ChangeLog& log = *log_;
+    log = ChangeLog{};
+    // The key columns' positions are taken before anything is written: the engine reports a
+    // changed row by position only.
+    auto st = Prepare(
+        "SELECT m.name, p.cid, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+        "WHERE m.type = 'table' AND p.name IN ('ﾀｲﾄﾙ', 'SeqNo')");
+    std::map<std::string, std::pair<int, int>> positions;
+    while (st.Step()) {
+        auto& at = positions.try_emplace(ValueAsText(st.Column(0)), -1, -1).first->second;
+        (ValueAsText(st.Column(2)) == "SeqNo" ? at.second : at.first) = static_cast<int>(ValueAsInteger(st.Column(1)));
+    }
+    for (const auto& [table, at] : positions) {
+        if (at.first >= 0 && at.second >= 0)
+            log.keyColumns.emplace(table, at);
+    }
+    log.schemaVersion = SchemaVersion(*this);
+    log.active = true;
+}
+
+void Database::StampChanges() {
+    ChangeLog& log = *log_;
+    if (!log.active)
+        return;
+    // Tables redefined (an upgrade, a copied table): every section counts as changed.
+    const bool redefined = SchemaVersion(*this) != log.schemaVersion;
+    log.active = false;
+    if (log.rowsChanged || redefined || log.headerChanged)
+        pendingStamp_ = AdvanceStamp(*this, log.changed, redefined);
+    else
+        pendingStamp_ = ReadFileStamp(*this);
+}
+
+void Database::EndChangeLog() {
+    *log_ = ChangeLog{};
 }
 
 void Database::Exec(const std::string& sql) {
@@ -204,6 +308,7 @@ int Database::ApplicationId() {
 
 void Database::SetApplicationId(int id) {
     Exec("PRAGMA application_id = " + std::to_string(id));
+    log_->headerChanged = true;
 }
 
 bool Database::InTransaction() const {
@@ -213,6 +318,12 @@ bool Database::InTransaction() const {
 Transaction::Transaction(Database& db) : db_(db), outermost_(!db.InTransaction()) {
     if (outermost_) {
         db_.Exec("BEGIN IMMEDIATE");
+        try {
+            db_.BeginChangeLog();
+        } catch (...) {
+            db_.Exec("ROLLBACK");
+            throw;
+        }
         return;
     }
     static std::atomic<unsigned> counter{0};
@@ -225,6 +336,7 @@ Transaction::~Transaction() {
         return;
     try {
         if (outermost_) {
+            db_.EndChangeLog();
             db_.Exec("ROLLBACK");
         } else {
             db_.Exec("ROLLBACK TO " + name_);
@@ -236,8 +348,31 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-    db_.Exec(outermost_ ? std::string("COMMIT") : "RELEASE " + name_);
+    if (!outermost_) {
+        db_.Exec("RELEASE " + name_);
+        done_ = true;
+        return;
+    }
+    db_.StampChanges();
+    db_.Exec("COMMIT");
+    db_.EndChangeLog();
+    db_.committedStamp_ = db_.pendingStamp_;
     done_ = true;
+}
+
+ReadTransaction::ReadTransaction(Database& db) : db_(db), outermost_(!db.InTransaction()) {
+    if (outermost_)
+        db_.Exec("BEGIN DEFERRED");
+}
+
+ReadTransaction::~ReadTransaction() {
+    if (!outermost_)
+        return;
+    try {
+        db_.Exec("COMMIT");
+    } catch (...) {
+        // Ending a read transaction cannot lose anything; the connection's close ends it too.
+    }
 }
 
 Attachment::Attachment(Database& db, const std::filesystem::path& path, std::string alias)

@@ -3,7 +3,9 @@
 // transactions. Table and column names are always double-quoted; values are always bound.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,10 +69,26 @@ class Database {
 
     bool InTransaction() const;
 
+    // The change stamp the file holds after the last commit of a write transaction on this
+    // connection (unchanged when that transaction wrote nothing); 0 before any.
+    std::int64_t CommittedStamp() const { return committedStamp_; }
+
   private:
-    Database(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+    friend class Transaction;
+    struct ChangeLog;  // the rows a write transaction changed, by section
+
+    Database(sqlite3* db, std::filesystem::path path);
+    // Called by the outermost transaction: start noting the changed rows; before its commit,
+    // advance the change stamp when anything was written.
+    void BeginChangeLog();
+    void StampChanges();
+    void EndChangeLog();
+
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
+    std::unique_ptr<ChangeLog> log_;
+    std::int64_t pendingStamp_ = 0;
+    std::int64_t committedStamp_ = 0;
 };
 
 // "name" with inner quotes doubled.
@@ -80,7 +98,10 @@ std::string QuoteIdent(const std::string& name);
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);
 
 // A transaction that rolls back unless committed. The outermost one is a real transaction (a
-// rollback leaves the file byte for byte as it was); nested ones are savepoints.
+// rollback leaves the file byte for byte as it was); nested ones are savepoints. The outermost
+// one takes the write lock at once (BEGIN IMMEDIATE) and, when it changed anything, advances the
+// file's change stamp and the stamps of the changed sections just before it commits: every
+// writer of a data file goes through here, so none has to remember it.
 class Transaction {
   public:
     explicit Transaction(Database& db);
@@ -94,6 +115,19 @@ class Transaction {
     bool outermost_;
     std::string name_;  // the savepoint of a nested transaction
     bool done_ = false;
+};
+
+// A read transaction: every read of it sees one state of the file. Ends at destruction.
+class ReadTransaction {
+  public:
+    explicit ReadTransaction(Database& db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+  private:
+    Database& db_;
+    bool outermost_;
 };
 
 // Another database file attached under an alias for as long as this object lives. Attaching

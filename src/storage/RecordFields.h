@@ -47,6 +47,7 @@ const std::vector<Field<JournalLineRow>>& JournalLineFields();
 struct NamedValue {
     std::string column;
     Value value;
+    bool operator==(const NamedValue&) const = default;
 };
 using RowValues = std::vector<NamedValue>;
 

@@ -191,6 +191,7 @@ struct JournalLineRow {
     // split over the work types instead ("土木一式=4664;建築一式=3406"), kept after approval too
     // so that the slip's reversal takes it back exactly.
     std::string 借方うち数, 貸方うち数;
+    bool operator==(const JournalLineRow&) const = default;
 };
 
 }  // namespace dorvo

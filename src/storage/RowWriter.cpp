@@ -58,20 +58,35 @@ void Insert(Database& db, const TableDef& table, const RowValues& row) {
     st.BindAll(values).Run();
 }
 
+// What a Null reads as (0, an empty text): writing it over a Null changes nothing that is read.
+bool ReadsAsNull(const Value& v) {
+    if (const auto* text = std::get_if<std::string>(&v))
+        return text->empty();
+    return IsNull(v) || ValueAsDouble(v) == 0;
+}
+
+// A row that already holds the values is left as it is (the engine compares them with the
+// column's type, as it would store them; a Null where 0 or an empty text would be written counts
+// as holding it): a save of unchanged figures writes nothing.
 void UpdateInPlace(Database& db, const TableDef& table, std::int64_t rowid, const RowValues& row) {
-    std::string sets;
+    std::string sets, differs;
     std::vector<Value> values;
     for (const auto& nv : row) {
         if (!table.FindColumn(nv.column))
             throw DbError(table.name + ": unknown column " + nv.column);
-        if (!values.empty())
+        if (!values.empty()) {
             sets += ", ";
+            differs += " OR ";
+        }
         values.push_back(nv.value);
-        sets += QuoteIdent(nv.column) + " = ?" + std::to_string(values.size());
+        const std::string param = "?" + std::to_string(values.size());
+        sets += QuoteIdent(nv.column) + " = " + param;
+        differs += "(" + QuoteIdent(nv.column) + " IS NOT " + param +
+                   (ReadsAsNull(nv.value) ? " AND " + QuoteIdent(nv.column) + " IS NOT NULL)" : ")");
     }
     values.push_back(rowid);
     auto st = db.Prepare("UPDATE " + QuoteIdent(table.name) + " SET " + sets + " WHERE rowid = ?" +
-                         std::to_string(values.size()));
+                         std::to_string(values.size()) + " AND (" + differs + ")");
     st.BindAll(values).Run();
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "storage/ChangeStamp.h"
 #include "storage/DbError.h"
 #include "storage/TableCopy.h"
 #include "support/TempFolder.h"
@@ -126,6 +127,69 @@ TEST(Database, AnUncommittedTransactionLeavesNothingBehind) {
         tx.Commit();
     }
     EXPECT_EQ(Count(db, "t"), 1);
+}
+
+// Each committed write advances the file's stamp once and records the keys of the rows it
+// touched, a deleted row's and a renamed row's old key included; a transaction that writes
+// nothing, or rolls back, leaves the stamp as it was.
+TEST(ChangeStamp, EveryWritingCommitAdvancesItWithTheKeysOfTheRowsWritten) {
+    TempFolder tmp;
+    auto db = Database::CreateNew(tmp / "stamps.qzd");
+    db.Exec("CREATE TABLE \"貸借対照表\" (\"ﾀｲﾄﾙ\" TEXT, \"SeqNo\" INTEGER, \"現貯金\" DOUBLE)");
+    db.Exec("CREATE TABLE \"税務2_加算項目\" (\"ﾀｲﾄﾙ\" TEXT, \"SeqNo\" INTEGER, \"金額\" DOUBLE)");
+    db.Exec("CREATE TABLE \"工種コード\" (\"名称\" TEXT)");
+    db.Exec("INSERT INTO \"貸借対照表\" VALUES ('実データ', 3, 10), ('ｼﾐｭﾚｰｼｮﾝ-001', 3, 20)");
+    struct Case {
+        const char* sql;
+        bool commit;
+        std::set<SectionKey> changed;
+    };
+    const std::vector<Case> cases = {
+        {"SELECT 1", true, {}},
+        {"UPDATE \"貸借対照表\" SET \"現貯金\" = 11 WHERE \"SeqNo\" = 99", true, {}},
+        {"UPDATE \"貸借対照表\" SET \"現貯金\" = 11 WHERE \"ﾀｲﾄﾙ\" = '実データ'", false, {}},
+        {"UPDATE \"貸借対照表\" SET \"現貯金\" = 11 WHERE \"ﾀｲﾄﾙ\" = '実データ'", true,
+         {{"貸借対照表", "実データ", 3}}},
+        {"DELETE FROM \"貸借対照表\" WHERE \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-001'", true, {{"貸借対照表", "ｼﾐｭﾚｰｼｮﾝ-001", 3}}},
+        {"UPDATE \"貸借対照表\" SET \"ﾀｲﾄﾙ\" = 'ｼﾐｭﾚｰｼｮﾝ-002', \"SeqNo\" = 2", true,
+         {{"貸借対照表", "実データ", 3}, {"貸借対照表", "ｼﾐｭﾚｰｼｮﾝ-002", 2}}},
+        {"INSERT INTO \"税務2_加算項目\" VALUES ('実データ', 3, 5)", true, {{"税務2", "実データ", 3}}},
+        {"INSERT INTO \"工種コード\" VALUES ('土木')", true, {{"工種コード", "*", 0}}},
+        {"ALTER TABLE \"工種コード\" ADD COLUMN \"略称\" TEXT", true, {{"*", "*", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const std::int64_t before = ReadFileStamp(db);
+        const std::string bytes = test::FileBytes(tmp / "stamps.qzd");
+        {
+            Transaction tx(db);
+            db.Exec(c.sql);
+            if (c.commit)
+                tx.Commit();
+        }
+        const bool wrote = c.commit && !c.changed.empty();
+        EXPECT_EQ(ReadFileStamp(db), before + (wrote ? 1 : 0));
+        if (!wrote) {
+            EXPECT_TRUE(test::FileBytes(tmp / "stamps.qzd") == bytes);
+            continue;
+        }
+        EXPECT_EQ(db.CommittedStamp(), before + 1);
+        const auto found = SectionsChangedSince(db, before);
+        EXPECT_EQ(std::set<SectionKey>(found.begin(), found.end()), c.changed);
+    }
+}
+
+TEST(ChangeStamp, AWildcardOverlapsEveryKeyItCovers) {
+    const std::set<SectionKey> mine = {{"貸借対照表", "実データ", 3}, {"仕訳_2", "実データ", 3}};
+    struct Case {
+        SectionKey theirs;
+        bool overlaps;
+    };
+    for (const Case& c : {Case{{"貸借対照表", "実データ", 3}, true}, Case{{"貸借対照表", "実データ", 2}, false},
+                          Case{{"貸借対照表", "ｼﾐｭﾚｰｼｮﾝ-001", 3}, false}, Case{{"企業情報", "実データ", 3}, false},
+                          Case{{"仕訳_2", "*", 0}, true}, Case{{"*", "*", 0}, true}}) {
+        EXPECT_EQ(Overlap({c.theirs}, mine).size(), c.overlaps ? 1u : 0u) << c.theirs.section << c.theirs.title;
+    }
 }
 
 TEST(TableCopy, KeepsDeclaredTypesIndexesAndRowOrderAndReplacesTheTarget) {
