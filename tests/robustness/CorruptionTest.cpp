@@ -78,10 +78,12 @@ std::string Damaged(const std::string& file, const DamageCase& c) {
     const auto pick = [&rng](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
     const std::size_t pageSize = PageSize(file), pages = file.size() / pageSize;
     std::string damaged = file;
-    // A page other than the first.
-    const auto page = [&] {
-        return damaged.begin() + static_cast<std::ptrdiff_t>((1 + pick(pages - 1)) * pageSize);
-    };
+    // A page other than the first, each of the eight copies of one kind its own: the copy's slot
+    // (its seed / 5, 0 to 8) is the page number's remainder by 9, so no two copies of a kind
+    // damage the same page whatever the file's page count.
+    const std::size_t slot = c.seed / 5;
+    const auto pageNumber = [&] { return 1 + slot + 9 * pick((pages - 1) / 9); };
+    const auto page = [&] { return damaged.begin() + static_cast<std::ptrdiff_t>(pageNumber() * pageSize); };
     switch (c.kind) {
         case Damage::ByteFlips:
             for (std::size_t n = 1 + pick(32); n > 0; --n)
@@ -94,7 +96,7 @@ std::string Damaged(const std::string& file, const DamageCase& c) {
             std::fill_n(page(), pageSize, '\0');
             break;
         case Damage::Truncated:
-            damaged.resize((1 + pick(pages - 1)) * pageSize);
+            damaged.resize(pageNumber() * pageSize);
             break;
         case Damage::FirstPage:
             // Half of the changes in the 100-byte header, the others anywhere in the page.
