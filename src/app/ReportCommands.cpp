@@ -194,12 +194,6 @@ ui::PreviewWindow* ReportCommands::OpenPreview() {
         return shown;
     }
     auto* preview = new ui::PreviewWindow;
-    // The joint-venture notice is shown without a dataset.
-    const bool simulation = s_.session.HasDataset() && s_.session.Current().selection.IsSimulation();
-    for (const reports::ReportInfo& r : reports::ReportCatalogue()) {
-        // The journal slips exist only in simulations.
-        preview->SetReportAvailable(r.code, r.built && (r.code != 8 || simulation));
-    }
     connect(preview, &ui::PreviewWindow::ReportRequested, this, &ReportCommands::ShowInPreview);
     connect(preview, &ui::PreviewWindow::PrintRequested, this,
             [this, preview] { PrintDocument(preview->Shown()); });
@@ -228,7 +222,15 @@ void ReportCommands::ShowInPreview(int code) {
 }
 
 void ReportCommands::ShowBuilt(int code, reports::ReportOutcome outcome) {
-    OpenPreview()->ShowDocument(code, std::move(outcome.document));
+    ui::PreviewWindow* preview = OpenPreview();
+    // The reports of the toolbar are built from the dataset on the sheets: with none (the
+    // joint-venture notice is shown while its list has them closed) none of them has anything to
+    // show. The journal slips exist only in simulations.
+    const bool onSheets = controller_.Sheets() && s_.session.HasDataset();
+    const bool simulation = onSheets && s_.session.Current().selection.IsSimulation();
+    for (const reports::ReportInfo& r : reports::ReportCatalogue())
+        preview->SetReportAvailable(r.code, onSheets && r.built && (r.code != 8 || simulation));
+    preview->ShowDocument(code, std::move(outcome.document));
     if (outcome.refused)
         s_.prompter.Show(*outcome.refused);
 }

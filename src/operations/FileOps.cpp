@@ -183,7 +183,7 @@ FileOutcome BackupDataFile(const std::filesystem::path& openFile, const std::fil
         return out;
     }
     out.done = true;
-    out.notice = Info(openFile.string() + "　を　" + target.string() + "に待避しました。。", kTitleBackup);
+    out.notice = Info(openFile.string() + "　を　" + target.string() + "に待避しました。", kTitleBackup);
     out.statusText = openFile.string() + "を" + target.string() + "に待避しました。";
     return out;
 }

@@ -124,6 +124,7 @@ TEST_F(FileOpsTest, BackupCopiesTheOpenFileButNeverOntoItselfOrTheReference) {
     EXPECT_TRUE(test::FileBytes(target) == test::FileBytes(open));
     EXPECT_EQ(done.notice->title, "データの待避");
     EXPECT_EQ(done.statusText, open.string() + "を" + target.string() + "に待避しました。");
+    EXPECT_EQ(done.notice->text, open.string() + "　を　" + target.string() + "に待避しました。");
 }
 
 TEST_F(FileOpsTest, DeletingAsksTwiceAndStopsAtAnyNo) {

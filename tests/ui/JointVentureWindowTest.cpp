@@ -231,6 +231,11 @@ class JointVentureWindowTest : public QObject {
                      {151.0, 170.0, "600,000"}};
         for (const auto& c : cases)
             QCOMPARE(TextAt(page, c.x, c.y), std::string(c.text));
+        // With the sheets closed the toolbar's reports have no dataset to show: none is offered;
+        // the notice itself prints.
+        for (const char* key : {"KESIN", "GEKI", "BSPL", "CFLOW", "ZEIMU", "SIWAKE"})
+            QVERIFY2(!preview->Action(QString::fromLatin1(key))->isEnabled(), key);
+        QVERIFY(preview->Action(QStringLiteral("PRN"))->isEnabled());
         // The check boxes start cleared whenever the list is shown again.
         w->Rebuild();
         QVERIFY(!w->Entries()[0].selected);
