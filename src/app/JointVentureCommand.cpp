@@ -74,6 +74,8 @@ void JointVentureCommand::Show() {
         return s_.session.HasDataset() ? s_.session.Current().record.company.審査基準年 : 0;
     };
     auto* window = new ui::JointVentureWindow(*list_, s_.prompter, year);
+    window->SetSourceCheck(
+        [this](const JvMemberRecord& m) { return JvMemberSourcePresent(m, s_.session.Catalogue()); });
     connect(window, &ui::JointVentureWindow::ComputeRequested, this, &JointVentureCommand::Compute);
     // The explorer and the sheets come back as they were when the list closes.
     connect(

@@ -7,6 +7,7 @@
 #include "cli/OptionArgs.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ReviewJson.h"
+#include "dataset/Catalogue.h"
 #include "dataset/Home.h"
 #include "exchange/JsonText.h"
 #include "scoring/JointVenture.h"
@@ -66,11 +67,13 @@ int List(CliContext& ctx, const std::vector<std::string>& args) {
         return kBadInput;
     }
     const ClassJV経審 list = LoadList(ctx);
+    const DataCatalogue catalogue = BuildCatalogue(UserDbFolder(ctx.home), PrepareHome(ctx.home));
     Json members = Json::array();
     for (const JvMemberRecord& m : list.Members()) {
         members.push_back({{"name", m.企業名},
                            {"year", m.年度},
                            {"dataSource", m.DataSource},
+                           {"source", JvMemberSourcePresent(m, catalogue) ? "present" : "missing"},
                            {"highestP", HighestP(m)},
                            {"Y", m.評点Y},
                            {"equity", AmountJson(m.自己資本額)},

@@ -6,6 +6,7 @@
 
 #include "base/NumberMask.h"
 #include "base/Rounding.h"
+#include "dataset/Catalogue.h"
 #include "dataset/DatasetTitle.h"
 #include "scoring/JointVentureTexts.h"
 #include "scoring/ScoringTexts.h"
@@ -139,6 +140,23 @@ std::string JvMemberName(const std::string& dataFileName, const std::string& fis
                          const std::string& simulationLabel) {
     return dataFileName + "第" + fiscalYear + "期(" +
            (simulationLabel.empty() ? std::string(kRealDataTitle) : simulationLabel) + ")";
+}
+
+bool JvMemberSourcePresent(const JvMemberRecord& member, const DataCatalogue& catalogue) {
+    if (member.DataSource != kJvFromDataFile)
+        return true;
+    for (const CatalogueFile& file : catalogue.files) {
+        for (const CataloguePeriod& period : file.periods) {
+            const std::string year = std::to_string(period.fiscalYear);
+            if (JvMemberName(file.name, year, {}) == member.企業名)
+                return true;
+            for (const CatalogueSimulation& simulation : period.simulations) {
+                if (JvMemberName(file.name, year, simulation.label) == member.企業名)
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 JvMemberRecord FillJvRecordFromResult(const ReviewResult& result, const std::string& dataFileName,

@@ -14,6 +14,8 @@
 
 namespace dorvo {
 
+struct DataCatalogue;
+
 // A member of the window's copy of the list with its check box (not stored in the list file).
 struct JvListEntry {
     JvMemberRecord member;
@@ -29,6 +31,12 @@ ReviewOptions CompanyMitigationOptions(const CompanyInfoRow& company);
 // "期", then "(" + the simulation's label + ")" or, for the real data (empty label), "(実データ)".
 std::string JvMemberName(const std::string& dataFileName, const std::string& fiscalYear,
                          const std::string& simulationLabel);
+
+// Whether the dataset a member was registered from is still in `catalogue`: a data file, period
+// and real data or simulation that JvMemberName gives the member's name. A file, period or
+// simulation deleted, renamed or renumbered since leaves the member without its source (its
+// stored figures stay as they are). A member entered by hand has no dataset and is present.
+bool JvMemberSourcePresent(const JvMemberRecord& member, const DataCatalogue& catalogue);
 
 // The member record of a dataset's review result, named by JvMemberName. Every scored work
 // type's block gets "*", its permit mark, P, X1, Z, the base-period staff, and as completed

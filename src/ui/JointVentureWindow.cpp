@@ -35,6 +35,8 @@ constexpr std::array<const char*, JointVentureWindow::FieldCount> kFieldLabels =
                                                                                   "W3 営業年数",
                                                                                   "W4 経理事務士等",
                                                                                   "評点W"};
+// After the name of a member whose data file, period or dataset is gone.
+constexpr const char* kNoSourceMark = "（元データなし）";
 // 申請 cycles through empty and "*", 許可 through empty, "特" and "般".
 const QStringList kAppliedCycle = {QString(), QStringLiteral("*")};
 const QStringList kPermitCycle = {QString(), QStringLiteral("特"), QStringLiteral("般")};
@@ -175,6 +177,11 @@ void JointVentureWindow::SetCell(int row, int column, const QString& text) {
     filling_ = was;
 }
 
+void JointVentureWindow::SetSourceCheck(std::function<bool(const JvMemberRecord&)> present) {
+    present_ = std::move(present);
+    Rebuild();
+}
+
 void JointVentureWindow::Rebuild() {
     entries_.clear();
     for (const JvMemberRecord& m : jv_.Members())
@@ -192,6 +199,11 @@ void JointVentureWindow::Rebuild() {
         list_->setItem(i, ListY, ReadOnlyItem(Amount(m.評点Y)));
         list_->setItem(i, ListEquity, ReadOnlyItem(Amount(m.自己資本額)));
         list_->setItem(i, ListW, ReadOnlyItem(Amount(m.評点W)));
+        if (present_ && !present_(m)) {
+            list_->item(i, ListName)->setText(Q(m.企業名) + QString::fromUtf8(kNoSourceMark));
+            for (int c = 0; c < ListColumns; ++c)
+                list_->item(i, c)->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+        }
     }
 }
 

@@ -46,6 +46,9 @@ class JointVentureWindow : public QWidget {
     JointVentureWindow(ClassJV経審& list, Prompter& prompter, std::function<std::int16_t()> year,
                        QWidget* parent = nullptr);
 
+    // Whether a member's dataset is still there; a member without it is marked in the list
+    // (its stored figures are still used). Until given, every member counts as present.
+    void SetSourceCheck(std::function<bool(const JvMemberRecord&)> present);
     // The window's copy of the list, every check box cleared.
     void Rebuild();
     const std::vector<JvListEntry>& Entries() const { return entries_; }
@@ -84,6 +87,7 @@ class JointVentureWindow : public QWidget {
     ClassJV経審& jv_;
     Prompter& prompter_;
     std::function<std::int16_t()> year_;
+    std::function<bool(const JvMemberRecord&)> present_;
     std::vector<JvListEntry> entries_;
     QTableWidget* list_;
     QTableWidget* blocks_;

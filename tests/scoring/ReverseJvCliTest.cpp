@@ -105,5 +105,22 @@ TEST_F(ReverseJvCli, JointVentureList) {
     EXPECT_EQ(Run({"jv", "list"})["members"], Json::array());
 }
 
+TEST_F(ReverseJvCli, AMemberWhosePeriodIsGoneIsListedAsMissingAndKeepsItsFigures) {
+    ASSERT_EQ(Run({"jv", "register", "山河建設", "--year", "47"})["name"], "山河建設第47期(実データ)");
+    ASSERT_EQ(Run({"jv", "register", "山河建設"})["name"], kMember);
+    const Json before = Run({"jv", "compute", kMember});
+    ASSERT_EQ(before["workTypes"][0]["X1"], 874);
+    ASSERT_EQ(ExitCode({"period", "delete", "山河建設", "--year", "48", "--yes"}), 0);
+
+    const Json list = Run({"jv", "list"})["members"];
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["name"], "山河建設第47期(実データ)");
+    EXPECT_EQ(list[0]["source"], "present");
+    EXPECT_EQ(list[1]["name"], kMember);
+    EXPECT_EQ(list[1]["source"], "missing");
+    EXPECT_EQ(list[1]["Y"], 791);  // the stored copy
+    EXPECT_EQ(Run({"jv", "compute", kMember}), before);
+}
+
 }  // namespace
 }  // namespace dorvo

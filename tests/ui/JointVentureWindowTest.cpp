@@ -277,6 +277,39 @@ class JointVentureWindowTest : public QObject {
         QCOMPARE(TextAt(page, 43.0, 221.0), std::string("山河建設第47期(実データ)"));
     }
 
+    // The list keeps the figures of a member whose period is gone (here a 40期 the file no longer
+    // has), and marks it; a member entered by hand has no dataset to miss.
+    void AMemberWhoseDatasetIsGoneIsMarked() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        h.DoubleClick(h.Node(QStringLiteral("48期 実データ")));
+        Trigger(h, FrameItem::JvRegister);
+        dorvo::ClassJV経審& list = h.Controller().JointVenture().List();
+        list.Current() = list.Members().at(0);
+        list.Current().企業名 = "山河建設第40期(実データ)";
+        list.PutHandClose();
+        list.Current() = {};
+        list.Current().企業名 = "手入力建設";
+        list.Current().DataSource = dorvo::kJvEnteredByHand;
+        list.PutHandClose();
+        JointVentureWindow* w = OpenWindow(h);
+        QVERIFY(w);
+        QCOMPARE(w->List()->rowCount(), 3);
+        const auto name = [&](int row) { return w->List()->item(row, JointVentureWindow::ListName); };
+        QCOMPARE(name(0)->text(), QStringLiteral("山河建設第48期(実データ)"));
+        QCOMPARE(name(1)->text(), QStringLiteral("山河建設第40期(実データ)（元データなし）"));
+        QCOMPARE(name(2)->text(), QStringLiteral("手入力建設"));
+        const QColor grey = w->palette().color(QPalette::Disabled, QPalette::Text);
+        QVERIFY(grey != w->palette().color(QPalette::Active, QPalette::Text));
+        for (int c = 0; c < JointVentureWindow::ListColumns; ++c) {
+            QCOMPARE(w->List()->item(1, c)->foreground().color(), grey);
+            QVERIFY(w->List()->item(0, c)->foreground().color() != grey);
+            QVERIFY(w->List()->item(2, c)->foreground().color() != grey);
+        }
+        // Its stored figures are still the member's.
+        QCOMPARE(w->Entries()[1].member.評点Y, w->Entries()[0].member.評点Y);
+    }
+
     // The list needs the sheets closed and the explorer hidden; closing it brings both back on the
     // dataset that was shown, with the caption and the status bar naming it.
     void ClosingTheListBringsTheSheetsBack() {
