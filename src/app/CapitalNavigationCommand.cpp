@@ -51,7 +51,8 @@ void CapitalNavigationCommand::Show() {
     }
     // What is being typed on the sheets belongs to the statements the slip is previewed on.
     sheets->ReleaseFocus();
-    sheets->CheckBalances();
+    if (!sheets->CheckBalances())
+        return;
     pending_.reset();
     credit_.reset();
     issued_ = false;

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "app/ExplorerPane.h"
 #include "app/FrameController.h"
@@ -75,6 +76,25 @@ StepHook Progress(StatusPanels* status, int shown, int calls) {
     };
 }
 
+// The question before a carry-forward from simulation `label` of fiscal year `year`.
+std::string CarryForwardFromSimulationText(const std::string& label, int year) {
+    return "シミュレーション「" + label + "」の決算数値から第" + std::to_string(year + 1) +
+           "期を作成します。前期欄は第" + std::to_string(year) + "期の実データです。";
+}
+
+// Passes messages on; a confirmed question is confirmed only when leaving the dataset shown is
+// agreed to as well.
+class LeavingPrompter : public Prompter {
+  public:
+    LeavingPrompter(Prompter& inner, std::function<bool()> leave) : inner_(inner), leave_(std::move(leave)) {}
+    void Show(const Notice& notice) override { inner_.Show(notice); }
+    bool Confirm(const Notice& notice) override { return inner_.Confirm(notice) && leave_(); }
+
+  private:
+    Prompter& inner_;
+    std::function<bool()> leave_;
+};
+
 }  // namespace
 
 DataOperations::DataOperations(AppServices& services, FrameController& controller, MainWindow& frame)
@@ -139,15 +159,18 @@ void DataOperations::Status(const QString& text) {
 }
 
 void DataOperations::NewFile() {
-    if (!controller_.SettleNewFile() || !controller_.SavePending())
+    if (!controller_.SettleNewFile())
         return;
+    // The dataset shown is left only once the user has confirmed the new file: its unsaved edits
+    // are asked about then, and cancelling that question cancels the new file.
+    LeavingPrompter prompter(s_.prompter, [this] { return controller_.MayLeaveDataset(); });
     NewFileStart start;
     const bool started = Guarded(
         s_.prompter, kTitleNewData,
         [&] {
             start = StartNewDataFile(s_.userDb, s_.referenceDb,
                                      static_cast<int>(s_.session.Catalogue().files.size()),
-                                     ReadPeriodMonths(s_.settings), s_.prompter);
+                                     ReadPeriodMonths(s_.settings), prompter);
         },
         false);
     if (!started)
@@ -267,11 +290,12 @@ void DataOperations::AddSimulation() {
     if (!chosen)
         return;
     const auto& [file, node] = *chosen;
-    if (!controller_.SettleNewFile() || !controller_.SavePending())
+    if (!controller_.SettleNewFile())
         return;
     const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
     SimulationTitleDialog dialog(period, node.simulation, s_.prompter, &frame_);
-    if (dialog.exec() != QDialog::Accepted)
+    // The new simulation is shown next: the dataset shown is left (its edits asked about) first.
+    if (dialog.exec() != QDialog::Accepted || !controller_.MayLeaveDataset())
         return;
     AddedSimulation added;
     if (!Guarded(s_.prompter, kTitleSimulationTitle, [&] {
@@ -336,7 +360,7 @@ void DataOperations::DeleteSimulation() {
     // the simulation that goes.
     const bool samePeriod =
         s_.session.HasDataset() && s_.session.File() == node.file && s_.session.Period() == node.period;
-    if (samePeriod && s_.session.Simulation() != node.simulation && !controller_.SavePending())
+    if (samePeriod && s_.session.Simulation() != node.simulation && !controller_.MayLeaveDataset())
         return;
     std::optional<Notice> refused;
     const bool ran = Guarded(s_.prompter, kTitleDataDeleted, [&] {
@@ -393,7 +417,19 @@ void DataOperations::CarryForward(bool fromSimulation) {
     const auto& [file, node] = *chosen;
     if (node.period + 1 != static_cast<int>(file.periods.size()) || (fromSimulation && node.simulation == 0))
         return;
-    if (!controller_.SettleNewFile() || !controller_.SavePending())
+    if (!controller_.SettleNewFile())
+        return;
+    // From a simulation the new period's base figures are the simulation's, while its previous
+    // period column stays the stored real data: the user is told before anything is made.
+    if (fromSimulation) {
+        const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
+        const CatalogueSimulation* sim = period.FindSimulation(node.simulation);
+        Notice question{CarryForwardFromSimulationText(sim ? sim->label : node.text, period.fiscalYear),
+                        kTitleCarryForward, NoticeIcon::Information, NoticeButtons::OkCancel};
+        if (!s_.prompter.Confirm(question))
+            return;
+    }
+    if (!controller_.MayLeaveDataset())
         return;
     CarryForwardOutcome out;
     const int source = fromSimulation ? node.simulation : 0;

@@ -84,10 +84,7 @@ void FrameController::ConnectCommands() {
     connect(explorer, &ExplorerPane::NodeChosen, this, &FrameController::Choose);
     connect(explorer, &ExplorerPane::NodeOpened, this, &FrameController::Open);
     connect(explorer, &ExplorerPane::CloseRequested, this, [this] { SetExplorerShown(false); });
-    connect(explorer, &ExplorerPane::MenuRequested, this, [this](const QPoint& at) {
-        if (QAction* data = frame_.Menus()->Action(DataMenu); data->isEnabled())
-            frame_.Menus()->Menu(DataMenu)->popup(at);
-    });
+    connect(explorer, &ExplorerPane::MenuRequested, this, &FrameController::ShowContextMenu);
 }
 
 void FrameController::Start() {
@@ -111,6 +108,11 @@ CurrentDataset FrameController::CurrentOf() const {
 
 void FrameController::RebuildExplorer() {
     std::vector<ExplorerNode> nodes = BuildExplorerTree(s_.session.Catalogue(), CurrentOf());
+    shownNode_.reset();
+    for (const ExplorerNode& n : nodes) {
+        if (n.current && n.period >= 0)
+            shownNode_ = n;
+    }
     // The new file stands under the root until its first save gives it a name and periods.
     if (s_.session.IsNewFile() && !nodes.empty()) {
         ExplorerNode fresh;
@@ -122,6 +124,7 @@ void FrameController::RebuildExplorer() {
         nodes.push_back(fresh);
     }
     frame_.Explorer()->ShowNodes(nodes);
+    FollowChosen();
 }
 
 void FrameController::ApplyRules() {
@@ -130,39 +133,76 @@ void FrameController::ApplyRules() {
     state_.journalOpen = journal_ && journal_->IsOpen();
     state_.reviewNavigationOpen = reviewNavigation_ && reviewNavigation_->IsOpen();
     state_.capitalOpen = capital_ && capital_->IsOpen();
-    state_.choiceInJvList = jointVenture_ && chosen_ && jointVenture_->IsRegistered(*chosen_);
+    const std::optional<ExplorerNode> chosen = ChosenNode();
+    state_.choiceInJvList = jointVenture_ && chosen && jointVenture_->IsRegistered(*chosen);
     frame_.ApplyState(state_);
 }
 
+std::optional<ExplorerNode> FrameController::ChosenNode() const {
+    if (contextMenu_ && clicked_)
+        return clicked_;
+    if (sheets_ && s_.session.HasDataset() && !s_.session.IsNewFile() && shownNode_)
+        return shownNode_;
+    return clicked_;
+}
+
 void FrameController::Choose(const ExplorerNode& node) {
-    chosen_.reset();
-    state_.choice = node.key == "n00" ? ExplorerChoice::Root : ExplorerChoice::None;
+    clicked_.reset();
     const auto& files = s_.session.Catalogue().files;
-    if (node.file >= 0 && node.file < static_cast<int>(files.size())) {
-        const CatalogueFile& file = files[static_cast<std::size_t>(node.file)];
-        StatusPanels* status = frame_.Status();
-        if (node.period < 0) {
-            state_.choice = ExplorerChoice::File;
-            status->SetDataset(Q(file.name), QString(), QString());
-        } else {
-            const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node.period)];
-            state_.choice = node.simulation == 0 ? ExplorerChoice::RealData : ExplorerChoice::Simulation;
-            state_.choiceInLastPeriod = node.period + 1 == static_cast<int>(file.periods.size());
-            state_.choiceFilePeriods = static_cast<int>(file.periods.size());
-            state_.choiceHasChildren = false;
-            for (const CatalogueSimulation& sim : period.simulations)
-                state_.choiceHasChildren |= node.simulation != 0 && sim.parent == node.simulation;
-            status->SetDataset(Q(file.name), Q(PeriodPanelText(period.fiscalYear)),
-                               node.simulation == 0 ? QStringLiteral("実データ") : Q(node.text));
-            chosen_ = node;
-        }
-    }
+    const bool known = node.file >= 0 && node.file < static_cast<int>(files.size());
+    if (known && node.period >= 0)
+        clicked_ = node;
+    // Nothing is shown: the status bar names what was clicked (a file alone, or a dataset below).
+    const bool showing = sheets_ && s_.session.HasDataset();
+    if (known && node.period < 0 && !showing)
+        frame_.Status()->SetDataset(Q(files[static_cast<std::size_t>(node.file)].name), QString(), QString());
+    FollowChosen();
+    if (!clicked_ && !ChosenNode())
+        state_.choice = node.key == "n00" ? ExplorerChoice::Root
+                        : known           ? ExplorerChoice::File
+                                          : ExplorerChoice::None;
+    ApplyRules();
+}
+
+void FrameController::FollowChosen() {
+    state_.choice = ExplorerChoice::None;
+    state_.choiceInLastPeriod = false;
+    state_.choiceFilePeriods = 0;
+    state_.choiceHasChildren = false;
+    const std::optional<ExplorerNode> node = ChosenNode();
+    const auto& files = s_.session.Catalogue().files;
+    if (!node || node->file < 0 || node->file >= static_cast<int>(files.size()))
+        return;
+    const CatalogueFile& file = files[static_cast<std::size_t>(node->file)];
+    if (node->period < 0 || node->period >= static_cast<int>(file.periods.size()))
+        return;
+    const CataloguePeriod& period = file.periods[static_cast<std::size_t>(node->period)];
+    state_.choice = node->simulation == 0 ? ExplorerChoice::RealData : ExplorerChoice::Simulation;
+    state_.choiceInLastPeriod = node->period + 1 == static_cast<int>(file.periods.size());
+    state_.choiceFilePeriods = static_cast<int>(file.periods.size());
+    for (const CatalogueSimulation& sim : period.simulations)
+        state_.choiceHasChildren |= node->simulation != 0 && sim.parent == node->simulation;
+    // The status bar names the dataset shown; only while none is shown does it follow a click.
+    if (!(sheets_ && s_.session.HasDataset()))
+        frame_.Status()->SetDataset(Q(file.name), Q(PeriodPanelText(period.fiscalYear)),
+                                    node->simulation == 0 ? QStringLiteral("実データ") : Q(node->text));
+}
+
+void FrameController::ShowContextMenu(const QPoint& at) {
+    // The menu acts on the node it was opened on, whatever the sheets show.
+    contextMenu_ = clicked_.has_value();
+    FollowChosen();
+    ApplyRules();
+    if (QAction* data = frame_.Menus()->Action(DataMenu); data->isEnabled())
+        frame_.Menus()->Menu(DataMenu)->exec(at);
+    contextMenu_ = false;
+    FollowChosen();
     ApplyRules();
 }
 
 void FrameController::OpenChosen() {
-    if (chosen_)
-        Open(*chosen_);
+    if (clicked_)
+        Open(*clicked_);
 }
 
 void FrameController::Open(const ExplorerNode& node) {
@@ -175,7 +215,11 @@ void FrameController::Open(const ExplorerNode& node) {
                          node.period != s_.session.Period() || node.simulation != s_.session.Simulation();
     // Unsaved edits of the dataset shown are asked about (保存 / 破棄 / キャンセル), never stored or
     // dropped without a word.
-    if ((another && !journal_->MayLeave()) || !SettleNewFile() || (another && sheets_ && !sheets_->ConfirmClose())) {
+    if (another && !MayLeaveDataset(false)) {
+        opening_ = false;
+        return;
+    }
+    if (!SettleNewFile() || (another && sheets_ && !sheets_->ConfirmClose())) {
         opening_ = false;
         return;
     }
@@ -232,6 +276,14 @@ void FrameController::Opened() {
     RebuildExplorer();
 }
 
+bool FrameController::MayLeaveDataset(bool withSheets) {
+    if (sheets_)
+        sheets_->ReleaseFocus();
+    if (!journal_->MayLeave() || !taxNavigation_->MayClose() || !reviewNavigation_->MayClose())
+        return false;
+    return !withSheets || !sheets_ || sheets_->ConfirmClose();
+}
+
 bool FrameController::SavePending() {
     if (sheets_)
         sheets_->ReleaseFocus();
@@ -269,7 +321,7 @@ void FrameController::Refresh(const std::optional<DatasetPlace>& reopen) {
     }
     s_.session.UpdateCatalogue(std::move(catalogue));
     state_.dataFiles = !s_.session.Catalogue().files.empty();
-    chosen_.reset();
+    clicked_.reset();
     state_.choice = ExplorerChoice::None;
     std::optional<Notice> failure;
     if (target.file >= 0) {
@@ -315,7 +367,7 @@ void FrameController::ShowNewFile() {
     state_.newFile = true;
     abandonNewFile_ = false;
     // What the explorer offered was for the dataset the new file replaced.
-    chosen_.reset();
+    clicked_.reset();
     state_.choice = ExplorerChoice::None;
     ShowSessionDataset();
     frame_.setWindowTitle(QStringLiteral("新規作成"));
@@ -386,7 +438,11 @@ void FrameController::OpenSheets() {
     connect(sheets, &ui::DataEntryWindow::Saved, this, &FrameController::OnSaved, Qt::QueuedConnection);
     connect(sheets, &ui::DataEntryWindow::FiscalYearChangeRequested, ops_.get(),
             &DataOperations::RenumberYear);
-    sheets->SetBeforeClose([this] { return journal_->MayLeave() && AskAboutNewFile(); });
+    sheets->SetBeforeClose(
+        [this] {
+            return journal_->MayLeave() && taxNavigation_->MayClose() && reviewNavigation_->MayClose() &&
+                   AskAboutNewFile();
+        });
     reports_->Attach(sheets);
     exchange_->Attach(sheets);
     sheets_ = sheets;
@@ -398,6 +454,7 @@ void FrameController::OpenSheets() {
         window_->showNormal();
     }
     state_.sheetsOpen = true;
+    FollowChosen();
     ApplyRules();
 }
 
@@ -436,6 +493,10 @@ void FrameController::OnSheetsClosing() {
     state_.sheetsOpen = false;
     state_.showsSimulation = false;
     frame_.setWindowTitle(QString::fromUtf8(kClosedSheetsCaption));
+    // Nothing is shown any more: the status bar names nothing until a node is clicked.
+    clicked_.reset();
+    frame_.Status()->SetDataset(QString(), QString(), QString());
+    FollowChosen();
     frame_.Explorer()->SetCurrentImage(kImageSimulation);
     ApplyRules();
 }

@@ -3,6 +3,7 @@
 // window's life (open, save, close with its question), the Window menu and the Help commands. It
 // keeps the frame's state and applies the enabling rules after every change.
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <filesystem>
 #include <memory>
@@ -89,10 +90,18 @@ class FrameController : public QObject {
     // The menus, toolbar and Window items follow the frame's state again.
     void ApplyRules();
 
-    // The node clicked last in the explorer, when it is a dataset.
-    const std::optional<ExplorerNode>& ChosenNode() const { return chosen_; }
+    // The dataset the data operations act on: the node a context menu was opened on while it is
+    // open, else the dataset the sheets show, else the node clicked last (when it is a dataset).
+    // A click that only selects a node changes neither the operations' dataset nor the status bar
+    // while a dataset is shown.
+    std::optional<ExplorerNode> ChosenNode() const;
     // Saves the open dataset when it has unsaved changes; false when that save failed.
     bool SavePending();
+    // Before leaving the dataset shown (another dataset, a new file, an operation that reads the
+    // file again): the journal's unsent slip and the sheets' unsaved edits are asked about
+    // (保存 / 破棄 / キャンセル), the tax navigation's entries likewise; false when the user stays.
+    // `withSheets` false leaves the sheets' question to the caller.
+    bool MayLeaveDataset(bool withSheets = true);
     // After files, periods or simulations changed: the catalogue is built again from the files
     // and the explorer and the rules follow it. The open dataset stays, with its unsaved changes,
     // while its file and period are there; otherwise the sheets close without a save. `reopen`,
@@ -115,6 +124,9 @@ class FrameController : public QObject {
   private:
     void ConnectCommands();
     void Choose(const ExplorerNode& node);
+    // The menus' choice state and, while no dataset is shown, the status bar follow ChosenNode().
+    void FollowChosen();
+    void ShowContextMenu(const QPoint& at);
     void OpenSheets();
     void OnSheetsClosing();
     void OnSaved();
@@ -133,7 +145,9 @@ class FrameController : public QObject {
     QPointer<ui::DataEntryWindow> sheets_;
     QPointer<QMdiSubWindow> window_;
     FrameState state_;
-    std::optional<ExplorerNode> chosen_;
+    std::optional<ExplorerNode> clicked_;    // the pending selection: the dataset node clicked last
+    std::optional<ExplorerNode> shownNode_;  // the explorer's node of the dataset shown
+    bool contextMenu_ = false;               // a context menu is open on clicked_
     bool opening_ = false;
     bool abandonNewFile_ = false;  // the user chose not to keep the new file: it goes with the sheets
     std::unique_ptr<DataOperations> ops_;

@@ -1,5 +1,6 @@
 #include "app/MessageBoxPrompter.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace dorvo::app {
@@ -68,6 +69,11 @@ bool MessageBoxPrompter::Confirm(const Notice& notice) {
     QMessageBox box(IconOf(notice.icon), QString::fromStdString(notice.title), QString(),
                     ok ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No, parent_);
     SetText(box, notice);
+    // The question's own captions, the one that goes on first.
+    if (notice.captions.size() >= 2) {
+        box.button(go)->setText(QString::fromStdString(notice.captions[0]));
+        box.button(ok ? QMessageBox::Cancel : QMessageBox::No)->setText(QString::fromStdString(notice.captions[1]));
+    }
     return box.exec() == go;
 }
 

@@ -77,6 +77,7 @@ void ReviewNavigationCommand::Show() {
             NavigationOpening{s_.tables, current.record, s_.options, plan});
     };
     auto* window = new ui::ReviewNavigationWindow(s_.tables, std::move(open), ReadSteps());
+    window->SetCloseGuard([this] { return AskAboutChanges(); });
     connect(window, &ui::ReviewNavigationWindow::ReflectRequested, this, &ReviewNavigationCommand::Reflect);
     connect(window, &ui::ReviewNavigationWindow::Message, frame_.Status(), &StatusPanels::ShowMessage);
     connect(window, &ui::ReviewNavigationWindow::EquityStepChanged, this, [this](int position) {
@@ -88,6 +89,24 @@ void ReviewNavigationCommand::Show() {
     // The frame's rules follow the window: the simulation commands come back when it goes.
     connect(window, &QObject::destroyed, &controller_, &FrameController::ApplyRules, Qt::QueuedConnection);
     controller_.ApplyRules();
+}
+
+bool ReviewNavigationCommand::AskAboutChanges() {
+    Notice question{"経審ナビの変更はデータベースに反映されていません。閉じますか？", kTitle, NoticeIcon::Information,
+                    NoticeButtons::OkCancel};
+    question.captions = {"閉じる", "キャンセル"};
+    return s_.prompter.Confirm(question);
+}
+
+bool ReviewNavigationCommand::MayClose() {
+    ui::ReviewNavigationWindow* window = Window();
+    if (!window || !window->HasUnreflectedChanges())
+        return true;
+    if (!AskAboutChanges())
+        return false;
+    // Agreed to: the window goes without asking again.
+    window->SetCloseGuard({});
+    return true;
 }
 
 ui::ReviewNavigationWindow* ReviewNavigationCommand::Window() const {

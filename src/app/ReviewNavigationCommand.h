@@ -19,9 +19,13 @@ class ReviewNavigationCommand : public SubWindowCommand {
     // Closes the window as its dataset goes.
     void Close() { SubWindowCommand::Close(); }
     bool IsOpen() const { return Content() != nullptr; }
+    // Before the window goes with its dataset: changes not reflected are asked about; false keeps
+    // the window and its changes.
+    bool MayClose();
     ui::ReviewNavigationWindow* Window() const;
 
   private:
+    bool AskAboutChanges();
     void Reflect();
     ui::NavigationSteps ReadSteps() const;
     void WriteSteps(const ui::NavigationSteps& steps);

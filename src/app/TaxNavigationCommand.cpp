@@ -25,8 +25,26 @@ void TaxNavigationCommand::Show() {
     LoadedDataset& current = s_.session.Current();
     const DatasetSelection& sel = current.selection;
     const TaxSheetVariant variant = VariantInForce(sel.IsSimulation(), ReadTaxLinkage(s_.settings));
-    Place(new ui::TaxNavigationWindow(StartTaxNavigation(current.record, sel, variant), s_.taxChecklist),
-          QStyle::SP_FileDialogContentsView);
+    auto* window = new ui::TaxNavigationWindow(StartTaxNavigation(current.record, sel, variant), s_.taxChecklist);
+    window->SetCloseGuard([this] { return AskAboutEntries(); });
+    Place(window, QStyle::SP_FileDialogContentsView);
+}
+
+bool TaxNavigationCommand::AskAboutEntries() {
+    Notice question{"税務ナビの入力内容は保存されません。閉じますか？", "Dorvo税務ナビ", NoticeIcon::Information,
+                    NoticeButtons::OkCancel};
+    question.captions = {"閉じる", "キャンセル"};
+    return s_.prompter.Confirm(question);
+}
+
+bool TaxNavigationCommand::MayClose() {
+    ui::TaxNavigationWindow* window = Window();
+    if (!window || !window->HasEntries())
+        return true;
+    if (!AskAboutEntries())
+        return false;
+    window->ForgetEntries();
+    return true;
 }
 
 ui::TaxNavigationWindow* TaxNavigationCommand::Window() const {

@@ -18,6 +18,12 @@ class TaxNavigationCommand : public SubWindowCommand {
     // Opens the window on the open dataset, or brings the open one to the front.
     void Show();
     ui::TaxNavigationWindow* Window() const;
+    // Before the window goes with its dataset: with entries the user is asked whether they may
+    // go (they are never stored); false keeps the window and its entries.
+    bool MayClose();
+
+  private:
+    bool AskAboutEntries();
 };
 
 }  // namespace dorvo::app

@@ -39,6 +39,12 @@ NavigationReflection ReviewNavigation::Reflect(PeriodRecord& record) const {
     if (!unslipped.empty()) {
         out.messages.push_back("仕訳にならなかった完成工事高の変更は反映されません。" + unslipped);
     }
+    // The equity of X2 is what the statements give; a change of it alone has no slip to carry it.
+    if (unslippedEquity_ != 0) {
+        out.messages.push_back("仕訳にならなかった自己資本額の変更は反映されません。\n  自己資本額 " +
+                               std::string(unslippedEquity_ > 0 ? "+" : "") +
+                               FormatMask(unslippedEquity_, "###,###,##0"));
+    }
     std::vector<NaviSlip> slips = book_.Slips();
     for (auto& single : book_.PendingSingleSlips())
         slips.push_back(single);

@@ -213,13 +213,15 @@ void ReviewNavigation::SetStaffBasis(std::int16_t basis) {
 bool ReviewNavigation::StepEquity(double change) {
     const double next = equity1_ + change;
     if (next > kAmountLimit) return false;
-    equity1_ = std::max(0.0, next);
-    Rescore();
+    SetEquity(next);
     return true;
 }
 
 void ReviewNavigation::SetEquity(double equity) {
+    const double before = equity1_;
     equity1_ = std::clamp(equity, 0.0, kAmountLimit);
+    // Typed or stepped, not posted: no slip carries it into the statements.
+    unslippedEquity_ += equity1_ - before;
     Rescore();
 }
 

@@ -125,10 +125,12 @@ class ReviewNavigation {
 
     // Writes what changed into the record (the dataset the navigation came from): the staff counts
     // of the base period, the social items and years in business, the completed works that became
-    // part of a slip, and the slips as drafts after the existing ones. Completed-works changes that
-    // never became a slip are named in a message line and not written.
+    // part of a slip, and the slips as drafts after the existing ones. Completed-works and equity
+    // changes that never became a slip are named in a message line and not written.
     NavigationReflection Reflect(PeriodRecord& record) const;
 
+    // The record the navigation opened on, as it was then.
+    const PeriodRecord& Original() const { return original_; }
     bool StaffChanged() const { return staffChanged_; }
     bool SocialItemsChanged() const { return socialChanged_; }
     bool StatementsChanged() const { return statementsChanged_; }
@@ -158,6 +160,7 @@ class ReviewNavigation {
     std::array<double, kWorkTypeCount> openWorks_{};
     std::array<double, kWorkTypeCount> slippedWorks_{};
     std::array<double, kWorkTypeCount> unslippedWorks_{};  // set by target, or in a group without a slip
+    double unslippedEquity_ = 0;  // base-period equity changed directly on the X2 page, never a slip
     std::string refusal_;
 };
 

@@ -461,19 +461,28 @@ void DataEntryWindow::CommitPendingEntry() {
         back->setFocus();
 }
 
-void DataEntryWindow::CheckBalances() {
+bool DataEntryWindow::CheckBalances() {
     PeriodRecord& rec = Record();
     if (rec.balance.size() < 2)
-        return;
+        return true;
     SheetBalance repair(rec.balance[0], [this] { RelinkTax(); });
-    for (const Notice& n : NoticesBeforeLeaving(rec.balance[1], rec.balance[0], repair))
-        s_.prompter.Show(n);
+    for (Notice n : NoticesBeforeLeaving(rec.balance[1], rec.balance[0], repair)) {
+        // The user may go back to the sheet instead of going on with it unbalanced.
+        n.buttons = NoticeButtons::OkCancel;
+        n.captions = {"OK", "戻る"};
+        if (!s_.prompter.Confirm(n)) {
+            SelectTab(Balance);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool DataEntryWindow::Save() {
     CommitPendingEntry();
     PeriodRecord& rec = Record();
-    CheckBalances();
+    if (!CheckBalances())
+        return false;
     emit Message(QStringLiteral("ﾃﾞｰﾀの保存"));
     watch_->stop();
     // A dataset without a company name is not written; the user is told rather than left to

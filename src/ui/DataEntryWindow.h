@@ -68,8 +68,9 @@ class DataEntryWindow : public QWidget {
     bool Save();
     // The balance check run before saving and before another function opens on the dataset: an
     // unbalanced previous period is reported, an unbalanced base period gets the tax linkage re-run
-    // and is reported if it still does not balance. Never stops what follows.
-    void CheckBalances();
+    // and is reported if it still does not balance. Each report offers OK (go on) or 戻る: false
+    // when the user goes back to the balance sheet, and what was to follow does not happen.
+    bool CheckBalances();
     // With unsaved changes asks whether to keep them (Yes saves, No discards); false when the user
     // cancels or the save failed, and the window stays.
     bool ConfirmClose();

@@ -25,6 +25,7 @@
 #include "ui/PageCanvas.h"
 #include "ui/ScoreChart.h"
 #include "ui/StepBox.h"
+#include "ui/SubWindow.h"
 
 namespace dorvo::ui {
 
@@ -148,10 +149,13 @@ QWidget* ReviewNavigationWindow::BuildOptions() {
     reflect_ = new QPushButton(QStringLiteral("データベース\nに反映"), top);
     undo_ = new QPushButton(QStringLiteral("元に戻す"), top);
     undo_->setToolTip(QStringLiteral("表示データを初期値に戻します"));
-    for (QPushButton* b : {reflect_, undo_}) {
+    auto* close = new QPushButton(QStringLiteral("閉じる"), top);
+    close->setObjectName(QStringLiteral("close"));
+    for (QPushButton* b : {reflect_, undo_, close}) {
         b->setMinimumSize(96, 48);
         row->addWidget(b);
     }
+    connect(close, &QPushButton::clicked, this, [this] { CloseWindowOf(this); });
     connect(reflect_, &QPushButton::clicked, this, &ReviewNavigationWindow::ReflectRequested);
     connect(undo_, &QPushButton::clicked, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -562,7 +566,16 @@ void ReviewNavigationWindow::PickX2Target(int column, double points) {
     ShowScores();
 }
 
+bool ReviewNavigationWindow::HasUnreflectedChanges() const {
+    PeriodRecord probe = navigation_->Original();
+    return navigation_->Reflect(probe).changed();
+}
+
 void ReviewNavigationWindow::closeEvent(QCloseEvent* event) {
+    if (closeGuard_ && HasUnreflectedChanges() && !closeGuard_()) {
+        event->ignore();
+        return;
+    }
     emit Closing(Steps());
     QWidget::closeEvent(event);
 }

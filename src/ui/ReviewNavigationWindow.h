@@ -83,6 +83,10 @@ class ReviewNavigationWindow : public QWidget {
     PageCanvas* YChart() const { return yChart_; }
 
     QSize sizeHint() const override { return {1000, 700}; }
+    // Whether reflecting now would write or name anything (changes not yet in the dataset).
+    bool HasUnreflectedChanges() const;
+    // Asked before the window closes with unreflected changes; false keeps it open.
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
   signals:
     void ReflectRequested();
@@ -162,6 +166,7 @@ class ReviewNavigationWindow : public QWidget {
     NavigationLinesTab* lines_ = nullptr;
     PageCanvas* yChart_ = nullptr;
     reports::Page yPage_;  // the twelve indicators as the navigation computes them
+    std::function<bool()> closeGuard_;
 };
 
 }  // namespace dorvo::ui

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -127,13 +128,21 @@ TaxNavigationWindow::TaxNavigationWindow(const TaxNavigationStart& start,
     connect(escape, &QShortcut::activated, this, &TaxNavigationWindow::CloseWindow);
     ShowStart();
     Recompute();
-    for (SheetModel* m : sheets_)
-        connect(m, &SheetModel::CellChanged, this, &TaxNavigationWindow::Recompute);
+    for (SheetModel* m : sheets_) {
+        connect(m, &SheetModel::CellChanged, this, [this] {
+            entered_ = true;
+            Recompute();
+        });
+    }
     connect(retainedOn_, &QCheckBox::toggled, this, [this](bool on) {
+        entered_ = true;
         Sheet(Corporation)->SetLocked(Retained, 1, !on);
         Recompute();
     });
-    connect(tokyo_, &QRadioButton::toggled, this, &TaxNavigationWindow::Recompute);
+    connect(tokyo_, &QRadioButton::toggled, this, [this] {
+        entered_ = true;
+        Recompute();
+    });
 }
 
 QWidget* TaxNavigationWindow::BuildTable(Page page, const QStringList& choices, QWidget* below) {
@@ -368,6 +377,15 @@ void TaxNavigationWindow::CloseWindow() {
         sub->close();
     else
         close();
+}
+
+void TaxNavigationWindow::closeEvent(QCloseEvent* event) {
+    if (entered_ && closeGuard_ && !closeGuard_()) {
+        event->ignore();
+        return;
+    }
+    entered_ = false;
+    event->accept();
 }
 
 }  // namespace dorvo::ui

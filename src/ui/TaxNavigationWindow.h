@@ -6,6 +6,7 @@
 // the tax-planning hints beside them. Nothing is written back to the dataset.
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "accounts/TaxSheet.h"
@@ -73,6 +74,15 @@ class TaxNavigationWindow : public QWidget {
     QString LossText(Page page, LossLine line) const;
     // 閉じる and Escape: the window (inside the frame, its sub-window) closes.
     void CloseWindow();
+    // Whether the user has entered anything since the window opened (entries are never stored).
+    bool HasEntries() const { return entered_; }
+    // Asked before the window closes while it has entries; false keeps it open.
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+    // The entries may go without another question (the user has agreed to it).
+    void ForgetEntries() { entered_ = false; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QWidget* BuildTable(Page page, const QStringList& choices, QWidget* below = nullptr);
@@ -99,6 +109,8 @@ class TaxNavigationWindow : public QWidget {
     QCheckBox* retainedOn_ = nullptr;
     QRadioButton* tokyo_ = nullptr;
     QRadioButton* separate_ = nullptr;
+    bool entered_ = false;
+    std::function<bool()> closeGuard_;
 };
 
 }  // namespace dorvo::ui

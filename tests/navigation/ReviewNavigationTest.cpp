@@ -198,6 +198,22 @@ TEST_F(ReviewNavigationTest, ReflectingWritesStaffSocialSlippedWorksAndDraftsAnd
     EXPECT_DOUBLE_EQ(TotalsOf(draft).credit, 1000);
 }
 
+TEST_F(ReviewNavigationTest, AnEquityChangeWithoutASlipIsNamedNotWritten) {
+    ReviewNavigation navi = Open();
+    const double stored = navi.EquityBase();
+    PeriodRecord record = sim_.record;
+    // Stepped up by 1,000 and back: nothing to say.
+    navi.StepEquity(1000);
+    navi.SetEquity(stored);
+    EXPECT_FALSE(navi.Reflect(record).changed());
+    navi.StepEquity(1000);
+    const auto r = navi.Reflect(record);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0], "仕訳にならなかった自己資本額の変更は反映されません。\n  自己資本額 +1,000");
+    EXPECT_EQ(record.balance, sim_.record.balance);
+    EXPECT_EQ(record.journal.size(), sim_.record.journal.size());
+}
+
 TEST_F(ReviewNavigationTest, StaffOnTheTwoPeriodBasisCountsTheMeanOfEachGrade) {
     // 1級 4/2, 2級 3/5, その他 6/2 (base/previous): 5 × 3 + 2 × 4 + 4 = 27.
     auto& previous = sim_.record.works[1].blocks[0];

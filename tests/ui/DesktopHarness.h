@@ -22,9 +22,15 @@ class RecordingPrompter : public Prompter {
     void Show(const Notice& notice) override { shown.push_back(notice); }
     bool Confirm(const Notice& notice) override {
         shown.push_back(notice);
-        return true;
+        if (confirmations.empty())
+            return true;
+        const bool answer = confirmations.front();
+        confirmations.pop_front();
+        return answer;
     }
     std::vector<Notice> shown;
+    // Answers to the OK / Cancel questions, in order (OK when the list is empty).
+    std::deque<bool> confirmations;
 };
 
 // Types into a cell of a grid through its editor and presses Enter, as the user does; Japanese

@@ -15,8 +15,11 @@
 #include "DesktopHarness.h"
 #include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
+#include "app/JointVentureCommand.h"
+#include "app/TaxNavigationCommand.h"
 #include "app/StatusPanels.h"
 #include "dataset/Home.h"
+#include "dataset/NewFileSave.h"
 #include "support/SampleCompany.h"
 #include "ui/BalanceSheetPage.h"
 #include "ui/CompanyInfoPage.h"
@@ -26,10 +29,12 @@
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 #include "ui/StatementGrid.h"
+#include "ui/TaxNavigationWindow.h"
 
 using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;
 using W = dorvo::ui::DataEntryWindow;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -275,21 +280,47 @@ class DesktopTest : public QObject {
         QVERIFY(h.Frame().Menus()->Action(dorvo::app::WindowTabItem(W::Company))->isChecked());
     }
 
-    void aClickOnANodeShowsItInThePanelsAndSetsTheDataOperations() {
+    // While a dataset is shown, a click only selects a node: the panels, the caption and the data
+    // operations stay with the dataset shown until the clicked one is opened. With nothing shown
+    // the panels follow the click.
+    void aClickOnANodeSelectsItAndTheOperationsStayWithTheDatasetShown() {
         auto& h = *harness_;
+        h.Open("48期 実データ");
         QTreeWidget* tree = h.Frame().Explorer()->Tree();
-        QTreeWidgetItem* file = h.Node(QStringLiteral("山河建設"));
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(file).center());
-        QCOMPARE(h.Frame().Status()->Text(2), QStringLiteral("山河建設"));
-        QCOMPARE(h.Frame().Status()->Text(4), QString());
-        QVERIFY(!h.Frame().Menus()->Action(FrameItem::DataSelect)->isEnabled());
-        QTreeWidgetItem* period = h.Node(QStringLiteral("47期 実データ"));
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(period).center());
-        QCOMPARE(h.Frame().Status()->Text(3), QStringLiteral(" [第47期]"));
-        QCOMPARE(h.Frame().Status()->Text(4), QStringLiteral("実データ"));
+        const auto click = [&](const char* text) {
+            QTreeWidgetItem* item = h.Node(QString::fromUtf8(text));
+            QVERIFY(item);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        };
+        const QString caption = h.Frame().windowTitle();
+        click("45期 実データ");
+        QCOMPARE(h.Frame().Status()->Text(3), QStringLiteral(" [第48期]"));
+        QCOMPARE(h.Frame().windowTitle(), caption);
+        h.Frame().Menus()->Action(FrameItem::JvRegister)->trigger();
+        const auto& members = h.Controller().JointVenture().List().Members();
+        QCOMPARE(members.size(), std::size_t{1});
+        QCOMPARE(members[0].企業名, std::string("山河建設第48期(実データ)"));
+        click("47期 実データ");
         QVERIFY(h.Frame().Menus()->Action(FrameItem::DataSelect)->isEnabled());
         h.Frame().Menus()->Action(FrameItem::DataSelect)->trigger();
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第47期]  実データ"));
+        QCOMPARE(h.Frame().Status()->Text(3), QStringLiteral(" [第47期]"));
+
+        // Closed, the sheets leave no dataset named in the status bar.
+        h.Frame().Menus()->Action(FrameItem::FileClose)->trigger();
+        QVERIFY(!h.Sheets());
+        QCOMPARE(h.Frame().Status()->Text(2), QString());
+        QCOMPARE(h.Frame().Status()->Text(3), QString());
+        click("山河建設");
+        QCOMPARE(h.Frame().Status()->Text(2), QStringLiteral("山河建設"));
+        QCOMPARE(h.Frame().Status()->Text(4), QString());
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::DataSelect)->isEnabled());
+        click("46期 実データ");
+        QCOMPARE(h.Frame().Status()->Text(3), QStringLiteral(" [第46期]"));
+        QCOMPARE(h.Frame().Status()->Text(4), QStringLiteral("実データ"));
+        QVERIFY(h.Frame().Menus()->Action(FrameItem::DataSelect)->isEnabled());
+        h.Frame().Menus()->Action(FrameItem::DataSelect)->trigger();
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第46期]  実データ"));
     }
 
     // Unsaved edits are asked about before another dataset is shown: キャンセル stays with them,
@@ -334,6 +365,111 @@ class DesktopTest : public QObject {
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第46期]  実データ"));
         h.DoubleClick(h.Node(QStringLiteral("45期 実データ")));
         QCOMPARE(Cell(h.Sheets()->WorksView()->Sheet(), row, base), 2222.0);
+    }
+
+    // ファイル→新規作成 asks about the edits once the new file is confirmed: キャンセル keeps them
+    // and starts nothing, 破棄 drops them unsaved; the file is written by neither.
+    void aNewFileAsksAboutTheEditsLeftAndCancelKeepsThem() {
+        auto& h = *harness_;
+        h.Open("48期 実データ");
+        h.Controller().ShowTab(W::Works);
+        const int base = h.Sheets()->WorksView()->model()->columnCount() - 1;
+        const int row = dorvo::ui::CompletedWorksSheet::RowOf(kDoboku);
+        TypeIntoCell(h.Sheets()->WorksView(), row, base, QStringLiteral("2222"));
+        const QString caption = h.Frame().windowTitle();
+        int saves = 0;
+        h.Desktop().Session().Options().beforeSection = [&saves](std::string_view) { ++saves; };
+        const fs::path noName = dorvo::UserDbFolder(h.Home()) / dorvo::kNoNameFile;
+        h.answers = {QMessageBox::Cancel};
+        h.Frame().Menus()->Action(FrameItem::FileNew)->trigger();
+        QCOMPARE(h.questions.size(), std::size_t{1});
+        QCOMPARE(h.questions[0].text, std::string("データが変更されています、保存しますか？"));
+        QCOMPARE(h.Frame().windowTitle(), caption);
+        QVERIFY(h.Sheets()->HasChanges());
+        QVERIFY(!fs::exists(noName));
+        h.answers = {QMessageBox::No};
+        h.Frame().Menus()->Action(FrameItem::FileNew)->trigger();
+        h.Desktop().Session().Options().beforeSection = nullptr;
+        QCOMPARE(saves, 0);
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral("新規作成"));
+        QVERIFY(fs::exists(noName));
+    }
+
+    // An unbalanced sheet is reported on the way out with OK or 戻る: 戻る stays on the balance
+    // sheet with the edits, unsaved; OK goes on as before.
+    void theUnbalancedSheetNoticeOffersToGoBack() {
+        auto& h = *harness_;
+        h.Open("48期 実データ");
+        h.Controller().ShowTab(W::Balance);
+        const int base = dorvo::ui::ColumnOfSlot(2, 1);
+        dorvo::ui::SheetModel* assets = h.Sheets()->BalancePage()->AssetsView()->Sheet();
+        assets->setData(assets->index(1, base), assets->Number(1, base) + 1000, Qt::EditRole);
+        h.Controller().ShowTab(W::Company);
+        int saves = 0;
+        h.Desktop().Session().Options().beforeSection = [&saves](std::string_view) { ++saves; };
+        h.answers = {QMessageBox::Yes};
+        h.prompter.confirmations = {false};
+        h.DoubleClick(h.Node(QStringLiteral("47期 実データ")));
+        QCOMPARE(h.prompter.shown.back().text, std::string("基準決算期の貸借が一致していません、無視します。"));
+        QCOMPARE(h.prompter.shown.back().captions, (std::vector<std::string>{"OK", "戻る"}));
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  実データ"));
+        QCOMPARE(h.Sheets()->CurrentTab(), int(W::Balance));
+        QVERIFY(h.Sheets()->HasChanges());
+        QCOMPARE(saves, 0);
+        h.answers = {QMessageBox::Yes};
+        h.DoubleClick(h.Node(QStringLiteral("47期 実データ")));
+        h.Desktop().Session().Options().beforeSection = nullptr;
+        QVERIFY(saves > 0);
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第47期]  実データ"));
+    }
+
+    // The tax navigation's entries are never stored: its 閉じる, and leaving the dataset, ask
+    // before they go; キャンセル keeps the window with them.
+    void theTaxNavigationAsksBeforeItsEntriesGo() {
+        auto& h = *harness_;
+        h.Open("48期 実データ");
+        h.Controller().TaxNavigation().Show();
+        dorvo::ui::TaxNavigationWindow* w = h.Controller().TaxNavigation().Window();
+        QVERIFY(w);
+        QPushButton* close = w->findChild<QPushButton*>(QStringLiteral("close"));
+        close->click();  // nothing entered: closes without a word
+        QTRY_VERIFY(!h.Controller().TaxNavigation().Window());
+        const std::size_t before = h.prompter.shown.size();
+        h.Controller().TaxNavigation().Show();
+        w = h.Controller().TaxNavigation().Window();
+        QCOMPARE(h.prompter.shown.size(), before);
+        dorvo::ui::SheetModel* additions = w->Sheet(dorvo::ui::TaxNavigationWindow::Additions);
+        QVERIFY(additions->setData(additions->index(3, 2), QStringLiteral("3000"), Qt::EditRole));
+        h.prompter.confirmations = {false};
+        w->findChild<QPushButton*>(QStringLiteral("close"))->click();
+        QVERIFY(!h.prompter.shown.empty());
+        QCOMPARE(h.prompter.shown.back().text, std::string("税務ナビの入力内容は保存されません。閉じますか？"));
+        QVERIFY(h.Controller().TaxNavigation().Window());
+        h.prompter.confirmations = {false};
+        h.DoubleClick(h.Node(QStringLiteral("47期 実データ")));
+        QVERIFY(h.Frame().windowTitle().startsWith(QStringLiteral(" 山河建設 [第48期]  実データ")));
+        QVERIFY(h.Controller().TaxNavigation().Window());
+        h.prompter.confirmations = {true};
+        h.DoubleClick(h.Node(QStringLiteral("47期 実データ")));
+        QVERIFY(h.Frame().windowTitle().startsWith(QStringLiteral(" 山河建設 [第47期]  実データ")));
+        QTRY_VERIFY(!h.Controller().TaxNavigation().Window());
+    }
+
+    // From a simulation the carry-forward says first what the new period is made of; after it
+    // the data operations follow the new period shown.
+    void aCarryForwardFromASimulationSaysWhatItTakes() {
+        auto& h = *harness_;
+        h.Open("借入金圧縮案");
+        h.prompter.confirmations = {false};
+        h.Frame().Menus()->Action(FrameItem::CarryFromSimulation)->trigger();
+        QCOMPARE(h.prompter.shown.back().text,
+                 std::string("シミュレーション「借入金圧縮案」の決算数値から第49期を作成します。前期欄は第48期の実データです。"));
+        QVERIFY(!h.Node(QStringLiteral("49期 実データ")));
+        h.Frame().Menus()->Action(FrameItem::CarryFromSimulation)->trigger();
+        QTRY_COMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第49期]  実データ"));
+        QVERIFY(h.Node(QStringLiteral("49期 実データ")));
+        for (FrameItem item : {FrameItem::SimulationAdd, FrameItem::JvRegister, FrameItem::PeriodDelete})
+            QVERIFY(h.Frame().Menus()->Action(item)->isEnabled());
     }
 
     void aDatasetWithoutACompanyNameIsNotSavedAndTheUserIsTold() {

@@ -33,15 +33,6 @@ void Trigger(DesktopHarness& h, FrameItem item) {
     action->trigger();
 }
 
-void Choose(DesktopHarness& h, const QString& text) {
-    h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
-    QTreeWidgetItem* item = h.Node(text);
-    QVERIFY2(item, qPrintable(text));
-    QTreeWidget* tree = h.Frame().Explorer()->Tree();
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-}
-
 JointVentureWindow* OpenWindow(DesktopHarness& h) {
     h.Frame().Menus()->Action(FrameItem::ButtonJV1)->trigger();
     return h.Controller().JointVenture().Window();
@@ -245,8 +236,9 @@ class JointVentureWindowTest : public QObject {
         DesktopHarness h;
         QVERIFY(h.Start());
         QAction* registerItem = h.Frame().Menus()->Action(FrameItem::JvRegister);
+        // The item registers the dataset shown.
         for (const char* node : {"48期 実データ", "47期 実データ"}) {
-            Choose(h, QString::fromUtf8(node));
+            h.DoubleClick(h.Node(QString::fromUtf8(node)));
             QVERIFY(!registerItem->isChecked());
             Trigger(h, FrameItem::JvRegister);
             QVERIFY(registerItem->isChecked());

@@ -127,6 +127,22 @@ class ReviewNavigationWindowTest : public QObject {
     }
     void cleanup() { harness_.reset(); }
 
+    // The review navigation closes by its own 閉じる; with changes not reflected it asks first.
+    void theReviewNavigationClosesByItsOwnButton() {
+        auto& h = *harness_;
+        dorvo::app::ReviewNavigationCommand& navigation = h.Controller().ReviewNavigation();
+        navigation.Show();
+        QVERIFY(navigation.Window());
+        navigation.Window()->Session().StepEquity(1000);
+        h.prompter.confirmations = {false};
+        navigation.Window()->findChild<QPushButton*>(QStringLiteral("close"))->click();
+        QCOMPARE(h.prompter.shown.back().text,
+                 std::string("経審ナビの変更はデータベースに反映されていません。閉じますか？"));
+        QVERIFY(navigation.Window());
+        navigation.Window()->findChild<QPushButton*>(QStringLiteral("close"))->click();
+        QTRY_VERIFY(!navigation.Window());
+    }
+
     void opensFromEachCommandWithItsTabsAndOptions() {
         auto& h = *harness_;
         for (FrameItem item : {FrameItem::ReviewNavigation, FrameItem::ButtonNABI_2}) {
