@@ -8,6 +8,7 @@
 #include "accounts/ShownDataset.h"
 #include "app/FrameController.h"
 #include "app/FrameMenus.h"
+#include "app/FrameTexts.h"
 #include "app/MainWindow.h"
 #include "app/StatusPanels.h"
 #include "base/Cp932.h"
@@ -131,8 +132,14 @@ void ExchangeCommands::Import(CsvSection section) {
             s_.chooseFile({Q(texts.importCaption), QStringLiteral("CSV (*.csv)"), importFolder_, false});
         if (source.empty())
             return;
+        // The question names the file and where it would be read into.
+        const DatasetSelection& sel = s_.session.Current().selection;
+        const std::string target = FrameCaption({sel.DB, sel.NenDo, sel.IsSimulation(), sel.displayTitle}).substr(1) +
+                                   "  " + SectionFileName(section);
         if (!FileNameFitsSection(source.filename().string(), section) &&
-            !s_.prompter.Confirm({kFileNameQuestion, FailureTitle("ｲﾝﾎﾟｰﾄ"), NoticeIcon::Exclamation})) {
+            !s_.prompter.Confirm({std::string(kFileNameQuestion) + "\n\nファイル：" + source.filename().string() +
+                                      "\n読込先：" + target,
+                                  FailureTitle("ｲﾝﾎﾟｰﾄ"), NoticeIcon::Exclamation})) {
             continue;  // back to the dialog without reading
         }
         importFolder_ = source.parent_path();
@@ -141,7 +148,10 @@ void ExchangeCommands::Import(CsvSection section) {
         std::vector<Notice> refused;
         PeriodRecord& record = s_.session.Current().record;
         if (!parsed) {
-            refused = {Notice{kImportFailed, FailureTitle("ｲﾝﾎﾟｰﾄ"), NoticeIcon::Exclamation}};
+            const Notice why{bytes ? "文字コードがShift_JIS（CP932）でもUTF-8でもないため読み込めません。"
+                                   : "ファイルを開けません。",
+                             FailureTitle("ｲﾝﾎﾟｰﾄ"), NoticeIcon::Exclamation};
+            refused = {why, Notice{kImportFailed, FailureTitle("ｲﾝﾎﾟｰﾄ"), NoticeIcon::Exclamation}};
         } else {
             refused = ImportSection(record, section, parsed->rows, LinkedShown());
         }

@@ -37,8 +37,30 @@ std::vector<Notice> BadLayout() {
             Failed()};
 }
 
-std::vector<Notice> TypeMismatch() {
-    return {Notice{"エラーNO:13\r\n型が一致しません。", FailureTitle("ｲﾝﾎﾟｰﾄ"), NoticeIcon::Exclamation}, Failed()};
+// `line` counts from 1, as the file's lines are numbered in an editor.
+std::vector<Notice> TypeMismatch(std::size_t line) {
+    return {Notice{"エラーNO:13\r\n型が一致しません。\r\n（" + std::to_string(line) + "行目）", FailureTitle("ｲﾝﾎﾟｰﾄ"),
+                   NoticeIcon::Exclamation},
+            Failed()};
+}
+
+std::vector<Notice> TooLarge(std::size_t line) {
+    return {Notice{std::to_string(line) + "行目の金額が入力できる範囲（999,999,999まで）を超えています。",
+                   FailureTitle("ｲﾝﾎﾟｰﾄ"), NoticeIcon::Exclamation},
+            Failed()};
+}
+
+Notice Explanation(const std::string& text) {
+    return {text, FailureTitle("ｲﾝﾎﾟｰﾄ"), NoticeIcon::Exclamation};
+}
+
+bool Blank(const CsvMatrix& cells) {
+    for (const auto& row : cells) {
+        for (const auto& cell : row) {
+            if (cell.find_first_not_of(" \t\r\n") != std::string::npos) return false;
+        }
+    }
+    return true;
 }
 
 // An amount of the statements: the whole text is a number within the amounts' range.
@@ -227,7 +249,7 @@ std::vector<Notice> ImportWorks(PeriodRecord& r, const CsvMatrix& cells) {
         base.applied = ParseLenientWhole(line[3]) == 9 ? 1 : 0;
         for (int k = N; k >= 1; --k) {
             const double v = ParseLenient(line[firstAmount + static_cast<std::size_t>(N - k)]);
-            if (std::fabs(v) > kAmountLimit) return {Failed()};
+            if (std::fabs(v) > kAmountLimit) return TooLarge(i + 1);
             r.works[static_cast<std::size_t>(k - 1)].blocks[static_cast<std::size_t>(w)].completed = v;
         }
     }
@@ -254,7 +276,7 @@ std::vector<Notice> ImportStaff(PeriodRecord& r, const CsvMatrix& cells) {
             for (int g = 0; g < 3; ++g) {
                 const std::string& text = line[3 + static_cast<std::size_t>(3 * j + g)];
                 const auto v = ParsePlainNumber(text);
-                if (!v || *v != std::floor(*v) || *v < 0 || *v > 9999) return TypeMismatch();
+                if (!v || *v != std::floor(*v) || *v < 0 || *v > 9999) return TypeMismatch(i + 1);
                 if (slot <= S) Count(r.works[static_cast<std::size_t>(slot - 1)].blocks[static_cast<std::size_t>(w)], g) = static_cast<std::int16_t>(*v);
             }
         }
@@ -347,24 +369,44 @@ CsvMatrix ExportSection(const PeriodRecord& shown, CsvSection section) {
     return ExportBalance(shown);
 }
 
-std::vector<Notice> ImportSection(PeriodRecord& record, CsvSection section, const CsvMatrix& cells,
-                                  bool completedWorksLinked) {
+namespace {
+
+// The section's reader on a copy of the record; the copy holds what was read when nothing is
+// refused.
+std::vector<Notice> ReadSection(PeriodRecord& changed, CsvSection section, const CsvMatrix& cells) {
     if (cells.empty() || cells.front().empty()) return BadLayout();
-    PeriodRecord changed = record;
-    std::vector<Notice> refused;
     switch (section) {
         case CsvSection::Works:
-            refused = ImportWorks(changed, cells);
-            break;
+            return ImportWorks(changed, cells);
         case CsvSection::Staff:
-            refused = ImportStaff(changed, cells);
-            break;
+            return ImportStaff(changed, cells);
         case CsvSection::Income:
-            refused = ImportIncome(changed, cells);
-            break;
+            return ImportIncome(changed, cells);
         case CsvSection::Balance:
-            refused = ImportBalance(changed, cells);
             break;
+    }
+    return ImportBalance(changed, cells);
+}
+
+}  // namespace
+
+std::vector<Notice> ImportSection(PeriodRecord& record, CsvSection section, const CsvMatrix& cells,
+                                  bool completedWorksLinked) {
+    if (Blank(cells)) return {Explanation("ファイルが空です（読み込むデータがありません）。"), Failed()};
+    PeriodRecord changed = record;
+    std::vector<Notice> refused = ReadSection(changed, section, cells);
+    // A refusal that names a line is about a file of this section; any other may be about a file
+    // of another section, which another section's reader takes: the user is told which.
+    if (!refused.empty() && refused.front().text.find("行目") == std::string::npos) {
+        for (const CsvSection other : {CsvSection::Works, CsvSection::Staff, CsvSection::Income, CsvSection::Balance}) {
+            PeriodRecord probe = record;
+            if (other == section || !ReadSection(probe, other, cells).empty()) continue;
+            refused.insert(refused.begin(),
+                           Explanation(std::string("このファイルは「") + SectionFileName(other) +
+                                       "」のファイルのようです。\r\n「" + SectionFileName(section) +
+                                       "」のファイルを指定して下さい。"));
+            break;
+        }
     }
     if (!refused.empty()) return refused;
     PrepareAsShown(changed, completedWorksLinked);

@@ -82,7 +82,11 @@ class ExchangeCommandsTest : public QObject {
         QCOMPARE(asked, 2);  // the dialog came back after the refusal
         QStringList texts;
         for (const auto& n : h.prompter.shown) texts << QString::fromStdString(n.text);
-        QVERIFY(texts.contains(QStringLiteral("ﾌｧｲﾙ名の間違いがありませんか??")));
+        // The question names the file and where it would go; the refusal says what the file is.
+        QVERIFY(texts.contains(QStringLiteral("ﾌｧｲﾙ名の間違いがありませんか??\n\nファイル：data.csv\n"
+                                              "読込先：山河建設 [第48期]  実データ  損益計算書")));
+        QVERIFY(texts.contains(QStringLiteral("このファイルは「貸借対照表」のファイルのようです。\r\n"
+                                              "「損益計算書」のファイルを指定して下さい。")));
         QVERIFY(texts.contains(QStringLiteral("入力ﾃﾞｰﾀの読み込みが失敗しました。")));
         QCOMPARE(h.Desktop().Services().session.Current().record.income[0].完成工事高, before);
         QVERIFY(!h.Sheets()->HasChanges());
