@@ -12,11 +12,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "base/LenientNumber.h"
 #include "base/OptionRules.h"
 #include "base/PeriodMonths.h"
 #include "base/Rounding.h"
+#include "operations/CarryForward.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 
@@ -157,15 +159,31 @@ QWidget* OptionsDialog::BuildMonthsPage() {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     const NewFilePeriodMonths stored = ReadPeriodMonths(c_.settings);
+    // The lists are what a new data file starts with; beside them, for comparison, the months the
+    // dataset shown has stored for its periods (they are not changed here).
+    grid->addWidget(new QLabel(QStringLiteral("新規作成するデータファイルの決算月数"), page), 0, 0, 1, 3);
+    if (c_.record)
+        grid->addWidget(new QLabel(QStringLiteral("表示中のデータ"), page), 0, 3);
     for (int i = 0; i < kMonthSlots; ++i) {
+        const int row = i + 1;
         months_[static_cast<std::size_t>(i)] = MonthList(page, stored[static_cast<std::size_t>(i)]);
         months_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("ComboMons%1").arg(i));
-        grid->addWidget(new QLabel(Q(kMonthCaptions[i]), page), i, 0);
-        grid->addWidget(months_[static_cast<std::size_t>(i)], i, 1);
-        grid->addWidget(new QLabel(QStringLiteral("ヶ月"), page), i, 2);
+        grid->addWidget(new QLabel(Q(kMonthCaptions[i]), page), row, 0);
+        grid->addWidget(months_[static_cast<std::size_t>(i)], row, 1);
+        grid->addWidget(new QLabel(QStringLiteral("ヶ月"), page), row, 2);
+        if (c_.record) {
+            const auto& works = c_.record->works;
+            const bool held = static_cast<std::size_t>(i) < works.size();
+            auto* shown = new QLabel(
+                held ? QStringLiteral("%1ヶ月").arg(works[static_cast<std::size_t>(i)].months) : QStringLiteral("－"),
+                page);
+            shown->setObjectName(QStringLiteral("shownMonths%1").arg(i));
+            shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(shown, row, 3);
+        }
     }
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(kMonthSlots, 1);
+    grid->setColumnStretch(4, 1);
+    grid->setRowStretch(kMonthSlots + 1, 1);
     return page;
 }
 
@@ -267,8 +285,10 @@ std::int32_t& OptionsDialog::ModeOf(CarrySection section) {
 }
 
 void OptionsDialog::ChooseCarryMode(int mode) {
-    if (!applying_)
-        ModeOf(section_) = mode;
+    if (applying_)
+        return;
+    ModeOf(section_) = mode;
+    ShowSection(section_);
 }
 
 void OptionsDialog::KeepRules() {
@@ -286,7 +306,13 @@ void OptionsDialog::ShowSection(CarrySection section) {
     carryModes_[ModeOf(section) == 0 ? 0 : 1]->setChecked(true);
     applying_ = false;
     carryCaption_->setText(Q(kSections[s].caption));
-    rules_->Show(CarryAccounts(section, c_.record), c_.rules[static_cast<std::size_t>(s)]);
+    // The values carried are those the carry-forward makes, with the modes chosen here and the
+    // base period's stored length.
+    std::optional<PeriodRecord> carried;
+    if (c_.record && !c_.record->works.empty() && !c_.record->income.empty() && !c_.record->balance.empty())
+        carried = CarriedForward(*c_.record, modes_, ReadPeriodMonths(c_.settings)[0]);
+    rules_->Show(CarryAccounts(section, c_.record, carried ? &*carried : nullptr),
+                 c_.rules[static_cast<std::size_t>(s)]);
 }
 
 bool OptionsDialog::Update() {

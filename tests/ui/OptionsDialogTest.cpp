@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
+#include <QLabel>
 #include <QtTest>
 
 #include "DesktopHarness.h"
@@ -56,11 +57,20 @@ class OptionsDialogTest : public QObject {
     void monthsAddingUpToThirtyFiveAreRefusedAndNothingIsStored() {
         DesktopHarness h;
         QVERIFY(h.Start());
+        h.Open("48期 実データ");
         dorvo::SettingsStore& settings = h.Desktop().Settings();
         OptionsDialog* d = OpenOptions(h);
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("パラメータの設定"));
         QCOMPARE(d->Months(0)->currentText(), QStringLiteral("12"));
+        // Beside the new-file months stand those of the dataset shown (48期: 47期 and 46期 before
+        // it, 46期 a six-month period).
+        const auto shownMonths = [d](int slot) {
+            auto* label = d->findChild<QLabel*>(QStringLiteral("shownMonths%1").arg(slot));
+            return label ? label->text() : QString();
+        };
+        QCOMPARE(shownMonths(0), QStringLiteral("12ヶ月"));
+        QCOMPARE(shownMonths(2), QStringLiteral("6ヶ月"));
         const std::size_t shown = h.prompter.shown.size();
         d->RealWorksLink()->setChecked(true);
         SetMonths(d, {"12", "12", "11", "0", "0", "0"});
@@ -129,8 +139,38 @@ class OptionsDialogTest : public QObject {
         Close(d);
     }
 
+    // The values carried are those the carry-forward makes of 48期: 技術職員数 45 and 職員数A 68
+    // start again at 0, 68 replacing 職員数B's 66, and 営業年度 41 becomes 42; the balances stand
+    // beside them as they are.
+    void theCarryForwardPreviewShowsWhatTheCarryForwardMakes() {
+        DesktopHarness h;
+        QVERIFY(h.Start());
+        h.Open("48期 実データ");
+        OptionsDialog* d = OpenOptions(h);
+        QVERIFY(d);
+        d->ShowSection(CarrySection::CompanyInfo);
+        dorvo::ui::SheetModel* rules = d->Rules()->Model();
+        const struct {
+            const char *account, *balance, *carried;
+        } rows[] = {{"技術職員数", "45", "0"},
+                    {"建設業に従事する職員の数A", "68", "0"},
+                    {"建設業に従事する職員の数B", "66", "68"},
+                    {"営業年度", "41", "42"}};
+        for (const auto& row : rows) {
+            int r = 1;
+            while (r <= CarryRuleGrid::kRows &&
+                   rules->DisplayText(r, CarryRuleGrid::AccountColumn) != QString::fromUtf8(row.account))
+                ++r;
+            QVERIFY2(r <= CarryRuleGrid::kRows, row.account);
+            QCOMPARE(rules->DisplayText(r, CarryRuleGrid::BalanceColumn), QString::fromUtf8(row.balance));
+            QCOMPARE(rules->DisplayText(r, CarryRuleGrid::ValueColumn), QString::fromUtf8(row.carried));
+        }
+        Close(d);
+    }
+
     // A rule × 1.5 on 現金預金 220,318 carries 330,477; the rule is there again when the dialog
-    // opens anew, and the mode chosen for the section is stored by 更新.
+    // opens anew, and the mode chosen for the section is stored by 更新: the balance sheet cleared,
+    // the rule carries 0 × 1.5.
     void carryForwardRulesAreKeptWhileTheProgramRuns() {
         DesktopHarness h;
         QVERIFY(h.Start());
@@ -155,7 +195,8 @@ class OptionsDialogTest : public QObject {
         QVERIFY(d);
         d->ShowSection(CarrySection::BalanceSheet);
         QVERIFY(d->CarryMode(0)->isChecked());
-        QCOMPARE(d->Rules()->Model()->DisplayText(1, CarryRuleGrid::ValueColumn), QStringLiteral("330,477"));
+        QCOMPARE(d->Rules()->Model()->DisplayText(1, CarryRuleGrid::OperatorColumn).trimmed(), QStringLiteral("×"));
+        QCOMPARE(d->Rules()->Model()->DisplayText(1, CarryRuleGrid::ValueColumn), QStringLiteral("0"));
         Close(d);
     }
 };
