@@ -36,6 +36,34 @@ std::int16_t ZoneSearch(const std::vector<BracketRow>& rows, double v, const cha
     return 0;
 }
 
+template <class Row>
+ChartTable Chart(const std::vector<Row>& rows) {
+    ChartTable c;
+    for (const auto& r : rows) {
+        c.upper.push_back(r.max);
+        c.lower.push_back(r.min);
+        c.points.push_back(r.points);
+    }
+    return c;
+}
+
+// The points of a Z bracket lookup, 0 when no row holds the value.
+std::int16_t ZPoints(const std::vector<BracketRow>& rows, double v) {
+    const auto i = FindBracket(rows, v, {kZTop, true, false});
+    return i ? static_cast<std::int16_t>(CInt(rows[*i].points)) : 0;
+}
+
+// A chart of an X2-1 or X2-2 table scoring values by the review's zone search (0 where it fails).
+ChartTable ZoneChart(const std::vector<BracketRow>& rows, const char* topZone, const char* bottomZone) {
+    ChartTable c = Chart(rows);
+    c.score = [rows, topZone, bottomZone](double v) {
+        double points = 0;
+        std::string zone;
+        return ZoneSearch(rows, v, topZone, bottomZone, points, zone) == 0 ? points : 0.0;
+    };
+    return c;
+}
+
 // Rows 1 to n − 1: the last row's bound is never asked for.
 double BracketBound(const std::vector<BracketRow>& rows, double points, std::int16_t upper,
                     std::int16_t& error) {
@@ -48,17 +76,6 @@ double BracketBound(const std::vector<BracketRow>& rows, double points, std::int
     }
     error = -1;
     return 0;
-}
-
-template <class Row>
-ChartTable Chart(const std::vector<Row>& rows) {
-    ChartTable c;
-    for (const auto& r : rows) {
-        c.upper.push_back(r.max);
-        c.lower.push_back(r.min);
-        c.points.push_back(r.points);
-    }
-    return c;
 }
 
 }  // namespace
@@ -111,18 +128,19 @@ std::int16_t Class経審Tables_Serach::CalcZp(std::int16_t averageFlag, double g
     if (averageFlag == 1)
         v = (v + CalZ引数(grade1Previous, grade2Previous, otherPrevious)) / 2;
     zValue = v;
-    const auto i = FindBracket(t_.Z, v, {kZTop, true, false});
-    return i ? static_cast<std::int16_t>(CInt(t_.Z[*i].points)) : 0;
+    return ZPoints(t_.Z, v);
 }
 
 ChartTable Class経審Tables_Serach::X21TableTran() const {
-    return Chart(t_.X21);
+    return ZoneChart(t_.X21, kEquityTopZone, kEquityBottomZone);
 }
 ChartTable Class経審Tables_Serach::X22TableTran() const {
-    return Chart(t_.X22);
+    return ZoneChart(t_.X22, kStaffTopZone, kStaffBottomZone);
 }
 ChartTable Class経審Tables_Serach::ZTableTran() const {
-    return Chart(t_.Z);
+    ChartTable c = Chart(t_.Z);
+    c.score = [rows = t_.Z](double v) { return static_cast<double>(ZPoints(rows, v)); };
+    return c;
 }
 
 ChartTable Class経審Tables_Serach::X2TableTran() const {

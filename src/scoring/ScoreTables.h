@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,14 @@
 
 namespace dorvo {
 
-// Upper bounds, lower bounds and points of a table, row by row, for the score charts.
+// Upper bounds, lower bounds and points of a table, row by row, for the score charts, and the
+// review's own lookup of a value's points: a chart draws the curve the score follows (within a
+// bracket where the table interpolates) and puts its marker on the score the review gives.
 struct ChartTable {
     std::vector<double> upper;
     std::vector<double> lower;
     std::vector<double> points;
+    std::function<double(double value)> score;  // empty: each bracket's points over its range
 };
 
 class Class経審Tables_Serach {

@@ -39,6 +39,19 @@ std::int16_t RowScore(const X1Row& row, double v, std::int16_t version) {
     return X1Points(CInt(row.points));
 }
 
+// X1 of a value in 億円 in rows set up for `version`: the top row from 2000 億円 on, else the
+// row whose bracket holds the value, by its formula (version 2) or its points.
+std::int16_t X1Score(const std::vector<X1Row>& rows, double v, std::int16_t version) {
+    if (rows.empty())
+        return 0;
+    if (AtLeast(v, kX1Top)) {
+        const X1Row& top = rows.front();
+        return X1Points(CInt(version == 2 ? top.C : top.points));
+    }
+    const auto i = FindBracket(rows, v, {kX1Top, true, false});
+    return i ? RowScore(rows[*i], v, version) : 0;
+}
+
 }  // namespace
 
 namespace {
@@ -104,6 +117,7 @@ ChartTable Class経審Tables_Serach::X1TableTran(std::int16_t version) const {
     c.upper.push_back(0);
     c.lower.push_back(0);
     c.points.push_back(version == 2 ? rows.back().C : rows.back().points);
+    c.score = [rows, version](double v) { return static_cast<double>(X1Score(rows, v, version)); };
     return c;
 }
 
@@ -112,14 +126,7 @@ ChartTable Class経審Tables_Serach::X1TableTran() const {
 }
 
 std::int16_t Class経審Tables_Serach::X1OfValue(double v, std::int16_t version) {
-    if (t_.X1.empty())
-        return 0;
-    if (AtLeast(v, kX1Top)) {
-        const X1Row& top = t_.X1.front();
-        return X1Points(CInt(version == 2 ? top.C : top.points));
-    }
-    const auto i = FindBracket(t_.X1, v, {kX1Top, true, false});
-    return i ? RowScore(t_.X1[*i], v, version) : 0;
+    return X1Score(t_.X1, v, version);
 }
 
 std::int16_t Class経審Tables_Serach::CalcX1V2Ex(std::int16_t averageMode, double year1, double year2,

@@ -28,6 +28,10 @@ QFont ChartFont(int points) {
 }
 
 constexpr int kTextPoints = 9, kLabelPoints = 7;
+// Samples per bracket of the drawn curve, and how far below its upper bound the last one lies
+// (a share of the bracket's width: the bound itself belongs to the bracket above).
+constexpr int kSamplesPerBracket = 32;
+constexpr double kBelowUpperBound = 1e-9;
 constexpr double kLabelGap = 4;  // pixels between two labels of the x axis
 
 }  // namespace
@@ -41,6 +45,7 @@ ScoreChart::ScoreChart(QWidget* parent) : QWidget(parent) {
 
 void ScoreChart::SetTable(const ChartTable& table) {
     rows_.clear();
+    score_ = table.score;
     const std::size_t n = std::min({table.upper.size(), table.lower.size(), table.points.size()});
     for (std::size_t i = 0; i < n; ++i)
         rows_.push_back({table.lower[i], table.upper[i], table.points[i]});
@@ -101,8 +106,13 @@ void ScoreChart::BuildWindow() {
     pointsLow_ = rows_[static_cast<std::size_t>(first_)].points;
     pointsHigh_ = pointsLow_;
     for (int i = first_; i <= last_; ++i) {
-        pointsLow_ = std::min(pointsLow_, rows_[static_cast<std::size_t>(i)].points);
-        pointsHigh_ = std::max(pointsHigh_, rows_[static_cast<std::size_t>(i)].points);
+        const Bracket& b = rows_[static_cast<std::size_t>(i)];
+        // Where the score varies within a bracket its ends bound the curve there.
+        for (const double p :
+             {b.points, PointsAt(b.low), PointsAt(b.high - (b.high - b.low) * kBelowUpperBound)}) {
+            pointsLow_ = std::min(pointsLow_, p);
+            pointsHigh_ = std::max(pointsHigh_, p);
+        }
     }
     const double pad = pointsHigh_ > pointsLow_ ? (pointsHigh_ - pointsLow_) * 0.1 : 1;
     pointsLow_ -= pad;
@@ -141,8 +151,27 @@ double ScoreChart::ValueAt(double x) const {
 }
 
 double ScoreChart::PointsAt(double value) const {
+    if (score_)
+        return score_(value);
     const int row = RowOf(value);
     return row < 0 ? 0 : rows_[static_cast<std::size_t>(row)].points;
+}
+
+QPolygonF ScoreChart::Curve() const {
+    QPolygonF curve;
+    for (int i = last_; i >= first_; --i) {
+        const Bracket& b = rows_[static_cast<std::size_t>(i)];
+        const double width = b.high - b.low;
+        std::vector<double> values;
+        for (int k = 0; k < kSamplesPerBracket; ++k)
+            values.push_back(b.low + width * k / kSamplesPerBracket);
+        values.push_back(b.high - width * kBelowUpperBound);
+        if (RowOf(current_) == i && current_ >= b.low && current_ <= b.high)
+            values.insert(std::upper_bound(values.begin(), values.end(), current_), current_);
+        for (const double v : values)
+            curve << QPointF(XOf(v), YOf(PointsAt(v)));
+    }
+    return curve;
 }
 
 QPointF ScoreChart::MarkerPosition() const {
@@ -200,12 +229,10 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     if (last_ < first_)
         return;
     painter.setFont(ChartFont(kLabelPoints));
-    // One step per bracket, its bounds on the x axis and its points on the y axis.
-    QPolygonF steps;
+    // Each bracket's bounds on the x axis and its points on the y axis.
     for (int i = last_; i >= first_; --i) {
         const Bracket& b = rows_[static_cast<std::size_t>(i)];
         const double y = YOf(b.points);
-        steps << QPointF(XOf(b.low), y) << QPointF(XOf(b.high), y);
         painter.setPen(kGridColor);
         painter.drawLine(QPointF(XOf(b.low), area.top()), QPointF(XOf(b.low), area.bottom()));
         painter.setPen(Qt::black);
@@ -215,7 +242,7 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     for (const AxisLabel& label : AxisLabels())
         painter.drawText(label.rect, Qt::AlignCenter, Number(label.value));
     painter.setPen(QPen(kStepColor, 2));
-    painter.drawPolyline(steps);
+    painter.drawPolyline(Curve());
     const QPointF marker = MarkerPosition();
     painter.setPen(QPen(kMarkerColor, 1, Qt::DashLine));
     painter.drawLine(QPointF(marker.x(), area.bottom()), marker);

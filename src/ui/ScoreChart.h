@@ -1,9 +1,13 @@
 #pragma once
-// A score table drawn as a step chart: each bracket of the table a step over its value range
-// (x) at its points (y). Only a window of brackets around the current value is shown; the window
+// A score table drawn as the curve its score follows: over each bracket's value range (x) the
+// points (y) the review's own lookup gives, a flat step where the bracket has fixed points, a
+// slope where the table interpolates within it; the marker stands on the score of the current
+// value. Only a window of brackets around the current value is shown; the window
 // is rebuilt when the current value leaves it, otherwise only the marker "現在値" moves. A click
 // in the plot picks the value under the mouse and the points of its bracket.
+#include <QPolygonF>
 #include <QWidget>
+#include <functional>
 
 #include "scoring/ScoreTables.h"
 
@@ -41,10 +45,13 @@ class ScoreChart : public QWidget {
     // The plot area inside the widget, and the marker's point on the step of the current value.
     QRectF PlotArea() const;
     QPointF MarkerPosition() const;
-    // The value at a horizontal position of the plot and the points of the bracket holding a
-    // value (the nearest shown bracket outside the window).
+    // The value at a horizontal position of the plot and the points the table gives a value (by
+    // its score lookup, else the points of the bracket holding it).
     double ValueAt(double x) const;
     double PointsAt(double value) const;
+    // The drawn curve in widget coordinates, left to right: each shown bracket sampled across its
+    // range, the current value among the samples.
+    QPolygonF Curve() const;
     // The bracket bounds written under the x axis, left to right, each where its label stands: a
     // bound whose label would run into the one before it goes without (its grid line stays).
     struct AxisLabel {
@@ -74,6 +81,7 @@ class ScoreChart : public QWidget {
     void DrawAxes(QPainter& painter, const QRectF& area) const;
 
     std::vector<Bracket> rows_;
+    std::function<double(double)> score_;
     ScoreChartTexts texts_;
     double current_ = 0;
     int first_ = 0;

@@ -2,9 +2,12 @@
 // picked by a click, and the equity and staff chart's columns.
 #include <QSignalSpy>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "ui/EquityStaffChart.h"
+#include "scoring/ScoreTables.h"
 #include "ui/ScoreChart.h"
 
 using dorvo::ChartTable;
@@ -112,6 +115,46 @@ class ScoreChartTest : public QObject {
         QCOMPARE(chart.PointsAt(0.01), 10.0);
         QCOMPARE(chart.PointsAt(0.07), 10.0);
         QCOMPARE(chart.PointsAt(0.15), 20.0);
+    }
+
+    // The completed-works table of the formula version: 456,500 thousand yen, 4.565 億円, lies in
+    // the bracket 4 to 5 where X1 = floor(25 × v + 760) = floor(874.125) = 874, the X1 the review
+    // shows; the bracket's points at its upper bound, 885, are where a flat step would put it. The
+    // curve passes through the marker, and on it 4 gives 860 and 4.5 floor(872.5) = 872.
+    void TheMarkerStandsOnTheScoreWithinAnInterpolatingBracket() {
+        const dorvo::Class経審Tables_Serach store;
+        ScoreChart chart;
+        chart.resize(400, 300);
+        chart.SetTable(store.X1TableTran(2));
+        chart.SetCurrentValue(4.565);
+        QCOMPARE(chart.PointsAt(4.565), 874.0);
+        const QRectF plot = chart.PlotArea();
+        const auto xOf = [&](double v) {
+            return plot.left() +
+                   (v - chart.WindowLow()) / (chart.WindowHigh() - chart.WindowLow()) * plot.width();
+        };
+        const QPolygonF curve = chart.Curve();
+        // At a bracket's lower bound the curve comes up from the bracket below: the last point there.
+        const auto yOnCurve = [&](double x) -> std::optional<double> {
+            std::optional<double> y;
+            for (const QPointF& p : curve) {
+                if (std::abs(p.x() - x) < 1e-6)
+                    y = p.y();
+            }
+            return y;
+        };
+        const QPointF marker = chart.MarkerPosition();
+        QCOMPARE(marker.x(), xOf(4.565));
+        const auto atMarker = yOnCurve(marker.x());
+        QVERIFY(atMarker);
+        QCOMPARE(*atMarker, marker.y());
+        const auto y860 = yOnCurve(xOf(4)), y872 = yOnCurve(xOf(4.5));
+        QVERIFY(y860 && y872);
+        // The y axis is linear in the points: 874 lies 14 / 12 of the way from 860 towards 872.
+        QVERIFY(std::abs(marker.y() - (*y860 + (*y872 - *y860) * 14.0 / 12.0)) < 1e-6);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        Save(chart, "x1_chart_formula");
     }
 
     // The staff table (X22) narrows towards its low brackets: showing 0 to 240, 76 and 88 stand 12
