@@ -92,6 +92,25 @@ EraDate PeriodEnd(const EraDate& start, int months) {
     return FromCalendar(std::chrono::year_month_day(std::chrono::sys_days(ok) - std::chrono::days(1)));
 }
 
+PeriodRecord CarriedForward(const PeriodRecord& from, const CarryForwardModes& modes, int months) {
+    PeriodRecord out;
+    out.company = NewCompanyRow(from.company, months);
+    out.social = modes.social ? from.social : SocialRow{};
+    WorkTypeRow works = from.works.at(0);
+    for (auto& b : works.blocks) {
+        if (!modes.completedWorks)
+            b.completed = 0;
+        if (!modes.technicalStaff)
+            b.grade1 = b.grade2 = b.other = 0;
+    }
+    works.appliedLock = works.staffLock = 0;
+    works.months = static_cast<std::int16_t>(months);
+    out.works = {works};
+    out.income = {modes.incomeStatement ? from.income.at(0) : IncomeStatementRow{}};
+    out.balance = {modes.balanceSheet ? from.balance.at(0) : BalanceSheetRow{}};
+    return out;
+}
+
 CarryForwardOutcome CarryForward(const CatalogueFile& file, int source, const CarryForwardModes& modes,
                                  int months, const StepHook& hook) {
     const int last = static_cast<int>(file.periods.size()) - 1;
@@ -101,26 +120,14 @@ CarryForwardOutcome CarryForward(const CatalogueFile& file, int source, const Ca
     CheckCounter("営業年度", from.record.company.営業年度);
     const int year = from.selection.NenDo + 1;
     const int seq = from.selection.SeqNo + 1;
-    const PeriodRecord& r = from.record;
-
-    CompanyInfoRow company = NewCompanyRow(r.company, months);
-    NewKey(company.key, year, seq, source);
-    SocialRow social = modes.social ? r.social : SocialRow{};
-    NewKey(social.key, year, seq, source);
-    WorkTypeRow works = r.works.at(0);
-    for (auto& b : works.blocks) {
-        if (!modes.completedWorks)
-            b.completed = 0;
-        if (!modes.technicalStaff)
-            b.grade1 = b.grade2 = b.other = 0;
-    }
-    NewKey(works.key, year, seq, source);
-    works.appliedLock = works.staffLock = 0;
-    works.months = static_cast<std::int16_t>(months);
-    IncomeStatementRow income = modes.incomeStatement ? r.income.at(0) : IncomeStatementRow{};
-    NewKey(income.key, year, seq, source);
-    BalanceSheetRow balance = modes.balanceSheet ? r.balance.at(0) : BalanceSheetRow{};
-    NewKey(balance.key, year, seq, source);
+    PeriodRecord carried = CarriedForward(from.record, modes, months);
+    CompanyInfoRow& company = carried.company;
+    SocialRow& social = carried.social;
+    WorkTypeRow& works = carried.works.front();
+    IncomeStatementRow& income = carried.income.front();
+    BalanceSheetRow& balance = carried.balance.front();
+    for (DatasetKey* key : {&company.key, &social.key, &works.key, &income.key, &balance.key})
+        NewKey(*key, year, seq, source);
 
     auto db = Database::Open(file.path, OpenMode::ReadWrite);
     Transaction tx(db);

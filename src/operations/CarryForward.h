@@ -3,6 +3,7 @@
 // period's real data or one of its simulations, in one transaction.
 #include "base/AppSettings.h"
 #include "dataset/Catalogue.h"
+#include "dataset/PeriodRecord.h"
 #include "storage/StepHook.h"
 
 namespace dorvo {
@@ -17,6 +18,13 @@ struct EraDate {
 // The day after `end`, and the last day of a period of `months` starting then.
 EraDate DayAfter(const EraDate& end);
 EraDate PeriodEnd(const EraDate& start, int months);
+
+// The new period as the carry-forward makes it from the last period's `from`, before its keys
+// are set: the company row moved on (dates, 営業年度, the closed year's equity and staff into the
+// previous-period fields, the new year's left 0), the other sections copied or started empty by
+// their modes; one slot each of works, income statement and balance sheet. What the
+// carry-forward writes and what its preview shows.
+PeriodRecord CarriedForward(const PeriodRecord& from, const CarryForwardModes& modes, int months);
 
 struct CarryForwardOutcome {
     int fiscalYear = 0;

@@ -46,9 +46,7 @@ QStringList Constants() {
     return items;
 }
 
-}  // namespace
-
-std::vector<CarryAccount> CarryAccounts(CarrySection section, const PeriodRecord* record) {
+std::vector<CarryAccount> Balances(CarrySection section, const PeriodRecord* record) {
     std::vector<CarryAccount> out;
     const auto add = [&out](const char* label, QString balance) {
         out.push_back({QString::fromUtf8(label), std::move(balance)});
@@ -108,6 +106,17 @@ std::vector<CarryAccount> CarryAccounts(CarrySection section, const PeriodRecord
     return out;
 }
 
+}  // namespace
+
+std::vector<CarryAccount> CarryAccounts(CarrySection section, const PeriodRecord* record,
+                                        const PeriodRecord* carried) {
+    std::vector<CarryAccount> out = Balances(section, record);
+    const std::vector<CarryAccount> next = Balances(section, carried);
+    for (std::size_t i = 0; i < out.size() && i < next.size(); ++i)
+        out[i].carried = next[i].balance;
+    return out;
+}
+
 CarryRuleGrid::CarryRuleGrid(QObject* parent) : QObject(parent) {
     model_ = new SheetModel(kRows + 1, ColumnCount, this);
     static const char* const kHeads[ColumnCount] = {"科　目", "当期残高", "演算子", "常数", "繰越す値"};
@@ -124,6 +133,9 @@ CarryRuleGrid::CarryRuleGrid(QObject* parent) : QObject(parent) {
 void CarryRuleGrid::Show(const std::vector<CarryAccount>& accounts,
                          const std::map<QString, CarryRule>& rules) {
     accounts_ = static_cast<int>(accounts.size());
+    carried_.clear();
+    for (const CarryAccount& a : accounts)
+        carried_.push_back(a.carried);
     const SheetCell figure = FigureTextCell();
     for (int i = 0; i < kRows; ++i) {
         const int row = i + 1;
@@ -146,9 +158,10 @@ void CarryRuleGrid::Show(const std::vector<CarryAccount>& accounts,
 
 void CarryRuleGrid::ShowValue(int row) {
     const auto text = [this, row](int column) { return model_->Value(row, column).toString().toStdString(); };
-    const std::string value =
-        row <= accounts_ ? CarryRuleValue(text(BalanceColumn), text(OperatorColumn), text(ConstantColumn))
-                         : std::string();
+    const std::string value = row <= accounts_
+                                  ? CarryRuleValue(carried_[static_cast<std::size_t>(row - 1)].toStdString(),
+                                                   text(OperatorColumn), text(ConstantColumn))
+                                  : std::string();
     // Numbers and lists of numbers stand right, as figures do; any other text stands left.
     SheetCell cell = FigureTextCell();
     if (value.rfind('(', 0) != 0 && !ParsePlainNumber(value))

@@ -1,8 +1,8 @@
 #pragma once
 // The carry-forward rules of the options dialog: for each section of a period (企業情報 … 貸借対照表)
 // the accounts with their balance in the dataset shown, an operator and a constant per account,
-// and the value the rule would carry into the new period. The rules live while the program runs
-// and are never stored.
+// and the value carried into the new period: what the carry-forward itself gives the account,
+// with the rule applied to it. The rules live while the program runs and are never stored.
 #include <QObject>
 #include <QString>
 #include <array>
@@ -37,10 +37,13 @@ using CarryRuleBook = std::array<std::map<QString, CarryRule>, kCarrySections>;
 struct CarryAccount {
     QString label;
     QString balance;  // as the rule reads it: a plain number, a list "(5,3,0)", or a text
+    QString carried;  // the same account in the new period the carry-forward makes
 };
 
-// The accounts of a section with their balances in `record` (empty balances without one).
-std::vector<CarryAccount> CarryAccounts(CarrySection section, const PeriodRecord* record);
+// The accounts of a section with their balances in `record` and in `carried`, the new period
+// made from it (empty without one).
+std::vector<CarryAccount> CarryAccounts(CarrySection section, const PeriodRecord* record,
+                                        const PeriodRecord* carried);
 
 class CarryRuleGrid : public QObject {
     Q_OBJECT
@@ -61,6 +64,7 @@ class CarryRuleGrid : public QObject {
 
     SheetModel* model_;
     int accounts_ = 0;
+    std::vector<QString> carried_;  // by account row
 };
 
 }  // namespace dorvo::ui

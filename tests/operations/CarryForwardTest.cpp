@@ -77,6 +77,47 @@ TEST_F(CarryForwardTest, FromASimulationWithTheSettingsMonthsAndModes) {
     EXPECT_EQ(out.seqNo, 4);
 }
 
+// The preview of the options dialog is built from CarriedForward: it must be the row written.
+// 48期 has 技術職員数 45, 職員数A 68 and 営業年度 41: the new period has 0, 0 (B 68) and 42.
+TEST_F(CarryForwardTest, TheCarriedRecordIsWhatTheCarryForwardWrites) {
+    const auto source = LoadDataset(SelectionFor(File(), 3, 0), LoadCause::Other);
+    ASSERT_EQ(source.record.company.技術職員数, 45);
+    ASSERT_EQ(source.record.company.建設業に従事する職員の数A, 68);
+    ASSERT_EQ(source.record.company.営業年度, 41);
+    CarryForwardModes modes;
+    modes.social = 0;
+    modes.technicalStaff = 0;
+    const PeriodRecord preview = CarriedForward(source.record, modes, 6);
+    EXPECT_EQ(preview.company.技術職員数, 0);
+    EXPECT_EQ(preview.company.建設業に従事する職員の数A, 0);
+    EXPECT_EQ(preview.company.建設業に従事する職員の数B, 68);
+    EXPECT_EQ(preview.company.営業年度, 42);
+
+    CarryForward(File(), 0, modes, 6);
+    const auto written = LoadDataset(SelectionFor(File(), 4, 0), LoadCause::Other);
+    const CompanyInfoRow& c = written.record.company;
+    const CompanyInfoRow& p = preview.company;
+    const auto d = [](auto v) { return static_cast<double>(v); };
+    const struct {
+        const char* field;
+        double written, previewed;
+    } fields[] = {
+        {"技術職員数", d(c.技術職員数), d(p.技術職員数)},
+        {"職員数A", d(c.建設業に従事する職員の数A), d(p.建設業に従事する職員の数A)},
+        {"職員数B", d(c.建設業に従事する職員の数B), d(p.建設業に従事する職員の数B)},
+        {"営業年度", d(c.営業年度), d(p.営業年度)},
+        {"基準決算の自己資本額", d(c.基準決算の自己資本額), d(p.基準決算の自己資本額)},
+        {"前期決算の自己資本額", d(c.前期決算の自己資本額), d(p.前期決算の自己資本額)},
+        {"期末年", d(c.期末年), d(p.期末年)},
+        {"期末月", d(c.期末月), d(p.期末月)},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(f.written, f.previewed) << f.field;
+    EXPECT_EQ(written.record.social.賃金不払の件数, preview.social.賃金不払の件数);
+    for (std::size_t b = 0; b < preview.works[0].blocks.size(); ++b)
+        EXPECT_EQ(written.record.works[0].blocks[b], preview.works[0].blocks[b]) << b;
+}
+
 TEST_F(CarryForwardTest, AKeyClashAddsNothing) {
     test::Execute(
         file_, "INSERT INTO \"損益計算書\" (\"ﾀｲﾄﾙ\", \"事業年度\", \"SeqNo\") VALUES ('実データ', 49, 4)");

@@ -195,7 +195,8 @@ class OptionsDialogTest : public QObject {
         QVERIFY(d);
         d->ShowSection(CarrySection::BalanceSheet);
         QVERIFY(d->CarryMode(0)->isChecked());
-        QCOMPARE(d->Rules()->Model()->DisplayText(1, CarryRuleGrid::OperatorColumn).trimmed(), QStringLiteral("×"));
+        QCOMPARE(d->Rules()->Model()->DisplayText(1, CarryRuleGrid::OperatorColumn).trimmed(),
+                 QStringLiteral("×"));
         QCOMPARE(d->Rules()->Model()->DisplayText(1, CarryRuleGrid::ValueColumn), QStringLiteral("0"));
         Close(d);
     }
