@@ -66,7 +66,9 @@ std::optional<Notice> CheckFiscalYearRenumber(const CatalogueFile& file, int old
     }
     if (!self)
         return std::nullopt;
-    const auto taken = [&] { return Refused("第" + std::to_string(newYear) + kPeriodExists, kTitleRenumber); };
+    const auto taken = [&] {
+        return Refused("第" + std::to_string(newYear) + kPeriodExists, kTitleRenumber);
+    };
     for (const auto& p : file.periods) {
         if (p.seqNo != self->seqNo && p.fiscalYear == newYear)
             return taken();
