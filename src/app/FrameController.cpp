@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QTabBar>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -22,6 +25,7 @@
 #include "app/ReviewNavigationCommand.h"
 #include "app/StatusPanels.h"
 #include "app/TaxNavigationCommand.h"
+#include "dataset/DataMessages.h"
 #include "dataset/Startup.h"
 #include "operations/FileOps.h"
 #include "ui/CompanyInfoPage.h"
@@ -59,6 +63,11 @@ FrameController::FrameController(AppServices& services, MainWindow& frame)
       jointVenture_(std::make_unique<JointVentureCommand>(services, *this, frame)) {
     ConnectCommands();
     frame_.SetCloseGuard([this] { return CloseFrame(); });
+    // Another program writing the data file shown (dorvo-cli, a second desktop) is noticed when idle.
+    auto* watch = new QTimer(this);
+    watch->setInterval(kOtherProgramsCheckMs);
+    connect(watch, &QTimer::timeout, this, &FrameController::FollowOtherPrograms);
+    watch->start();
 }
 
 FrameController::~FrameController() = default;
@@ -85,6 +94,33 @@ void FrameController::ConnectCommands() {
     connect(explorer, &ExplorerPane::NodeOpened, this, &FrameController::Open);
     connect(explorer, &ExplorerPane::CloseRequested, this, [this] { SetExplorerShown(false); });
     connect(explorer, &ExplorerPane::MenuRequested, this, &FrameController::ShowContextMenu);
+}
+
+void FrameController::FollowOtherPrograms() {
+    // Only a dataset shown with nothing unsaved, nothing being typed and no window working on it
+    // is read again: nothing the user did is ever dropped by it.
+    if (!sheets_ || !s_.session.HasDataset() || s_.session.IsNewFile() || sheets_->HasChanges() || opening_ ||
+        QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    if (journal_->IsOpen() || reviewNavigation_->IsOpen() || capital_->IsOpen() || taxNavigation_->Window() ||
+        ops_->RosterSubWindow())
+        return;
+    if (QWidget* focus = QApplication::focusWidget(); focus && sheets_->isAncestorOf(focus) &&
+                                                      !qobject_cast<QAbstractItemView*>(focus) &&
+                                                      !qobject_cast<QTabBar*>(focus))
+        return;
+    if (!s_.session.ChangedOnDisk())
+        return;
+    // The catalogue too: another program may have added or deleted periods and simulations.
+    const DatasetSelection& sel = s_.session.Current().selection;
+    const int tab = sheets_->CurrentTab();
+    Refresh(DatasetPlace{sel.DB, sel.SeqNo, sel.SymNo});
+    if (sheets_) {
+        sheets_->SelectTab(tab);
+        frame_.Status()->ShowMessage(QString::fromUtf8(kMergedOtherChanges));
+    } else {
+        frame_.Status()->ShowMessage(QStringLiteral("表示中のデータは他のプログラムにより削除されました。"));
+    }
 }
 
 void FrameController::Start() {
@@ -193,8 +229,22 @@ void FrameController::ShowContextMenu(const QPoint& at) {
     contextMenu_ = clicked_.has_value();
     FollowChosen();
     ApplyRules();
-    if (QAction* data = frame_.Menus()->Action(DataMenu); data->isEnabled())
-        frame_.Menus()->Menu(DataMenu)->exec(at);
+    QAction* data = frame_.Menus()->Action(DataMenu);
+    if (!contextMenu_ || !data->isEnabled()) {
+        EndContextMenu();
+        return;
+    }
+    QMenu* menu = frame_.Menus()->Menu(DataMenu);
+    // The item chosen is triggered after the menu hides: the menu's node stays the subject until
+    // then.
+    connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &FrameController::EndContextMenu); },
+            Qt::SingleShotConnection);
+    menu->popup(at);
+}
+
+void FrameController::EndContextMenu() {
+    if (!contextMenu_)
+        return;
     contextMenu_ = false;
     FollowChosen();
     ApplyRules();
@@ -438,6 +488,8 @@ void FrameController::OpenSheets() {
     connect(sheets, &ui::DataEntryWindow::Saved, this, &FrameController::OnSaved, Qt::QueuedConnection);
     connect(sheets, &ui::DataEntryWindow::FiscalYearChangeRequested, ops_.get(),
             &DataOperations::RenumberYear);
+    // Deleted by another program: the catalogue is read again and the sheets go with the dataset.
+    connect(sheets, &ui::DataEntryWindow::DatasetGone, this, [this] { Refresh(); }, Qt::QueuedConnection);
     sheets->SetBeforeClose(
         [this] {
             return journal_->MayLeave() && taxNavigation_->MayClose() && reviewNavigation_->MayClose() &&

@@ -62,6 +62,9 @@ struct DatasetPlace {
     int simulation = 0;  // 0: the real data
 };
 
+// How often the desktop looks whether another program wrote the data file shown.
+inline constexpr int kOtherProgramsCheckMs = 2000;
+
 class FrameController : public QObject {
     Q_OBJECT
   public:
@@ -127,6 +130,9 @@ class FrameController : public QObject {
     // The menus' choice state and, while no dataset is shown, the status bar follow ChosenNode().
     void FollowChosen();
     void ShowContextMenu(const QPoint& at);
+    void EndContextMenu();
+    // When idle: a data file changed by another program is read again (see the .cpp).
+    void FollowOtherPrograms();
     void OpenSheets();
     void OnSheetsClosing();
     void OnSaved();

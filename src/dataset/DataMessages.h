@@ -17,6 +17,7 @@ inline constexpr const char* kCatalogueFailed = "データベースが不正で�
 
 // Another program and the desktop on one data file.
 inline constexpr const char* kMergedOtherChanges = "他のプログラムによる変更を読み込みました。";
+inline constexpr const char* kChangedElsewhere = "このデータは他のプログラムで変更されています。";
 inline constexpr const char* kConflictNotSaved =
     "他のプログラムが同じ項目を変更しています。データは保存されませんでした。";
 inline constexpr const char* kDatasetGone = "このデータは他のプログラムにより削除されています。保存されませんでした。";

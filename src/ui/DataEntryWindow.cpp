@@ -493,11 +493,41 @@ bool DataEntryWindow::Save() {
         return false;
     }
     Notice problem;
-    const bool saved = s_.session.Save(problem);
+    SaveOutcome outcome = s_.session.SaveChecked(problem);
+    // Another program changed what these sheets changed: never written over without the user's
+    // word.
+    if (outcome == SaveOutcome::Conflict) {
+        Notice question{kChangedElsewhere, "Dorvoデータの保存", NoticeIcon::Exclamation};
+        question.captions = {"読み込み直す", "上書きする", "キャンセル"};
+        const auto answer = s_.ask(question);
+        if (answer == QMessageBox::Yes) {
+            watch_->start();
+            return ReloadFromFile();
+        }
+        if (answer != QMessageBox::No) {
+            watch_->start();
+            emit Message(QStringLiteral("保存を取りやめました。"));
+            return false;
+        }
+        outcome = s_.session.SaveOverwriting(problem);
+    }
     watch_->start();
-    if (!saved) {
-        s_.prompter.Show(problem);
-        return false;
+    switch (outcome) {
+        case SaveOutcome::Saved:
+            break;
+        case SaveOutcome::Merged:
+            // The other program's sections were read back into the record: the tabs show them.
+            ShowAgain();
+            break;
+        case SaveOutcome::Gone:
+            s_.prompter.Show({kDatasetGone, FailureTitle("データの保存"), NoticeIcon::Exclamation});
+            SetChanged(false);
+            emit DatasetGone();
+            return false;
+        case SaveOutcome::Conflict:
+        case SaveOutcome::Failed:
+            s_.prompter.Show(problem);
+            return false;
     }
     pristine_ = rec;
     SetChanged(false);
@@ -508,8 +538,28 @@ bool DataEntryWindow::Save() {
         emit Saved();
         return true;
     }
-    emit Message(QStringLiteral("ﾃﾞｰﾀ保存終了。"));
+    emit Message(outcome == SaveOutcome::Merged ? QString::fromUtf8(kMergedOtherChanges)
+                                                : QStringLiteral("ﾃﾞｰﾀ保存終了。"));
     emit Saved();
+    return true;
+}
+
+void DataEntryWindow::ShowAgain() {
+    const int tab = CurrentTab();
+    ShowDataset();
+    SelectTab(tab);
+}
+
+bool DataEntryWindow::ReloadFromFile() {
+    Notice problem;
+    if (!s_.session.Reload(problem)) {
+        s_.prompter.Show(problem);
+        return false;
+    }
+    ShowAgain();
+    pristine_ = Record();
+    SetChanged(false);
+    emit Message(QString::fromUtf8(kMergedOtherChanges));
     return true;
 }
 

@@ -79,6 +79,9 @@ class DataEntryWindow : public QWidget {
     void SetBeforeClose(std::function<bool()> guard) { beforeClose_ = std::move(guard); }
     // Forgets that there are unsaved changes (the dataset is being dropped on purpose).
     void DiscardChanges() { SetChanged(false); }
+    // Reads the dataset again from its file (another program changed it), dropping the edits, and
+    // shows it on the tab shown; false, with the reason shown, when it cannot be read.
+    bool ReloadFromFile();
     // Commits the text being typed into the record, before the dataset is saved or replaced.
     void ReleaseFocus() { CommitPendingEntry(); }
     // The completed-works links as the options set them: the income statement's 完成工事高 follows
@@ -115,6 +118,8 @@ class DataEntryWindow : public QWidget {
     void Closing();
     // The dataset was written to its data file.
     void Saved();
+    // A save found the dataset deleted by another program: nothing was written.
+    void DatasetGone();
     // The user typed another fiscal year for the open period (of a file that has a name).
     void FiscalYearChangeRequested(int year);
 
@@ -122,6 +127,8 @@ class DataEntryWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The tab shown filled again from the session's record.
+    void ShowAgain();
     QWidget* BuildWorksTab();
     QWidget* BuildStaffTab();
     QWidget* BuildIncomeTab();

@@ -66,7 +66,10 @@ TEST_F(CsvCommandsTest, RefusalsExitWithTheMessageAndWriteNothing) {
     Write(other, EncodeCp932("勘定科目,前期,基準決算,勘定科目,前期,基準決算\r\n現金預金,1,2,支払手形,3,4\r\n"));
     const auto refused = Cli({"csv", "import", "山河建設", "--section", "income", other.string()});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.err, "入力ﾃﾞｰﾀの読み込みが失敗しました。\n");
+    // What the file looks like comes first, the failure last.
+    EXPECT_EQ(refused.err.find("このファイルは「貸借対照表」のファイルのようです。"), 0u) << refused.err;
+    const std::string failure = "入力ﾃﾞｰﾀの読み込みが失敗しました。\n";
+    EXPECT_EQ(refused.err.substr(refused.err.size() - failure.size()), failure);
     EXPECT_TRUE(test::FileBytes(DataFile()) == before);
     EXPECT_EQ(Cli({"csv", "import", "山河建設", "--section", "income", wrongName.string(), "--yes"}).exitCode, 0);
 }

@@ -48,10 +48,16 @@ void Trigger(DesktopHarness& h, FrameItem item) {
     action->trigger();
 }
 
-// A click on an explorer node, as the user chooses it.
+// Makes an explorer node the one the data operations act on, as the user does: while the sheets
+// show a dataset the operations follow the dataset shown, so the node is opened; without sheets a
+// click chooses it.
 void Choose(DesktopHarness& h, const QString& text) {
     QTreeWidgetItem* item = h.Node(text);
     QVERIFY2(item, qPrintable(text));
+    if (h.Sheets() && !h.Desktop().Session().IsNewFile()) {
+        h.DoubleClick(item);
+        return;
+    }
     QTreeWidget* tree = h.Frame().Explorer()->Tree();
     tree->scrollToItem(item);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
@@ -327,8 +333,8 @@ class DataOperationsTest : public QObject {
         QTRY_COMPARE(h.Desktop().Session().Catalogue().files[0].periods[3].simulations[0].label,
                      std::string("圧縮案改"));
         QVERIFY(h.Node(QStringLiteral("圧縮案改")));
-        // Enter ended the edit without opening the simulation.
-        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第45期]  実データ"));
+        // The simulation shown (the one the operations act on) is shown under its new title.
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  シミュレーション(圧縮案改)"));
     }
 
     void theCarryForwardOpensTheNewPeriodAndDeletingItGoesBackToTheLastOne() {

@@ -18,6 +18,8 @@
 #include "app/JointVentureCommand.h"
 #include "app/TaxNavigationCommand.h"
 #include "app/StatusPanels.h"
+#include "dataset/DatasetLoader.h"
+#include "dataset/DatasetSaver.h"
 #include "dataset/Home.h"
 #include "dataset/NewFileSave.h"
 #include "support/SampleCompany.h"
@@ -470,6 +472,55 @@ class DesktopTest : public QObject {
         QVERIFY(h.Node(QStringLiteral("49期 実データ")));
         for (FrameItem item : {FrameItem::SimulationAdd, FrameItem::JvRegister, FrameItem::PeriodDelete})
             QVERIFY(h.Frame().Menus()->Action(item)->isEnabled());
+    }
+
+    // Another program writing the file shown: read again when nothing is unsaved; a save of the
+    // same section asks 読み込み直す / 上書きする / キャンセル, and each does what it says.
+    void anotherProgramsChangeIsReadWhenIdleAndAskedAboutOnASave() {
+        auto& h = *harness_;
+        h.Open("48期 実データ");
+        dorvo::DatasetSession& session = h.Desktop().Session();
+        const auto otherProgramAdds = [&](double amount) {
+            dorvo::LoadedDataset d = dorvo::LoadDataset(session.Current().selection, dorvo::LoadCause::Switch);
+            d.record.balance[0].現貯金 += amount;
+            dorvo::SaveDataset(d.selection, d.record, d.images);
+        };
+        const auto stored = [&] {
+            return dorvo::LoadDataset(session.Current().selection, dorvo::LoadCause::Switch).record.balance[0].現貯金;
+        };
+        const double cash = session.Current().record.balance[0].現貯金;
+        otherProgramAdds(10000);
+        QTRY_COMPARE_WITH_TIMEOUT(session.Current().record.balance[0].現貯金, cash + 10000, 6000);
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  実データ"));
+
+        const auto typeCash = [&](double amount) {
+            h.Controller().ShowTab(W::Balance);
+            dorvo::ui::SheetModel* assets = h.Sheets()->BalancePage()->AssetsView()->Sheet();
+            const int base = dorvo::ui::ColumnOfSlot(2, 1);
+            assets->setData(assets->index(1, base), amount, Qt::EditRole);
+            QVERIFY(h.Sheets()->HasChanges());
+        };
+        typeCash(cash + 1);
+        otherProgramAdds(10000);  // the file: cash + 20,000
+        h.answers = {QMessageBox::Cancel};
+        h.Frame().Menus()->Action(FrameItem::FileSave)->trigger();
+        QCOMPARE(h.questions.back().text, std::string("このデータは他のプログラムで変更されています。"));
+        QCOMPARE(h.questions.back().captions, (std::vector<std::string>{"読み込み直す", "上書きする", "キャンセル"}));
+        QCOMPARE(stored(), cash + 20000);
+        QVERIFY(h.Sheets()->HasChanges());
+        QCOMPARE(session.Current().record.balance[0].現貯金, cash + 1);
+
+        h.answers = {QMessageBox::Yes};  // 読み込み直す
+        h.Frame().Menus()->Action(FrameItem::FileSave)->trigger();
+        QVERIFY(!h.Sheets()->HasChanges());
+        QCOMPARE(session.Current().record.balance[0].現貯金, cash + 20000);
+
+        typeCash(cash + 2);
+        otherProgramAdds(5);
+        h.answers = {QMessageBox::No};  // 上書きする
+        h.Frame().Menus()->Action(FrameItem::FileSave)->trigger();
+        QVERIFY(!h.Sheets()->HasChanges());
+        QCOMPARE(stored(), cash + 2);
     }
 
     void aDatasetWithoutACompanyNameIsNotSavedAndTheUserIsTold() {
