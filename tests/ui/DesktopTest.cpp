@@ -425,6 +425,33 @@ class DesktopTest : public QObject {
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第47期]  実データ"));
     }
 
+    // Adding a simulation and carrying forward leave the dataset shown: with unsaved edits they ask
+    // first, and キャンセル changes nothing, in the file or on the sheets.
+    void operationsThatLeaveTheDatasetAskAboutItsEdits() {
+        auto& h = *harness_;
+        h.Open("48期 実データ");
+        h.Controller().ShowTab(W::Works);
+        const int base = h.Sheets()->WorksView()->model()->columnCount() - 1;
+        const int row = dorvo::ui::CompletedWorksSheet::RowOf(kDoboku);
+        TypeIntoCell(h.Sheets()->WorksView(), row, base, QStringLiteral("3333"));
+        int saves = 0;
+        h.Desktop().Session().Options().beforeSection = [&saves](std::string_view) { ++saves; };
+        h.answers = {QMessageBox::Cancel};
+        h.Frame().Menus()->Action(FrameItem::CarryFromReal)->trigger();
+        QCOMPARE(h.questions.back().text, std::string("データが変更されています、保存しますか？"));
+        QVERIFY(!h.Node(QStringLiteral("49期 実データ")));
+        QVERIFY(h.Sheets()->HasChanges());
+        QCOMPARE(Cell(h.Sheets()->WorksView()->Sheet(), row, base), 3333.0);
+        h.answers = {QMessageBox::No};  // 破棄: carried forward from the file as it is
+        h.Frame().Menus()->Action(FrameItem::CarryFromReal)->trigger();
+        h.Desktop().Session().Options().beforeSection = nullptr;
+        QCOMPARE(saves, 0);
+        QTRY_COMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第49期]  実データ"));
+        h.DoubleClick(h.Node(QStringLiteral("48期 実データ")));
+        h.Controller().ShowTab(W::Works);
+        QVERIFY(Cell(h.Sheets()->WorksView()->Sheet(), row, base) != 3333.0);
+    }
+
     // The tax navigation's entries are never stored: its 閉じる, and leaving the dataset, ask
     // before they go; キャンセル keeps the window with them.
     void theTaxNavigationAsksBeforeItsEntriesGo() {
