@@ -92,10 +92,7 @@ void ReviewNavigationCommand::Show() {
 }
 
 bool ReviewNavigationCommand::AskAboutChanges() {
-    Notice question{"経審ナビの変更はデータベースに反映されていません。閉じますか？", kTitle, NoticeIcon::Information,
-                    NoticeButtons::OkCancel};
-    question.captions = {"閉じる", "キャンセル"};
-    return s_.prompter.Confirm(question);
+    return ConfirmClosing("経審ナビの変更はデータベースに反映されていません。閉じますか？", kTitle);
 }
 
 bool ReviewNavigationCommand::MayClose() {

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "app/FrameController.h"
 #include "app/MainWindow.h"
 
 namespace dorvo::app {
@@ -27,6 +28,12 @@ bool SubWindowCommand::Raise() {
         return false;
     frame_.Documents()->setActiveSubWindow(window_);
     return true;
+}
+
+bool SubWindowCommand::ConfirmClosing(const char* text, const char* title) {
+    Notice question{text, title, NoticeIcon::Information, NoticeButtons::OkCancel};
+    question.captions = {"閉じる", "キャンセル"};
+    return s_.prompter.Confirm(question);
 }
 
 void SubWindowCommand::Close() {

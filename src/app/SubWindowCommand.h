@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStyle>
+#include <string>
 
 class QMdiSubWindow;
 class QWidget;
@@ -28,6 +29,8 @@ class SubWindowCommand : public QObject {
     QWidget* Content() const;
     // Brings the open window to the front; false when there is none.
     bool Raise();
+    // Asks whether the window may close though what was entered in it goes (閉じる / キャンセル).
+    bool ConfirmClosing(const char* text, const char* title);
 
     AppServices& s_;
     FrameController& controller_;

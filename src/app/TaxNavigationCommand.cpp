@@ -31,10 +31,7 @@ void TaxNavigationCommand::Show() {
 }
 
 bool TaxNavigationCommand::AskAboutEntries() {
-    Notice question{"税務ナビの入力内容は保存されません。閉じますか？", "Dorvo税務ナビ", NoticeIcon::Information,
-                    NoticeButtons::OkCancel};
-    question.captions = {"閉じる", "キャンセル"};
-    return s_.prompter.Confirm(question);
+    return ConfirmClosing("税務ナビの入力内容は保存されません。閉じますか？", "Dorvo税務ナビ");
 }
 
 bool TaxNavigationCommand::MayClose() {
