@@ -161,11 +161,16 @@ QWidget* OptionsDialog::BuildMonthsPage() {
     const NewFilePeriodMonths stored = ReadPeriodMonths(c_.settings);
     // The lists are what a new data file starts with; beside them, for comparison, the months the
     // dataset shown has stored for its periods (they are not changed here).
-    grid->addWidget(new QLabel(QStringLiteral("新規作成するデータファイルの決算月数"), page), 0, 0, 1, 3);
-    if (c_.record)
-        grid->addWidget(new QLabel(QStringLiteral("表示中のデータ"), page), 0, 3);
+    grid->setHorizontalSpacing(12);
+    grid->addWidget(new QLabel(QStringLiteral("新規作成するデータファイルの決算月数"), page), 0, 0, 1, 5);
+    grid->addWidget(new QLabel(QStringLiteral("新規作成時"), page), 1, 1, 1, 2);
+    if (c_.record) {
+        auto* heading = new QLabel(QStringLiteral("表示中のデータ"), page);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(heading, 1, 3);
+    }
     for (int i = 0; i < kMonthSlots; ++i) {
-        const int row = i + 1;
+        const int row = i + 2;
         months_[static_cast<std::size_t>(i)] = MonthList(page, stored[static_cast<std::size_t>(i)]);
         months_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("ComboMons%1").arg(i));
         grid->addWidget(new QLabel(Q(kMonthCaptions[i]), page), row, 0);
@@ -182,8 +187,9 @@ QWidget* OptionsDialog::BuildMonthsPage() {
             grid->addWidget(shown, row, 3);
         }
     }
+    grid->setColumnMinimumWidth(3, 110);
     grid->setColumnStretch(4, 1);
-    grid->setRowStretch(kMonthSlots + 1, 1);
+    grid->setRowStretch(kMonthSlots + 2, 1);
     return page;
 }
 
