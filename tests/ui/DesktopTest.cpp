@@ -22,6 +22,7 @@
 #include "dataset/DatasetSaver.h"
 #include "dataset/Home.h"
 #include "dataset/NewFileSave.h"
+#include "operations/SimulationOps.h"
 #include "support/SampleCompany.h"
 #include "ui/BalanceSheetPage.h"
 #include "ui/CompanyInfoPage.h"
@@ -548,6 +549,31 @@ class DesktopTest : public QObject {
         h.Frame().Menus()->Action(FrameItem::FileSave)->trigger();
         QVERIFY(!h.Sheets()->HasChanges());
         QCOMPARE(stored(), cash + 2);
+    }
+
+    // A simulation deleted by another program while the desktop shows it with edits: the save
+    // writes nothing, says so, and the sheets go with the dataset; nothing brings it back.
+    void aSimulationDeletedElsewhereIsNotBroughtBackByASave() {
+        auto& h = *harness_;
+        h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
+        h.Node(QStringLiteral("借入金圧縮案"))->setExpanded(true);
+        h.DoubleClick(h.Node(QStringLiteral("増資案")));
+        QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  シミュレーション(増資案)"));
+        const dorvo::CatalogueFile file = h.Desktop().Session().Catalogue().files[0];
+        const int number = h.Desktop().Session().Simulation();
+        h.Controller().ShowTab(W::Works);
+        const int base = h.Sheets()->WorksView()->model()->columnCount() - 1;
+        TypeIntoCell(h.Sheets()->WorksView(), dorvo::ui::CompletedWorksSheet::RowOf(kDoboku), base,
+                     QStringLiteral("4444"));
+        QVERIFY(!dorvo::DeleteSimulation(file, 3, number));  // another program
+        h.Frame().Menus()->Action(FrameItem::FileSave)->trigger();
+        QCOMPARE(h.prompter.shown.back().text,
+                 std::string("このデータは他のプログラムにより削除されています。保存されませんでした。"));
+        QTRY_VERIFY(!h.Sheets());
+        QVERIFY(!h.Node(QStringLiteral("増資案")));
+        const auto& simulations = h.Desktop().Session().Catalogue().files[0].periods[3].simulations;
+        QVERIFY(std::none_of(simulations.begin(), simulations.end(),
+                             [](const dorvo::CatalogueSimulation& s) { return s.label == "増資案"; }));
     }
 
     void aDatasetWithoutACompanyNameIsNotSavedAndTheUserIsTold() {
