@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "dataset/Home.h"
+
 namespace dorvo::app {
 
 LockFileInstance::LockFileInstance(const std::filesystem::path& home)
-    : lock_(QString::fromStdString((home / "dorvo.lock").string())) {}
+    : lock_(QString::fromStdString((home / kLockFileName).string())) {}
 
 bool LockFileInstance::TryAcquire() {
     QDir().mkpath(QFileInfo(lock_.fileName()).absolutePath());
