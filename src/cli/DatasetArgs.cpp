@@ -59,13 +59,12 @@ bool ParseDatasetArgs(CliContext& ctx, ExtraOptions extra, DatasetArgs& out) {
     return true;
 }
 
-bool ResolveDataset(CliContext& ctx, const DatasetArgs& args, DatasetSelection& selection) {
+bool ResolvePeriod(CliContext& ctx, const DatasetArgs& args, CatalogueFile& file, int& period) {
     const auto path = DataFilePath(ctx.home, args.name);
     if (!IsPlainFileName(args.name) || !std::filesystem::exists(path)) {
         ctx.err << path.string() << ": no such data file\n";
         return false;
     }
-    CatalogueFile file;
     file.name = args.name;
     file.path = path;
     Notice problem;
@@ -74,7 +73,7 @@ bool ResolveDataset(CliContext& ctx, const DatasetArgs& args, DatasetSelection& 
         ctx.err << problem.text << "\n";
         return false;
     }
-    int period = static_cast<int>(file.periods.size()) - 1;
+    period = static_cast<int>(file.periods.size()) - 1;
     if (args.year) {
         period = -1;
         for (std::size_t i = 0; i < file.periods.size(); ++i) {
@@ -86,10 +85,19 @@ bool ResolveDataset(CliContext& ctx, const DatasetArgs& args, DatasetSelection& 
             return false;
         }
     }
+    return true;
+}
+
+bool ResolveDataset(CliContext& ctx, const DatasetArgs& args, DatasetSelection& selection) {
+    CatalogueFile file;
+    int period = -1;
+    if (!ResolvePeriod(ctx, args, file, period))
+        return false;
     if (args.simulation != 0 &&
         !file.periods[static_cast<std::size_t>(period)].FindSimulation(args.simulation)) {
-        ctx.err << path.string() << ": period " << file.periods[static_cast<std::size_t>(period)].fiscalYear
-                << " has no simulation " << args.simulation << "\n";
+        ctx.err << file.path.string() << ": period "
+                << file.periods[static_cast<std::size_t>(period)].fiscalYear << " has no simulation "
+                << args.simulation << "\n";
         return false;
     }
     selection = SelectionFor(file, period, args.simulation);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/CliContext.h"
+#include "dataset/Catalogue.h"
 #include "dataset/DatasetLoader.h"
 #include "dataset/Selection.h"
 
@@ -26,6 +27,10 @@ struct ExtraOptions {
 
 // NAME followed by the options the command allows; false (with a message) on bad arguments.
 bool ParseDatasetArgs(CliContext& ctx, ExtraOptions extra, DatasetArgs& out);
+
+// The data file and the period (index into its periods; default the last) named by the
+// arguments; false (with a message) when the file or the period does not exist.
+bool ResolvePeriod(CliContext& ctx, const DatasetArgs& args, CatalogueFile& file, int& period);
 
 // The selection named by the arguments; false (with a message) when the file, period or
 // simulation does not exist.

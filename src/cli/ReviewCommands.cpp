@@ -35,8 +35,6 @@ bool OpenStore(CliContext& ctx, Class経審Tables_Serach& store) {
     return false;
 }
 
-namespace {
-
 void WarnIfProvisional(CliContext& ctx, const std::vector<std::string>& tables) {
     if (tables.empty())
         return;
@@ -46,8 +44,6 @@ void WarnIfProvisional(CliContext& ctx, const std::vector<std::string>& tables) 
     ctx.err << "warning: provisional score tables in use (" << names
             << "): this result is not an official review score\n";
 }
-
-}  // namespace
 
 int PrepareReview(CliContext& ctx, bool allowOptions, Class経審Tables_Serach& store, PreparedReview& p) {
     DatasetArgs args;

@@ -19,6 +19,9 @@ bool ParseReviewOptions(const std::string& text, ReviewOptions& options);
 // a table cannot be loaded.
 bool OpenStore(CliContext& ctx, Class経審Tables_Serach& store);
 
+// The warning on the error stream while provisional score tables are in use.
+void WarnIfProvisional(CliContext& ctx, const std::vector<std::string>& tables);
+
 // NAME [--year N] [--sim N] and, when allowed, [--options C,E,S] (else the user's review
 // options): the dataset loaded and the score-table store opened. 0 when ready, else the exit
 // code (the message is written).

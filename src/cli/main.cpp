@@ -9,6 +9,7 @@
 
 #include "cli/AnalysisCommands.h"
 #include "cli/CliContext.h"
+#include "cli/CompareCommand.h"
 #include "cli/CsvCommands.h"
 #include "cli/DatasetCommands.h"
 #include "cli/FileCommands.h"
@@ -40,6 +41,7 @@ const std::map<std::string, Command>& Commands() {
         {"open-save", dorvo::cli::OpenSaveCommand},
         {"review", dorvo::cli::ReviewCommand},
         {"mitigation", dorvo::cli::MitigationCommand},
+        {"compare", dorvo::cli::CompareCommand},
         {"tables", dorvo::cli::TablesCommand},
         {"new", dorvo::cli::NewCommand},
         {"import", dorvo::cli::ImportCommand},
@@ -96,6 +98,10 @@ void Usage(std::ostream& out) {
            "                          user's review options)\n"
            "  mitigation NAME [--year N] [--sim N]\n"
            "                          print the results of the eight mitigation combinations, best P marked\n"
+           "  compare NAME [--year N] [--options C,E,S] [--pdf OUT [--paper b4|a4|a3]]\n"
+           "                          the review of the period's real data and of each of its simulations\n"
+           "                          side by side (each as review --sim prints it) and, per work type, the\n"
+           "                          first dataset with the highest P; --pdf writes the comparison page\n"
            "  tables export DIR       write the ten score tables as CSV files\n"
            "  tables import DIR       check the CSV files of DIR and replace the ten score tables\n"
            "  new NAME --company TEXT --year N      a new data file with its first period\n"
