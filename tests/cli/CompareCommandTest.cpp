@@ -79,16 +79,27 @@ TEST_F(CompareCommandTest, EveryColumnIsTheReviewOfItsDatasetAndBestIsTheFirstHi
     }
 }
 
-TEST_F(CompareCommandTest, APeriodThatDoesNotExistIsRefusedAndNothingIsWritten) {
+TEST_F(CompareCommandTest, ARefusalExitsTwoAndWritesNothing) {
     const auto pdf = home_ / "compare.pdf";
-    for (const auto& extra : {std::vector<std::string>{}, {"--pdf", pdf.string()}}) {
-        std::vector<std::string> args = {"compare", "山河建設", "--year", "99"};
-        args.insert(args.end(), extra.begin(), extra.end());
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;  // what the message names
+    };
+    const std::vector<Case> cases = {
+        {{"--year", "99"}, "事業年度 99"},
+        {{"--year", "99", "--pdf", pdf.string()}, "事業年度 99"},
+        {{"--year", "48", "--options", "2,0,0", "--pdf", pdf.string()}, "2,0,0"},
+        {{"--year", "48", "--pdf", pdf.string(), "--paper", "b5"}, "b5"},
+        {{"--year", "48", "--sim", "1", "--pdf", pdf.string()}, "--sim"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"compare", "山河建設"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
         const auto r = Cli(args);
-        EXPECT_EQ(r.exitCode, 2);
-        EXPECT_NE(r.err.find("事業年度 99"), std::string::npos) << r.err;
-        EXPECT_EQ(r.out, "");
-        EXPECT_FALSE(std::filesystem::exists(pdf));
+        EXPECT_EQ(r.exitCode, 2) << c.named;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << c.named;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << c.named;
     }
 }
 
@@ -112,6 +123,30 @@ TEST_F(CompareCommandTest, ThePdfIsTheComparisonPageNamingEverySimulation) {
     for (const char* name : {"実データ", "ｼﾐｭﾚｰｼｮﾝ-001", "ｼﾐｭﾚｰｼｮﾝ-002", "ｼﾐｭﾚｰｼｮﾝ-003", "暫定の評点テーブル"}) {
         EXPECT_NE(text.out.find(name), std::string::npos) << name;
     }
+}
+
+TEST_F(CompareCommandTest, ColumnsBeyondAPageContinueOnTheNext) {
+    // Real data and eight simulations: nine columns, six on the first page.
+    for (const std::string title : {"第四案", "第五案", "第六案", "第七案", "第八案"}) {
+        ASSERT_EQ(Cli({"sim", "add", "山河建設", "--year", "48", "--title", title}).exitCode, 0);
+    }
+    const auto pdf = home_ / "many.pdf";
+    const auto r = Cli({"compare", "山河建設", "--year", "48", "--pdf", pdf.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto info = test::RunProcess("/usr/bin/pdfinfo", {pdf.string()});
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    const auto pages = info.out.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info.out;
+    EXPECT_EQ(std::stoi(info.out.substr(pages + 6)), 2) << info.out;
+    const auto page = [&](const std::string& n) {
+        return test::RunProcess("/usr/bin/pdftotext", {"-f", n, "-l", n, pdf.string(), "-"}).out;
+    };
+    const std::string first = page("1"), second = page("2");
+    EXPECT_NE(first.find("第五案"), std::string::npos);
+    EXPECT_EQ(first.find("第六案"), std::string::npos);
+    EXPECT_NE(second.find("第六案"), std::string::npos);
+    EXPECT_NE(second.find("第八案"), std::string::npos);
+    EXPECT_EQ(second.find("第五案"), std::string::npos);
 }
 #endif
 
