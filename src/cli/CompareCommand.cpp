@@ -8,14 +8,12 @@
 #include "base/AppSettings.h"
 #include "cli/DatasetArgs.h"
 #include "cli/JsonAmount.h"
+#include "cli/PdfOutput.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ReviewJson.h"
 #include "cli/UserSettings.h"
 #include "reports/ComparisonReport.h"
 #include "scoring/ReviewComparison.h"
-#ifdef DORVO_HAS_RENDER
-#include "render/PdfExport.h"
-#endif
 
 namespace dorvo::cli {
 namespace {
@@ -83,24 +81,6 @@ std::string ComparisonJson(const ReviewComparison& c, const std::vector<std::str
            "\n";
 }
 
-int WritePdf(CliContext& ctx, const reports::Document& document, const PdfArgs& args) {
-#ifdef DORVO_HAS_RENDER
-    std::string error;
-    const auto paper = args.paper == "a4"   ? render::Paper::A4
-                       : args.paper == "a3" ? render::Paper::A3
-                                            : render::Paper::B4;
-    if (!render::WritePdf(document, paper, args.out, error)) {
-        ctx.err << args.out << ": " << error << "\n";
-        return kFailure;
-    }
-    return kOk;
-#else
-    (void)document;
-    ctx.err << args.out << ": this build of dorvo-cli writes no PDF (built without the desktop libraries)\n";
-    return kFailure;
-#endif
-}
-
 }  // namespace
 
 int CompareCommand(CliContext& ctx) {
@@ -124,7 +104,8 @@ int CompareCommand(CliContext& ctx) {
     WarnIfProvisional(ctx, store.ProvisionalTables());
     const ReviewComparison comparison = CompareReviews(file, period, store, options);
     if (!pdf.out.empty())
-        return WritePdf(ctx, reports::BuildComparisonPages(comparison, store.ProvisionalTables()), pdf);
+        return WriteDocumentPdf(ctx, reports::BuildComparisonPages(comparison, store.ProvisionalTables()), pdf.paper,
+                                pdf.out);
     ctx.out << ComparisonJson(comparison, store.ProvisionalTables());
     return kOk;
 }

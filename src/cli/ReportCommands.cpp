@@ -5,14 +5,12 @@
 #include "cli/DatasetArgs.h"
 #include "cli/UserSettings.h"
 #include "cli/PageJson.h"
+#include "cli/PdfOutput.h"
 #include "cli/ReviewCommands.h"
 #include "dataset/DatasetLoader.h"
 #include "dataset/Home.h"
 #include "reports/ReportBuilder.h"
 #include "storage/Database.h"
-#ifdef DORVO_HAS_RENDER
-#include "render/PdfExport.h"
-#endif
 
 namespace dorvo::cli {
 namespace {
@@ -69,24 +67,6 @@ bool TakeReportArgs(CliContext& ctx, ReportArgs& out) {
     return true;
 }
 
-int WritePdf(CliContext& ctx, const reports::Document& document, const ReportArgs& args) {
-#ifdef DORVO_HAS_RENDER
-    std::string error;
-    const auto paper = args.paper == "a4"   ? render::Paper::A4
-                       : args.paper == "a3" ? render::Paper::A3
-                                            : render::Paper::B4;
-    if (!render::WritePdf(document, paper, args.pdf, error)) {
-        ctx.err << args.pdf << ": " << error << "\n";
-        return kFailure;
-    }
-    return kOk;
-#else
-    ctx.err
-        << "this build of dorvo-cli writes no PDF (built without the desktop libraries); use --page-json\n";
-    return kFailure;
-#endif
-}
-
 }  // namespace
 
 int ReportCommand(CliContext& ctx) {
@@ -122,7 +102,7 @@ int ReportCommand(CliContext& ctx) {
         ctx.out << PageJson(out.document);
         return kOk;
     }
-    return WritePdf(ctx, out.document, args);
+    return WriteDocumentPdf(ctx, out.document, args.paper, args.pdf, "; use --page-json");
 }
 
 }  // namespace dorvo::cli
