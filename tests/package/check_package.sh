@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the Debian package from a configured and built tree and checks what it holds.
+# Builds the Debian package from a configured and built tree and checks what it holds (the
+# programs, the data, the operating guide and the reference material, the desktop entry, ...).
 # Usage: check_package.sh BUILD_DIR
 set -eu
 build="$1"
@@ -11,7 +12,8 @@ contents=$(dpkg-deb -c "$deb")
 status=0
 for path in ./usr/bin/dorvo ./usr/bin/dorvo-cli ./usr/share/dorvo/SourceDb/Dorvo.qzd \
     ./usr/share/dorvo/samples/山河建設.qzd ./usr/share/applications/dorvo.desktop \
-    ./usr/share/icons/hicolor/scalable/apps/dorvo.svg ./usr/share/man/man1/dorvo-cli.1; do
+    ./usr/share/icons/hicolor/scalable/apps/dorvo.svg ./usr/share/man/man1/dorvo-cli.1 \
+    ./usr/share/dorvo/Doc/取り説.pdf ./usr/share/dorvo/Doc/関連資料.pdf; do
     if ! printf '%s\n' "$contents" | grep -q " $path\$"; then
         echo "missing from the package: $path" >&2
         status=1
