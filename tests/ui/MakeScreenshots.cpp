@@ -19,6 +19,7 @@
 
 #include "DesktopHarness.h"
 #include "app/BreakEvenCommand.h"
+#include "app/CapitalNavigationCommand.h"
 #include "app/DataOperations.h"
 #include "app/ExplorerPane.h"
 #include "app/FrameMenus.h"
@@ -26,6 +27,7 @@
 #include "app/JournalCommand.h"
 #include "app/OptionsCommand.h"
 #include "app/ReportCommands.h"
+#include "app/ReviewNavigationCommand.h"
 #include "app/RosterWindow.h"
 #include "app/SimulationTitleDialog.h"
 #include "app/TaxNavigationCommand.h"
@@ -252,6 +254,22 @@ int main(int argc, char** argv) {
             return 1;
     }
     reports.CloseWindows();
+    // The capital-investment and review navigations of the simulation shown, as they open.
+    harness.Frame().Menus()->Action(dorvo::app::FrameItem::ButtonNABI_1)->trigger();
+    if (!harness.Controller().Capital().Window() || !save(&harness.Frame(), QStringLiteral("設備投資ナビ")))
+        return 1;
+    // A closed navigation goes at once, and with it the rule that keeps the other commands shut.
+    const auto gone = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+    harness.Controller().Capital().Close();
+    gone();
+    harness.Frame().Menus()->Action(dorvo::app::FrameItem::ButtonNABI_2)->trigger();
+    if (!harness.Controller().ReviewNavigation().Window() || !save(&harness.Frame(), QStringLiteral("経審ナビ")))
+        return 1;
+    harness.Controller().ReviewNavigation().Close();
+    gone();
     if (!JournalPictures(harness, save))
         return 1;
     // The CSV import's file dialog as it opens in the user-data folder, and the proposal page with
