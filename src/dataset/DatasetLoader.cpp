@@ -207,6 +207,12 @@ TableImages ReadImages(Database& db, const DatasetSelection& sel) {
             img.social.push_back(SocialFromValues(row));
     }
     Require(!img.social.empty(), sel, "社会性等 has no row for the selected period");
+    if (db.HasTable(kCurrentSchemeTable)) {
+        for (const auto& row : ReadRows(db, kCurrentSchemeTable)) {
+            if (SeqNoOf(row) == sel.SeqNo)
+                img.currentScheme.push_back(CurrentSchemeFromValues(row));
+        }
+    }
     Require(img.income.size() >= 2, sel, "損益計算書 has fewer than two rows");
     img.authorityNames.push_back("");
     const auto authorities = ReadRows(db, "大臣・知事コード");
@@ -233,6 +239,7 @@ PeriodRecord FillRecord(Database& db, TableImages& img, const DatasetSelection& 
     }
     rec.datasetLabel = rec.company.key.データラベル;
     rec.social = SlotOne(img.social, title, sel);
+    rec.currentScheme = SlotOne(img.currentScheme, title, sel);
     if (sel.IsSimulation()) {
         if (auto plan = ReadTaxPlan(db, sel.EarlierTitle(), sel.SeqNo))
             rec.earlierTaxPlan = *plan;

@@ -7,6 +7,7 @@
 #include "dataset/SectionRows.h"
 #include "dataset/TaxPlanRows.h"
 #include "dataset/WorkTypeRows.h"
+#include "storage/CurrentSchemeRow.h"
 #include "storage/RowWriter.h"
 #include "storage/Schema.h"
 
@@ -76,6 +77,14 @@ std::vector<SectionRow> SectionRows(const PeriodRecord& rec, const DatasetSelect
     return rows;
 }
 
+// The current scheme's inputs are written when there are any, or over a row already stored, so
+// that an open and save of a dataset without them adds nothing to the file.
+bool CurrentSchemeStored(const TableImages& images, const DatasetKey& key) {
+    return std::any_of(images.currentScheme.begin(), images.currentScheme.end(), [&](const CurrentSchemeRow& r) {
+        return r.key.ﾀｲﾄﾙ == key.ﾀｲﾄﾙ && r.key.SeqNo == key.SeqNo;
+    });
+}
+
 template <class Row>
 void Upsert(std::vector<Row>& rows, const Row& row) {
     for (auto& r : rows) {
@@ -139,6 +148,7 @@ PeriodRecord PrepareForSave(const PeriodRecord& shown, const DatasetSelection& s
     SetKey(rec.company.key, sel);
     rec.company.予備2 = options.worksLinkFlag;
     SetKey(rec.social.key, sel);
+    SetKey(rec.currentScheme.key, sel);
     SetKey(rec.income.at(0).key, sel);
     SetKey(rec.balance.at(0).key, sel);
     SetKey(rec.works.at(0).key, sel);
@@ -174,6 +184,8 @@ SaveReport WriteDataset(Database& db, const PeriodRecord& rec, const DatasetSele
     Transaction tx(db);
     for (const auto& [table, row] : SectionRows(rec, sel))
         out.Write(table, row);
+    if (HasCurrentSchemeInputs(rec.currentScheme) || CurrentSchemeStored(stored, rec.currentScheme.key))
+        out.Write(kCurrentSchemeTable, CurrentSchemeToValues(rec.currentScheme));
     if (options.beforeSection)
         options.beforeSection("仕訳_2");
     if (out.Writes({"仕訳_2", sel.Title(), sel.SeqNo}))
@@ -208,6 +220,8 @@ std::set<SectionKey> ChangedSections(const PeriodRecord& edited, const PeriodRec
     }
     if (!(a.journal == b.journal))
         changed.insert({"仕訳_2", sel.Title(), sel.SeqNo});
+    if (!(a.currentScheme == b.currentScheme))
+        changed.insert({kCurrentSchemeTable, sel.Title(), sel.SeqNo});
     const std::string tax = SectionOfTable("税務2_MAIN");
     if (!(a.taxPlan == b.taxPlan))
         changed.insert({tax, sel.Title(), sel.SeqNo});
@@ -231,6 +245,8 @@ void UpdateImages(TableImages& images, const PeriodRecord& saved) {
         images.taxChecklists[checklist.key.ﾀｲﾄﾙ] = checklist;
     Upsert(images.company, saved.company);
     Upsert(images.social, saved.social);
+    if (HasCurrentSchemeInputs(saved.currentScheme) || CurrentSchemeStored(images, saved.currentScheme.key))
+        Upsert(images.currentScheme, saved.currentScheme);
     for (const auto& r : saved.income)
         Upsert(images.income, r);
     for (const auto& r : saved.balance)

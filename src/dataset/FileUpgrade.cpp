@@ -11,7 +11,9 @@
 #include "dataset/JournalRows.h"
 #include "storage/Database.h"
 #include "storage/DbError.h"
+#include "storage/CurrentSchemeRow.h"
 #include "storage/FileSafety.h"
+#include "storage/ReferenceBuild.h"
 #include "storage/Schema.h"
 #include "storage/TableCopy.h"
 
@@ -215,6 +217,11 @@ ValidationResult ValidateDataFile(Database& db, const std::filesystem::path& ref
         for (const auto& name : missingNavigation) {
             RunHook(hook, name);
             CopyTableFromAttached(db, ref->Alias(), name);
+        }
+        // The current review scheme's inputs: files of earlier versions start with none.
+        if (!has(kCurrentSchemeTable)) {
+            RunHook(hook, kCurrentSchemeTable);
+            CreateTables(db, {*FindTableDef(kCurrentSchemeTable)});
         }
         // Only a file older than 1.2 (or without a version) counts as updated in this run: its
         // journal table is replaced, and its older journal lines are converted in the same

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/CurrentSchemeRow.h"
 #include "storage/Records.h"
 
 namespace dorvo {
@@ -38,6 +39,7 @@ struct PeriodRecord {
     std::vector<IncomeStatementRow> income;  // slot 1, slot 2
     std::vector<BalanceSheetRow> balance;    // slot 1, slot 2
     SocialRow social;
+    CurrentSchemeRow currentScheme;  // the current review scheme's own inputs (table 現行基準)
     TaxPlan taxPlan;
     TaxPlan earlierTaxPlan;                                // a simulation's plan of the earlier period
     std::map<std::string, TaxPlan> taxVariants;            // by stored title
@@ -54,6 +56,7 @@ struct TableImages {
     std::vector<BalanceSheetRow> balance;
     std::vector<WorkTypeRow> works;
     std::vector<SocialRow> social;
+    std::vector<CurrentSchemeRow> currentScheme;  // the period's rows of 現行基準 (none in older files)
     std::vector<std::string> authorityNames;  // "" then the names of the 2nd and later authorities
     // The tax plans and checklists of the dataset as stored, by title: a save writes those that
     // changed (a plan that was never stored and never changed stays unwritten).

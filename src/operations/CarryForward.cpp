@@ -96,6 +96,9 @@ PeriodRecord CarriedForward(const PeriodRecord& from, const CarryForwardModes& m
     PeriodRecord out;
     out.company = NewCompanyRow(from.company, months);
     out.social = modes.social ? from.social : SocialRow{};
+    static const BalanceSheetRow noBalance{};
+    out.currentScheme = CarriedCurrentScheme(from.currentScheme, from.balance.size() > 1 ? from.balance[1] : noBalance,
+                                             modes.completedWorks != 0, modes.technicalStaff != 0, modes.social != 0);
     WorkTypeRow works = from.works.at(0);
     for (auto& b : works.blocks) {
         if (!modes.completedWorks)
@@ -126,7 +129,7 @@ CarryForwardOutcome CarryForward(const CatalogueFile& file, int source, const Ca
     WorkTypeRow& works = carried.works.front();
     IncomeStatementRow& income = carried.income.front();
     BalanceSheetRow& balance = carried.balance.front();
-    for (DatasetKey* key : {&company.key, &social.key, &works.key, &income.key, &balance.key})
+    for (DatasetKey* key : {&company.key, &social.key, &works.key, &income.key, &balance.key, &carried.currentScheme.key})
         NewKey(*key, year, seq, source);
 
     auto db = Database::Open(file.path, OpenMode::ReadWrite);
@@ -138,6 +141,8 @@ CarryForwardOutcome CarryForward(const CatalogueFile& file, int source, const Ca
     Add(db, "貸借対照表", BalanceSheetToValues(balance), hook);
     Add(db, "損益計算書", IncomeStatementToValues(income), hook);
     Add(db, "完工高", WorksToValues(works, works.months), hook);
+    if (HasCurrentSchemeInputs(carried.currentScheme) && db.HasTable(kCurrentSchemeTable))
+        Add(db, kCurrentSchemeTable, CurrentSchemeToValues(carried.currentScheme), hook);
     tx.Commit();
     return {year, seq};
 }

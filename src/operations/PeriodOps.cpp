@@ -2,6 +2,7 @@
 
 #include "dataset/DataMessages.h"
 #include "operations/OperationTexts.h"
+#include "storage/CurrentSchemeRow.h"
 #include "storage/Schema.h"
 
 namespace dorvo {
@@ -11,14 +12,14 @@ const std::vector<std::string>& PeriodTables() {
     static const std::vector<std::string> tables = {
         "企業情報",           "社会性等",           "技術職員",      "申請許可",       "完工高",
         "損益計算書",         "貸借対照表",         "税務2_MAIN",    "税務2_加算項目", "税務2_減算項目",
-        "税務2_特控除法人税", "税務2_特控除住民税", "税務2_勘どころ"};
+        "税務2_特控除法人税", "税務2_特控除住民税", "税務2_勘どころ", kCurrentSchemeTable};
     return tables;
 }
 
 // The tables that carry the fiscal year, in the order the year is renumbered.
 std::vector<std::string> YearTables() {
     std::vector<std::string> tables = {"貸借対照表", "損益計算書", "申請許可", "税務",  "社会性等",
-                                       "仕訳_2",     "技術職員",   "企業情報", "完工高"};
+                                       "仕訳_2",     "技術職員",   "企業情報", "完工高", kCurrentSchemeTable};
     for (const auto& t : TaxNavigationTables())
         tables.push_back(t);
     return tables;
@@ -44,6 +45,8 @@ std::optional<Notice> DeleteLastPeriod(const CatalogueFile& file, int periodInde
     journal.Bind(1, std::int64_t{seq}).Run();
     for (const auto& table : PeriodTables()) {
         RunHook(hook, table);
+        if (!db.HasTable(table))
+            continue;
         // Earlier-period rows end with ":実データ(s)"; instr finds the text without wildcards.
         auto st = db.Prepare("DELETE FROM " + QuoteIdent(table) +
                              " WHERE \"SeqNo\" = ?1 OR (instr(\"ﾀｲﾄﾙ\", ?2) > 0 AND "

@@ -23,7 +23,7 @@ const std::vector<std::string>& DatasetTables() {
     static const std::vector<std::string> tables = {
         "企業情報",           "社会性等",           "技術職員",      "申請許可",       "完工高",
         "損益計算書",         "貸借対照表",         "税務2_MAIN",    "税務2_加算項目", "税務2_減算項目",
-        "税務2_特控除法人税", "税務2_特控除住民税", "税務2_勘どころ"};
+        "税務2_特控除法人税", "税務2_特控除住民税", "税務2_勘どころ", kCurrentSchemeTable};
     return tables;
 }
 
@@ -139,6 +139,7 @@ void WriteSlotOne(Database& db, const LoadedDataset& source, const std::string& 
     Rekey(r.company.key, title, sel, label, comment);
     r.company.key.備考 = "0";  // a new simulation is shown, whatever its source was
     Rekey(r.social.key, title, sel, label, comment);
+    Rekey(r.currentScheme.key, title, sel, label, comment);
     Rekey(r.income.at(0).key, title, sel, label, comment);
     Rekey(r.balance.at(0).key, title, sel, label, comment);
     Rekey(r.works.at(0).key, title, sel, label, comment);
@@ -153,6 +154,8 @@ void WriteSlotOne(Database& db, const LoadedDataset& source, const std::string& 
     Write(db, "貸借対照表", WriteMode::Add, BalanceSheetToValues(r.balance[0]));
     Write(db, "損益計算書", WriteMode::Add, IncomeStatementToValues(r.income[0]));
     Write(db, "完工高", WriteMode::Add, WorksToValues(r.works[0], r.works[0].months));
+    if (HasCurrentSchemeInputs(r.currentScheme) && db.HasTable(kCurrentSchemeTable))
+        Write(db, kCurrentSchemeTable, WriteMode::Add, CurrentSchemeToValues(r.currentScheme));
 }
 
 Notice TitleNotice(const char* text, const char* dialogTitle) {
@@ -269,6 +272,8 @@ void RenameSimulation(const CatalogueFile& file, int periodIndex, int number, co
     Transaction tx(db);
     for (const auto& table : DatasetTables()) {
         RunHook(hook, table);
+        if (!db.HasTable(table))
+            continue;
         auto st = db.Prepare("UPDATE " + QuoteIdent(table) + " SET \"データラベル\" = ?5 WHERE " + kOwnRows);
         BindOwn(st, t, period.seqNo);
         st.Bind(5, TrimTitle(title)).Run();
@@ -284,6 +289,8 @@ namespace {
 void DeleteOwnRows(Database& db, const std::string& title, int seqNo, const StepHook& hook) {
     for (const auto& table : DatasetTables()) {
         RunHook(hook, table);
+        if (!db.HasTable(table))
+            continue;
         auto st = db.Prepare("DELETE FROM " + QuoteIdent(table) + " WHERE " + kOwnRows);
         BindOwn(st, title, seqNo);
         st.Run();
@@ -296,6 +303,8 @@ void DeleteOwnRows(Database& db, const std::string& title, int seqNo, const Step
 void Renumber(Database& db, int from, int to, int seqNo) {
     const std::string oldTitle = SimulationTitle(from), newTitle = SimulationTitle(to);
     for (const auto& table : DatasetTables()) {
+        if (!db.HasTable(table))
+            continue;
         const std::string t = QuoteIdent(table);
         auto plain = db.Prepare("UPDATE " + t + " SET \"ﾀｲﾄﾙ\" = ?1 WHERE \"SeqNo\" = ?2 AND \"ﾀｲﾄﾙ\" = ?3");
         plain.Bind(1, newTitle).Bind(2, std::int64_t{seqNo}).Bind(3, oldTitle).Run();

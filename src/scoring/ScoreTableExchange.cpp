@@ -77,9 +77,26 @@ std::vector<std::string> HeaderOf(const std::filesystem::path& file) {
     return names;
 }
 
+std::vector<std::string> W1Texts(Database& db) {
+    std::vector<std::string> texts;
+    for (const auto& row : ReadRows(db, "W1")) {
+        const Value* v = FindValue(row, "審査項目");
+        texts.push_back(v ? ValueAsText(*v) : std::string());
+    }
+    return texts;
+}
+
+}  // namespace
+
+void WriteTableFiles(Database& reference, const std::filesystem::path& folder, TableNames names) {
+    std::filesystem::create_directories(folder);
+    for (const char* name : names)
+        WriteTable(reference, *FindTableDef(name), FileOf(folder, name));
+}
+
 // Every file is present and has exactly the stored columns in the stored order.
-void CheckFiles(const std::filesystem::path& folder, std::vector<TableProblem>& problems) {
-    for (const char* name : kScoreTableNames) {
+void CheckTableFiles(const std::filesystem::path& folder, TableNames names, std::vector<TableProblem>& problems) {
+    for (const char* name : names) {
         const auto file = FileOf(folder, name);
         if (!std::filesystem::is_regular_file(file)) {
             problems.push_back({name, "no file " + file.string()});
@@ -96,17 +113,9 @@ void CheckFiles(const std::filesystem::path& folder, std::vector<TableProblem>& 
     }
 }
 
-std::vector<std::string> W1Texts(Database& db) {
-    std::vector<std::string> texts;
-    for (const auto& row : ReadRows(db, "W1")) {
-        const Value* v = FindValue(row, "審査項目");
-        texts.push_back(v ? ValueAsText(*v) : std::string());
-    }
-    return texts;
-}
-
-void LoadFiles(Database& db, const std::filesystem::path& folder, std::vector<TableProblem>& problems) {
-    for (const char* name : kScoreTableNames) {
+void LoadTableFiles(Database& db, const std::filesystem::path& folder, TableNames names,
+                    std::vector<TableProblem>& problems) {
+    for (const char* name : names) {
         db.Exec("DELETE FROM " + QuoteIdent(name));
         try {
             LoadCsvIntoTable(db, *FindTableDef(name), FileOf(folder, name));
@@ -116,12 +125,12 @@ void LoadFiles(Database& db, const std::filesystem::path& folder, std::vector<Ta
     }
 }
 
-void MarkImported(Database& db, const std::filesystem::path& folder) {
+void MarkTablesImported(Database& db, const std::filesystem::path& folder, TableNames names) {
     auto remove =
         db.Prepare("DELETE FROM " + QuoteIdent(kReferenceStatusTable) + " WHERE \"table_name\" = ?1");
     auto insert = db.Prepare("INSERT INTO " + QuoteIdent(kReferenceStatusTable) +
                              " (\"table_name\", \"status\", \"note\") VALUES (?1, ?2, ?3)");
-    for (const char* name : kScoreTableNames) {
+    for (const char* name : names) {
         remove.Reset();
         remove.Bind(1, std::string(name)).Run();
         insert.Reset();
@@ -130,21 +139,17 @@ void MarkImported(Database& db, const std::filesystem::path& folder) {
     }
 }
 
-}  // namespace
-
 void ExportScoreTables(Database& reference, const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    for (const char* name : kScoreTableNames)
-        WriteTable(reference, *FindTableDef(name), FileOf(folder, name));
+    WriteTableFiles(reference, folder, kScoreTableNames);
 }
 
 std::vector<TableProblem> ImportScoreTables(Database& reference, const std::filesystem::path& folder) {
     std::vector<TableProblem> problems;
-    CheckFiles(folder, problems);
+    CheckTableFiles(folder, kScoreTableNames, problems);
     if (!problems.empty())
         return problems;
     Transaction tx(reference);
-    LoadFiles(reference, folder, problems);
+    LoadTableFiles(reference, folder, kScoreTableNames, problems);
     if (!problems.empty())
         return problems;
     const ScoreTableSet tables = ReadScoreTables(reference, problems);
@@ -153,7 +158,7 @@ std::vector<TableProblem> ImportScoreTables(Database& reference, const std::file
     problems = CheckScoreTables(tables, W1Texts(reference));
     if (!problems.empty())
         return problems;
-    MarkImported(reference, folder);
+    MarkTablesImported(reference, folder, kScoreTableNames);
     tx.Commit();
     return problems;
 }

@@ -3,12 +3,23 @@
 // (<table>.csv, a header row of the stored column names), so that the published tables can be
 // loaded into the reference database.
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "scoring/ScoreTableLoad.h"
 #include "storage/Database.h"
 
 namespace dorvo {
+
+// The steps of an export and an import, for any list of reference tables: every table written as
+// <table>.csv; every file present with exactly the stored columns in order; the stored rows
+// replaced by the files'; the tables marked imported in the status table.
+using TableNames = std::span<const char* const>;
+void WriteTableFiles(Database& reference, const std::filesystem::path& folder, TableNames names);
+void CheckTableFiles(const std::filesystem::path& folder, TableNames names, std::vector<TableProblem>& problems);
+void LoadTableFiles(Database& reference, const std::filesystem::path& folder, TableNames names,
+                    std::vector<TableProblem>& problems);
+void MarkTablesImported(Database& reference, const std::filesystem::path& folder, TableNames names);
 
 // Writes the ten score tables of the reference database into `folder` (created if missing).
 void ExportScoreTables(Database& reference, const std::filesystem::path& folder);

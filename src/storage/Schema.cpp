@@ -1,5 +1,6 @@
 #include "storage/Schema.h"
 
+#include "storage/CurrentSchemeRow.h"
 #include "storage/RecordFields.h"
 #include "storage/WorkTypes.h"
 
@@ -163,6 +164,10 @@ std::vector<TableDef> BuildDataFileTables() {
         t.push_back(Section(name, true, TaxItemColumns()));
     }
     t.push_back(Section("税務2_勘どころ", true, TaxChecklistColumns()));
+    Cols current;
+    for (auto& [name, type] : CurrentSchemeColumns())
+        current.push_back({name, type});
+    t.push_back(Section(kCurrentSchemeTable, false, current));
     t.push_back(Plain("仕訳_2", TableRole::Journal, FieldColumns(JournalLineFields())));
     t.push_back(Plain("仕訳入力", TableRole::LegacyJournal,
                       Texts({"事業年度", "ﾀｲﾄﾙ", "SeqNo", "データラベル", "伝票番号", "行番号", "借方科目",
@@ -194,6 +199,22 @@ std::vector<TableDef> BuildReferenceTables() {
     t.push_back(Plain("W2", TableRole::ScoreTable, BandColumns({30, 25, 20, 15, 10, 5, 0})));
     t.push_back(Plain("W3", TableRole::ScoreTable, bracket));
     t.push_back(Plain("W4", TableRole::ScoreTable, BandColumns({10, 8, 6, 4, 2, 0})));
+    // The current review scheme's tables: formula brackets floor(a × value ÷ b + c) (定数 in the top row),
+    // point brackets, and the item, indicator and certificate lists.
+    const Cols formula = Doubles({"下限（以上）", "上限（未満）", "a", "b", "c", "定数"});
+    const Cols pointBracket = Doubles({"下限（以上）", "上限（未満）", "点数"});
+    for (const char* name : {"現行X1", "現行X21", "現行X22", "現行Z1", "現行Z2"})
+        t.push_back(Plain(name, TableRole::ScoreTable, formula));
+    t.push_back(Plain("現行Y指標", TableRole::ScoreTable,
+                      Cols{{"記号", ColumnType::Text}, {"指標", ColumnType::Text}, {"上限", ColumnType::Double},
+                           {"下限", ColumnType::Double}, {"係数", ColumnType::Double}}));
+    t.push_back(Plain("現行W項目", TableRole::ScoreTable, Cols{{"項目", ColumnType::Text}, {"点数", ColumnType::Double}}));
+    for (const char* name : {"現行W知識CPD", "現行W知識技能", "現行W知識総合", "現行W研究開発"})
+        t.push_back(Plain(name, TableRole::ScoreTable, pointBracket));
+    t.push_back(Plain("現行WWLB", TableRole::ScoreTable, Cols{{"認定", ColumnType::Text}, {"点数", ColumnType::Double}}));
+    t.push_back(Plain("現行W会計士", TableRole::ScoreTable,
+                      Doubles({"完工高下限（以上）", "完工高上限（未満）", "数値下限（以上）", "数値上限（未満）", "点数"})));
+    t.push_back(Plain("現行W建設機械", TableRole::ScoreTable, Doubles({"台数", "点数"})));
     t.push_back(Plain("大臣・知事コード", TableRole::CodeTable, Texts({"大臣知事名", "コードNO"})));
     t.push_back(Plain("北海道知事コード", TableRole::CodeTable, Texts({"支庁名", "県コード", "支庁コード"})));
     t.push_back(Plain("工種コード", TableRole::CodeTable, Texts({"コード", "工種"})));
