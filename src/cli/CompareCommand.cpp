@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "base/AppSettings.h"
+#include "cli/CurrentSchemeCommands.h"
 #include "cli/DatasetArgs.h"
 #include "cli/JsonAmount.h"
 #include "cli/PdfOutput.h"
@@ -84,6 +85,11 @@ std::string ComparisonJson(const ReviewComparison& c, const std::vector<std::str
 }  // namespace
 
 int CompareCommand(CliContext& ctx) {
+    bool current = false;
+    if (!TakeSchemeArgument(ctx, current))
+        return kBadInput;
+    if (current)
+        return CurrentCompareCommand(ctx);
     PdfArgs pdf;
     DatasetArgs args;
     if (!TakeCompareArgs(ctx, pdf) || !ParseDatasetArgs(ctx, {.reviewOptions = true}, args))

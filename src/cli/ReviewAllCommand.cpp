@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "base/AppSettings.h"
+#include "cli/CurrentSchemeCommands.h"
 #include "cli/UserSettings.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ReviewJson.h"
@@ -25,6 +26,11 @@ using Json = nlohmann::ordered_json;
 }  // namespace
 
 int ReviewAllCommand(CliContext& ctx) {
+    bool current = false;
+    if (!TakeSchemeArgument(ctx, current))
+        return kBadInput;
+    if (current)
+        return CurrentReviewAllCommand(ctx);
     std::optional<std::string> optionsText, csv;
     for (std::size_t i = 0; i < ctx.args.size(); ++i) {
         if (ctx.args[i] == "--options" && i + 1 < ctx.args.size()) {

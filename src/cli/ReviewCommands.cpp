@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "base/AppSettings.h"
+#include "cli/CurrentSchemeCommands.h"
 #include "cli/DatasetArgs.h"
 #include "cli/UserSettings.h"
 #include "cli/ReviewJson.h"
@@ -74,6 +75,11 @@ ResultContext ContextOf(const PreparedReview& p, const Class経審Tables_Serach&
 }  // namespace
 
 int ReviewCommand(CliContext& ctx) {
+    bool current = false;
+    if (!TakeSchemeArgument(ctx, current))
+        return kBadInput;
+    if (current)
+        return CurrentReviewCommand(ctx);
     Class経審Tables_Serach store;
     PreparedReview p;
     if (const int code = PrepareReview(ctx, true, store, p); code != kOk)

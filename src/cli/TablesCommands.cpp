@@ -6,18 +6,27 @@
 #include "dataset/Home.h"
 #include "scoring/ScoreTableExchange.h"
 #include "scoring/ScoreTableRows.h"
+#include "scoring/current/CurrentTableExchange.h"
+#include "scoring/current/CurrentTableRows.h"
 
 namespace dorvo::cli {
 namespace {
 
-nlohmann::ordered_json Summary(const char* what, const std::filesystem::path& folder) {
-    return {{what, kScoreTableNames}, {"folder", folder.string()}};
+// The ten score tables under `what`, the current scheme's under `what` + "Current" when they were
+// carried too.
+nlohmann::ordered_json Summary(const std::string& what, const std::filesystem::path& folder, bool current) {
+    nlohmann::ordered_json summary = {{what, kScoreTableNames}};
+    if (current)
+        summary[what + "Current"] = current::kCurrentTableNames;
+    summary["folder"] = folder.string();
+    return summary;
 }
 
 int Export(CliContext& ctx, const std::filesystem::path& folder) {
     auto reference = Database::Open(PrepareHome(ctx.home), OpenMode::ReadOnly);
     ExportScoreTables(reference, folder);
-    ctx.out << Summary("exported", folder).dump(2) << "\n";
+    current::ExportCurrentTables(reference, folder);
+    ctx.out << Summary("exported", folder, true).dump(2) << "\n";
     return kOk;
 }
 
@@ -27,14 +36,20 @@ int Import(CliContext& ctx, const std::filesystem::path& folder) {
         return kBadInput;
     }
     auto reference = Database::Open(PrepareHome(ctx.home), OpenMode::ReadWrite);
-    const auto problems = ImportScoreTables(reference, folder);
+    // Both sets of tables or neither: the older scheme's import runs inside this transaction.
+    Transaction tx(reference);
+    const bool current = current::HasCurrentTableFiles(folder);
+    auto problems = current ? current::ImportCurrentTables(reference, folder) : std::vector<TableProblem>{};
+    if (problems.empty())
+        problems = ImportScoreTables(reference, folder);
     if (!problems.empty()) {
         for (const auto& p : problems)
             ctx.err << p.table << ": " << p.rule << "\n";
         ctx.err << "no table was changed\n";
         return kBadInput;
     }
-    ctx.out << Summary("imported", folder).dump(2) << "\n";
+    tx.Commit();
+    ctx.out << Summary("imported", folder, current).dump(2) << "\n";
     return kOk;
 }
 
