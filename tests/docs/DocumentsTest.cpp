@@ -60,11 +60,16 @@ int Pictures(const std::string& file) {
 }
 
 struct DocumentCase {
+    const char* name;  // of the test case
     const char* file;
     int minPages;
     int minPictures;
     std::vector<std::string> named;
 };
+
+void PrintTo(const DocumentCase& c, std::ostream* out) {
+    *out << c.file;
+}
 
 class DocumentTest : public testing::TestWithParam<DocumentCase> {};
 
@@ -79,59 +84,23 @@ TEST_P(DocumentTest, IsLongEnoughHasItsPicturesAndNamesEveryWindowAndTerm) {
         EXPECT_NE(text.find(Joined(name)), std::string::npos) << c.file << " does not name " << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, DocumentTest,
-                         testing::Values(DocumentCase{"取り説.pdf",
-                                                      20,
-                                                      15,
-                                                      {"企業情報",
-                                                       "完工高",
-                                                       "技術職員",
-                                                       "社会性",
-                                                       "損益計算書",
-                                                       "貸借対照表",
-                                                       "分析決算書",
-                                                       "経審結果",
-                                                       "キャッシュ・フロー",
-                                                       "税額表",
-                                                       "データエクスプローラ",
-                                                       "シミュレーションの追加",
-                                                       "年度繰越",
-                                                       "仕訳",
-                                                       "承認",
-                                                       "逆仕訳",
-                                                       "仕訳サンプル",
-                                                       "うち数",
-                                                       "完工高 工種別",
-                                                       "利益処分",
-                                                       "税務ナビ",
-                                                       "設備投資ナビ",
-                                                       "経審ナビ",
-                                                       "経常JV",
-                                                       "損益分岐点",
-                                                       "オプション設定",
-                                                       "パラメータの設定",
-                                                       "シミュレーション比較",
-                                                       "全社一覧",
-                                                       "プレビュー",
-                                                       "印刷",
-                                                       "PDF",
-                                                       "CSV",
-                                                       "完工高.csv",
-                                                       "ワークブック",
-                                                       "技術職員名簿",
-                                                       "dorvo-cli",
-                                                       "Enter",
-                                                       "Tab",
-                                                       "F2",
-                                                       "Escape",
-                                                       "他のプログラムによる変更を読み込みました。"}},
-                                         DocumentCase{
-                                             "関連資料.pdf",
-                                             8,
-                                             0,
-                                             {"X1", "X2", "Y", "Z", "W", "0.35", "自己資本額", "完成工事高",
-                                              "技術職員", "暫定", "dorvo-cli tables import", "激変緩和措置",
-                                              "法人税", "キャッシュ・フロー", "損益分岐点"}}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Documents, DocumentTest,
+    testing::Values(
+        DocumentCase{"Guide", "取り説.pdf", 20, 15,
+                     {"企業情報", "完工高", "技術職員", "社会性", "損益計算書", "貸借対照表", "分析決算書", "経審結果",
+                      "キャッシュ・フロー", "税額表", "データエクスプローラ", "シミュレーションの追加", "年度繰越",
+                      "仕訳", "承認", "逆仕訳", "仕訳サンプル", "うち数", "完工高 工種別", "利益処分", "税務ナビ",
+                      "設備投資ナビ", "経審ナビ", "経常JV", "損益分岐点", "オプション設定", "パラメータの設定",
+                      "シミュレーション比較", "全社一覧", "プレビュー", "印刷", "PDF", "CSV", "完工高.csv",
+                      "ワークブック", "技術職員名簿", "dorvo-cli", "Enter", "Tab", "F2", "Escape",
+                      "他のプログラムによる変更を読み込みました。"}},
+        DocumentCase{"References", "関連資料.pdf", 8, 0,
+                     {"X1", "X2", "Y", "Z", "W", "0.35", "自己資本額", "完成工事高", "技術職員", "暫定",
+                      "dorvo-cli tables import", "激変緩和措置", "法人税", "キャッシュ・フロー", "損益分岐点"}}),
+    [](const testing::TestParamInfo<DocumentCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 nlohmann::json SampleReview() {
     TempFolder home;
