@@ -195,7 +195,7 @@ void StyleTables(QTextDocument& doc) {
                 cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
                 QTextCharFormat text;
                 text.setFontFamilies({kGothic});
-                text.setFontPointSize(8.5);
+                text.setFontPointSize(table->columns() > 10 ? 7 : 8.5);
                 text.setFontWeight(row == 0 ? QFont::Bold : QFont::Normal);
                 cursor.mergeCharFormat(text);
                 if (row == 0) {

@@ -29,6 +29,13 @@ std::string StatusLine(Database& db, const std::string& table) {
            "公表値に差し替えてください。";
 }
 
+// An empty cell would be joined to the one before it, so a Null (or a cell past the last row of
+// the last column group) shows a dash.
+std::string Cell(const Value* value) {
+    const std::string text = value ? ValueAsText(*value) : "";
+    return text.empty() ? "－" : text;
+}
+
 }  // namespace
 
 std::string ScoreTableMarkdown(Database& referenceDb, const std::string& table, int groups) {
@@ -53,7 +60,7 @@ std::string ScoreTableMarkdown(Database& referenceDb, const std::string& table, 
         for (int g = 0; g < groups; ++g) {
             const std::size_t index = g * perGroup + r;
             for (std::size_t c = 0; c < columns; ++c)
-                out << " " << (index < rows.size() ? ValueAsText(rows[index][c].value) : "") << " |";
+                out << " " << Cell(index < rows.size() ? &rows[index][c].value : nullptr) << " |";
         }
         out << "\n";
     }
