@@ -92,7 +92,10 @@ std::string ExpandSource(const std::string& text, const SourceInputs& in, const 
         const std::string where = origin + ":" + std::to_string(number);
         std::smatch m;
         if (std::regex_match(line, m, picture)) {
-            const std::filesystem::path file = FindPicture(in.pictures, m[3].str());
+            std::filesystem::path file;
+            std::istringstream names(m[3].str());
+            for (std::string name; file.empty() && std::getline(names, name, '|');)
+                file = FindPicture(in.pictures, name);
             if (file.empty()) {
                 if (m[2].str() == "?")
                     continue;

@@ -8,6 +8,7 @@
 //   {{table:X1}}  {{table:W|4}}    a score table (the second form in four column groups)
 //   ![caption](shot:企業情報)       a picture of the screenshots folder (N-企業情報.png)
 //   ![caption](shot?:comparison)   the same, left out when the picture does not exist
+//   ![caption](shot:A|B)           the first of the pictures A and B that exists
 #include <filesystem>
 #include <functional>
 #include <map>
