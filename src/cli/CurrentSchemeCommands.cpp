@@ -96,17 +96,27 @@ bool OpenCurrentTables(CliContext& ctx, current::CurrentTableSet& tables, std::v
     return false;
 }
 
+namespace {
+
+// The review options (given, else the user's) and the current tables: 0, else the exit code.
+int PrepareCurrent(CliContext& ctx, const std::optional<std::string>& optionsText, ReviewOptions& options,
+                   CurrentStore& store) {
+    if (!ReviewOptionsOf(ctx, optionsText, options))
+        return kBadInput;
+    return OpenCurrentTables(ctx, store.tables, store.provisional) ? kOk : kFailure;
+}
+
+}  // namespace
+
 int CurrentReviewCommand(CliContext& ctx) {
     DatasetArgs args;
     DatasetSelection selection;
     if (!ParseDatasetArgs(ctx, {.reviewOptions = true}, args) || !ResolveDataset(ctx, args, selection))
         return kBadInput;
     ReviewOptions options;
-    if (!ReviewOptionsOf(ctx, args.reviewOptions, options))
-        return kBadInput;
     CurrentStore store;
-    if (!OpenCurrentTables(ctx, store.tables, store.provisional))
-        return kFailure;
+    if (const int code = PrepareCurrent(ctx, args.reviewOptions, options, store); code != kOk)
+        return code;
     const LoadedDataset loaded = LoadDataset(selection, LoadCause::Switch);
     const auto result = Review(store, options, loaded.record);
     WarnUsedProvisional(ctx, {result});
@@ -125,11 +135,9 @@ int CurrentReviewAllCommand(CliContext& ctx) {
         }
     }
     ReviewOptions options;
-    if (!ReviewOptionsOf(ctx, optionsText, options))
-        return kBadInput;
     CurrentStore store;
-    if (!OpenCurrentTables(ctx, store.tables, store.provisional))
-        return kFailure;
+    if (const int code = PrepareCurrent(ctx, optionsText, options, store); code != kOk)
+        return code;
     const auto files = FilesIn(UserDbFolder(ctx.home), kDataFileExtension);
     Json results = Json::array();
     std::vector<current::CurrentReviewResult> reviewed;
@@ -173,11 +181,9 @@ int CurrentCompareCommand(CliContext& ctx) {
     if (!ParseDatasetArgs(ctx, {.reviewOptions = true}, args) || !ResolvePeriod(ctx, args, file, period))
         return kBadInput;
     ReviewOptions options;
-    if (!ReviewOptionsOf(ctx, args.reviewOptions, options))
-        return kBadInput;
     CurrentStore store;
-    if (!OpenCurrentTables(ctx, store.tables, store.provisional))
-        return kFailure;
+    if (const int code = PrepareCurrent(ctx, args.reviewOptions, options, store); code != kOk)
+        return code;
     const CataloguePeriod& p = file.periods[static_cast<std::size_t>(period)];
     std::vector<std::pair<int, std::string>> datasets = {{0, ""}};
     for (const auto& s : p.simulations)

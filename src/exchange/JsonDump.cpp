@@ -1,10 +1,12 @@
 #include "exchange/JsonDump.h"
 
+
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "exchange/InputError.h"
+#include "storage/CurrentSchemeRow.h"
 #include "storage/Schema.h"
 
 #include "exchange/JsonValue.h"
@@ -134,6 +136,10 @@ std::string ExportCompanyData(Database& db) {
                 row[st.ColumnName(c)] = ValueToJson(st.Column(c));
             rows.push_back(std::move(row));
         }
+        // The current scheme's inputs are written only when a dataset has any, so that the document
+        // of a company without them is the one earlier versions wrote.
+        if (def.name == kCurrentSchemeTable && rows.empty())
+            continue;
         tables[def.name] = std::move(rows);
     }
     Json doc = Json::object();

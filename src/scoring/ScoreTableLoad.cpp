@@ -139,6 +139,10 @@ ScoreTableSet ReadScoreTables(Database& db, std::vector<TableProblem>& problems)
 }
 
 std::vector<std::string> ReadProvisionalTables(Database& db) {
+    return ReadProvisionalTables(db, kScoreTableNames);
+}
+
+std::vector<std::string> ReadProvisionalTables(Database& db, std::span<const char* const> tables) {
     std::vector<std::string> names;
     if (!db.HasTable(kReferenceStatusTable))
         return names;
@@ -150,7 +154,7 @@ std::vector<std::string> ReadProvisionalTables(Database& db) {
         const std::string state = status ? ValueAsText(*status) : "";
         if (!table || state == "exact" || state == "imported" || state == "own")
             continue;
-        for (const char* name : kScoreTableNames) {
+        for (const char* name : tables) {
             if (ValueAsText(*table) == name)
                 names.push_back(name);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the ten score tables of the reference database into memory, and which of them the
 // reference database marks as provisional.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,7 @@ ScoreTableSet ReadScoreTables(Database& db, std::vector<TableProblem>& problems)
 // The score tables whose status in the reference database is "placeholder": values constructed
 // to satisfy the lookups, not the published ones. Empty when the database records no status.
 std::vector<std::string> ReadProvisionalTables(Database& db);
+// The same among the tables `names` (neither exact, imported nor own), in the status table's order.
+std::vector<std::string> ReadProvisionalTables(Database& db, std::span<const char* const> names);
 
 }  // namespace dorvo

@@ -205,21 +205,7 @@ CurrentTableSet ReadCurrentTables(Database& db, std::vector<TableProblem>& probl
 }
 
 std::vector<std::string> ReadCurrentProvisionalTables(Database& db) {
-    std::vector<std::string> names;
-    if (!db.HasTable(kReferenceStatusTable))
-        return names;
-    for (const auto& row : ReadRows(db, kReferenceStatusTable)) {
-        const Value* table = FindValue(row, "table_name");
-        const Value* status = FindValue(row, "status");
-        const std::string state = status ? ValueAsText(*status) : "";
-        if (!table || state == "exact" || state == "imported" || state == "own")
-            continue;
-        for (const char* name : kCurrentTableNames) {
-            if (ValueAsText(*table) == name)
-                names.push_back(name);
-        }
-    }
-    return names;
+    return ReadProvisionalTables(db, kCurrentTableNames);
 }
 
 }  // namespace dorvo::current
