@@ -67,6 +67,24 @@ TEST(SourceText, PicturesAreFoundByNameNumberedAndCaptioned) {
                         ")\n\n図2　比較\n" + "![図3](" + PictureName(2) + ")\n\n図3　JV\n");
 }
 
+TEST(SourceText, JoinsTheLinesOfAJapaneseParagraphOnly) {
+    const struct {
+        const char* source;
+        const char* expected;
+    } cases[] = {
+        {"暫定の\nテーブルです。\n", "暫定のテーブルです。\n"},
+        {"- 列は、左から\n  実データです。\n- 次の項目\n", "- 列は、左から実データです。\n- 次の項目\n"},
+        {"見出しの前\n## 計算例\n", "見出しの前\n## 計算例\n"},
+        {"| 表 |\n|---|\n| 値 |\n", "| 表 |\n|---|\n| 値 |\n"},
+        {"```\ndorvo-cli files\n山河建設\n```\n", "```\ndorvo-cli files\n山河建設\n```\n"},
+        {"段落の終わり\n\n次の段落\n", "段落の終わり\n\n次の段落\n"},
+        {"使います\n1. 手順\n", "使います\n1. 手順\n"},
+        {"the review\nruns\n", "the review\nruns\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JoinSoftBreaks(c.source), c.expected) << c.source;
+}
+
 TEST(SourceText, RefusesWhatItCannotFillNamingTheLine) {
     const char* sources[] = {"\n![なし](shot:overview)", "\n{{review:/X9}}", "\n{{tax:/main}}",
                              "\n{{review}}"};

@@ -61,7 +61,47 @@ std::string ExpandLine(const std::string& line, const SourceInputs& in, const st
     return out;
 }
 
+bool StartsBlock(const std::string& trimmed) {
+    static const std::regex block(R"(^(#|\||```|!\[|[-*] |\d+\. ))");
+    return trimmed.empty() || std::regex_search(trimmed, block);
+}
+
+std::string TrimLeft(const std::string& line) {
+    const auto first = line.find_first_not_of(' ');
+    return first == std::string::npos ? "" : line.substr(first);
+}
+
+// Bytes of UTF-8 at or above 0x80 belong to non-ASCII characters (kana, kanji, full-width signs).
+bool NonAscii(char c) {
+    return static_cast<unsigned char>(c) >= 0x80;
+}
+
 }  // namespace
+
+std::string JoinSoftBreaks(const std::string& markdown) {
+    std::istringstream in(markdown);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::string out;
+    bool code = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (TrimLeft(line).rfind("```", 0) == 0)
+            code = !code;
+        out += line;
+        const bool prose = !code && !line.empty() && TrimLeft(line)[0] != '|' && TrimLeft(line)[0] != '#';
+        if (prose && i + 1 < lines.size()) {
+            const std::string next = TrimLeft(lines[i + 1]);
+            if (!StartsBlock(next) && NonAscii(line.back()) && NonAscii(next.front())) {
+                lines[i + 1] = next;
+                continue;
+            }
+        }
+        out += "\n";
+    }
+    return out;
+}
 
 std::filesystem::path FindPicture(const std::filesystem::path& folder, const std::string& name) {
     const std::filesystem::path exact = folder / (name + ".png");

@@ -34,6 +34,11 @@ std::string PictureName(std::size_t n);
 std::string ExpandSource(const std::string& text, const SourceInputs& in, const std::string& origin,
                          std::vector<std::filesystem::path>& pictures);
 
+// The text with the line breaks inside a paragraph between two Japanese characters removed: a
+// soft break reads as a blank, which Japanese text does not have. Headings, tables, code, list
+// items and pictures keep their lines (a list item's continuation joins its item).
+std::string JoinSoftBreaks(const std::string& markdown);
+
 // The picture file for a name: NAME.png, else N-NAME.png; empty when there is none.
 std::filesystem::path FindPicture(const std::filesystem::path& folder, const std::string& name);
 

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         for (const auto& source : args.sources)
             markdown +=
                 ExpandSource(ReadFile(source), inputs, source.filename().string(), book.pictures) + "\n";
-        book.markdown = QString::fromStdString(markdown);
+        book.markdown = QString::fromStdString(JoinSoftBreaks(markdown));
         const int pages = WriteBookPdf(book, QString::fromStdString(args.out));
         std::cout << args.out << ": " << pages << " pages, " << book.pictures.size() << " pictures\n";
     } catch (const std::invalid_argument& e) {
