@@ -1,13 +1,13 @@
 #include "reports/ComparisonReport.h"
 
 #include <algorithm>
-#include <map>
+#include <cmath>
 
 #include "base/NumberMask.h"
 #include "reports/PageHeading.h"
 #include "reports/ReportTexts.h"
+#include "scoring/ComparisonRows.h"
 #include "scoring/ProvisionalTables.h"
-#include "storage/WorkTypes.h"
 
 namespace dorvo::reports {
 namespace {
@@ -21,63 +21,30 @@ constexpr double kHeadHeight = 10.0;
 constexpr double kBodyHeight = 180.0;  // from the headings down to the footer band
 constexpr double kMaxRow = 5.0;
 
-std::string Score(double v) {
-    return FormatMask(v, kScoreMask);
-}
-
-struct Row {
-    std::string caption;
-    bool strong = false;  // a work type's P
-    int workType = -1;    // index of the work type for P, X1 and Z
-    char figure = 'P';    // P, X (X1), Z, 2 (X2), Y, W
-    std::string workTypeName;
-};
-
-// The work types scored in any column, その他 left out as on the mitigation list.
-std::vector<Row> RowsOf(const ReviewComparison& c) {
-    std::map<int, std::string> scored;
-    for (const ComparisonColumn& column : c.columns) {
-        for (const WorkTypeScore& s : column.review.workTypes) {
-            if (s.applied != 0 && s.index != kWorkTypeCount - 1)
-                scored.emplace(s.index, s.workType);
-        }
-    }
-    std::vector<Row> rows;
-    for (const auto& [index, name] : scored) {
-        rows.push_back({name + "　Ｐ", true, index, 'P', name});
-        rows.push_back({"　　Ｘ１", false, index, 'X', name});
-        rows.push_back({"　　Ｚ", false, index, 'Z', name});
-    }
-    rows.push_back({"Ｘ２", true, -1, '2', ""});
-    rows.push_back({"Ｙ", true, -1, 'Y', ""});
-    rows.push_back({"Ｗ", true, -1, 'W', ""});
-    return rows;
-}
-
-const WorkTypeScore* ScoreOf(const ReviewResult& r, int index) {
-    for (const WorkTypeScore& s : r.workTypes) {
-        if (s.index == index && s.applied != 0)
-            return &s;
-    }
-    return nullptr;
-}
-
-// The figure of a row in a column; empty when the column does not score the work type.
-std::string Cell(const Row& row, const ReviewResult& r) {
-    if (row.workType < 0)
-        return Score(row.figure == '2' ? r.x2.X2 : row.figure == 'Y' ? r.y.Y : r.w.W);
-    const WorkTypeScore* s = ScoreOf(r, row.workType);
-    if (!s)
+std::string Figure(const ComparisonRow& row, const ReviewResult& review) {
+    const std::optional<double> v = ComparisonValue(row, review);
+    if (!v)
         return "";
-    return Score(row.figure == 'P' ? s->P : row.figure == 'X' ? s->X1 : s->Z);
+    return row.decimals == 0 ? FormatMask(*v, kScoreMask) : FormatMask(*v, "#,##0.000");
 }
 
-bool IsBest(const ReviewComparison& c, const Row& row, int simulation) {
-    if (row.figure != 'P' || row.workType < 0)
-        return false;
-    return std::any_of(c.best.begin(), c.best.end(), [&](const BestScore& b) {
-        return b.simulation == simulation && b.workType == row.workTypeName;
-    });
+// The difference from the real data, signed; a change for the worse is set in bold.
+void Difference(Page& page, const ComparisonRow& row, const ReviewComparison& c, std::size_t column, double x,
+                double y, double size) {
+    const std::optional<double> d = DifferenceFromReal(row, c, column);
+    if (!d || *d == 0)
+        return;
+    const std::string magnitude = row.decimals == 0 ? FormatMask(std::abs(*d), kScoreMask)
+                                                    : FormatMask(std::abs(*d), "#,##0.000");
+    TextItem t;
+    t.text = (*d > 0 ? "+" : "−") + magnitude;
+    t.x = x;
+    t.y = y;
+    t.size = size * 0.8;
+    t.face = Face::Gothic;
+    t.bold = IsWorse(row, *d);
+    t.anchor = Anchor::Left;
+    page.items.push_back(std::move(t));
 }
 
 void Heading(PageWriter& p, const ReviewComparison& c, std::size_t page, std::size_t pages) {
@@ -93,7 +60,7 @@ void Heading(PageWriter& p, const ReviewComparison& c, std::size_t page, std::si
                 kColumnsLeft + kComparisonColumnsPerPage * kColumn, 240, 8);
 }
 
-Page BuildPage(const ReviewComparison& c, const std::vector<Row>& rows, std::size_t first, std::size_t page,
+Page BuildPage(const ReviewComparison& c, const std::vector<ComparisonRow>& rows, std::size_t first, std::size_t page,
                std::size_t pages) {
     Page out;
     PageWriter p(out);
@@ -111,17 +78,18 @@ Page BuildPage(const ReviewComparison& c, const std::vector<Row>& rows, std::siz
         p.Fitted(column.label, x + kColumn / 2, kHeadTop - 7.0, 8, kColumn - 2, Anchor::Centre, Face::Gothic);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const double top = bodyTop - row * static_cast<double>(r);
-            if (IsBest(c, rows[r], column.simulation))
+            if (IsBestCell(rows[r], c, k))
                 p.Fill(x, top - row, kColumn, row, Colour{194, 190, 198});
-            p.Right(Cell(rows[r], column.review), x + kColumn - 3, top - row / 2, size);
+            p.Right(Figure(rows[r], column.review), x + kColumn - 3, top - row / 2, size);
+            Difference(out, rows[r], c, k, x + 2, top - row / 2, size);
         }
         p.Line(x, kHeadTop, x, bottom);
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const double top = bodyTop - row * static_cast<double>(r);
         p.Fitted(rows[r].caption, kLeft + 2, top - row / 2, size, kColumnsLeft - kLeft - 4, Anchor::Left,
-                 rows[r].strong ? Face::Gothic : Face::Mincho);
-        if (rows[r].strong)
+                 rows[r].heading ? Face::Gothic : Face::Mincho);
+        if (rows[r].heading)
             p.Line(kLeft, top, right, top, 0.3);
         else
             p.Line(kColumnsLeft, top, right, top, 0.1);
@@ -137,7 +105,7 @@ Document BuildComparisonPages(const ReviewComparison& comparison,
                               const std::vector<std::string>& provisionalTables) {
     Document document;
     document.title = kTitle;
-    const std::vector<Row> rows = RowsOf(comparison);
+    const std::vector<ComparisonRow> rows = ComparisonRows(comparison);
     const std::size_t pages =
         (comparison.columns.size() + kComparisonColumnsPerPage - 1) / kComparisonColumnsPerPage;
     const std::string provisional = ProvisionalTablesLine(provisionalTables);

@@ -1,7 +1,8 @@
 #pragma once
 // The comparison page (総合評点比較表): P of every scored work type with its X1 and Z, then X2, Y
 // and W, one column per dataset of the period (the real data, then its simulations), the best P
-// of each work type shaded. Columns that do not fit continue on further pages.
+// of each work type shaded, the twelve Y indicators, and beside each simulation's figure its
+// difference from the real data (bold when for the worse). Columns that do not fit continue on further pages.
 #include <string>
 #include <vector>
 

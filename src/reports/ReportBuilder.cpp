@@ -29,6 +29,7 @@ namespace {
 
 constexpr const char* kUnknownCode = "帳票コードが不正です。";
 constexpr const char* kFromBreakEvenWindow = "この帳票は損益分岐点分析の画面から印刷します。";
+constexpr const char* kFromComparisonWindow = "この帳票はシミュレーション比較の画面から印刷します。";
 
 Page Notice13(const ReportSource& s, PeriodRecord& record) {
     const ReviewResult result = ReportReview({record, s.tables, s.options, s.authorities});
@@ -105,9 +106,10 @@ ReportOutcome BuildPages(int code, const ReportInfo* info, const ReportSource& s
                                                                    : BuildIncomeDiagnosisPage(source.record));
         return out;
     }
-    if (code == kBreakEvenCode) {
-        out.refused = Notice{std::string(info->name) + ": " + kFromBreakEvenWindow, kTitlePrintError,
-                             NoticeIcon::Information};
+    if (code == kBreakEvenCode || code == kComparisonCode) {
+        out.refused = Notice{std::string(info->name) + ": " +
+                                 (code == kBreakEvenCode ? kFromBreakEvenWindow : kFromComparisonWindow),
+                             kTitlePrintError, NoticeIcon::Information};
         out.document.title.clear();
         return out;
     }

@@ -18,6 +18,7 @@ const std::vector<ReportInfo>& ReportCatalogue() {
         {kJointVenturePrintCode, "経審結果(JV)", "", true, true},
         {kJointVentureCode, "経審結果(JV)", "", true, true},
         {kProposalCode, kProposalTitle, "", true, true},
+        {kComparisonCode, "総合評点比較表", "", true, true},
     };
     return list;
 }

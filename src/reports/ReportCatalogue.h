@@ -31,5 +31,7 @@ inline constexpr int kJointVenturePrintCode = 20;
 inline constexpr int kJointVentureCode = 21;
 // The review proposal (経審のご提案), printed from its page of the result tab.
 inline constexpr int kProposalCode = 22;
+// The comparison of a period's datasets (総合評点比較表), printed from the comparison window.
+inline constexpr int kComparisonCode = 23;
 
 }  // namespace dorvo::reports

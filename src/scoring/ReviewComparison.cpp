@@ -27,27 +27,47 @@ std::vector<BestScore> BestScores(const std::vector<ComparisonColumn>& columns) 
     return out;
 }
 
-ReviewComparison CompareReviews(const CatalogueFile& file, int periodIndex, Class経審Tables_Serach& store,
-                                const ReviewOptions& options) {
+std::vector<ComparisonDataset> LoadComparisonDatasets(const CatalogueFile& file, int periodIndex) {
     const CataloguePeriod& period = file.periods.at(static_cast<std::size_t>(periodIndex));
-    ReviewComparison comparison;
-    comparison.fiscalYear = period.fiscalYear;
-    comparison.options = options;
-    std::vector<std::pair<int, std::string>> datasets = {{0, ""}};
+    std::vector<std::pair<int, std::string>> numbers = {{0, ""}};
     for (const CatalogueSimulation& s : period.simulations)
-        datasets.emplace_back(s.number, s.label);
-    for (const auto& [number, label] : datasets) {
+        numbers.emplace_back(s.number, s.label);
+    std::vector<ComparisonDataset> datasets;
+    for (const auto& [number, label] : numbers) {
+        ComparisonDataset d;
+        d.simulation = number;
+        d.label = label;
+        d.selection = SelectionFor(file, periodIndex, number);
+        d.record = std::move(LoadDataset(d.selection, LoadCause::Switch).record);
+        datasets.push_back(std::move(d));
+    }
+    return datasets;
+}
+
+ReviewComparison ReviewDatasets(std::vector<ComparisonDataset>& datasets, int fiscalYear,
+                                Class経審Tables_Serach& store, const ReviewOptions& options) {
+    ReviewComparison comparison;
+    comparison.fiscalYear = fiscalYear;
+    comparison.options = options;
+    for (ComparisonDataset& d : datasets) {
         ComparisonColumn column;
-        column.simulation = number;
-        column.label = label;
-        column.selection = SelectionFor(file, periodIndex, number);
-        LoadedDataset loaded = LoadDataset(column.selection, LoadCause::Switch);
-        column.review = ComputeReviewResult(store, options, ReviewInputsOf(loaded.record));
+        column.simulation = d.simulation;
+        column.label = d.label;
+        column.selection = d.selection;
+        column.review = ComputeReviewResult(store, options, ReviewInputsOf(d.record));
         comparison.columns.push_back(std::move(column));
     }
-    comparison.company = comparison.columns.front().review.company;
+    if (!comparison.columns.empty())
+        comparison.company = comparison.columns.front().review.company;
     comparison.best = BestScores(comparison.columns);
     return comparison;
+}
+
+ReviewComparison CompareReviews(const CatalogueFile& file, int periodIndex, Class経審Tables_Serach& store,
+                                const ReviewOptions& options) {
+    std::vector<ComparisonDataset> datasets = LoadComparisonDatasets(file, periodIndex);
+    return ReviewDatasets(datasets, file.periods.at(static_cast<std::size_t>(periodIndex)).fiscalYear, store,
+                          options);
 }
 
 }  // namespace dorvo

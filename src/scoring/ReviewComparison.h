@@ -7,6 +7,7 @@
 
 #include "base/ReviewOptions.h"
 #include "dataset/Catalogue.h"
+#include "dataset/PeriodRecord.h"
 #include "dataset/Selection.h"
 #include "scoring/ReviewResult.h"
 #include "scoring/ScoreTables.h"
@@ -38,8 +39,23 @@ struct ReviewComparison {
 // with the highest P.
 std::vector<BestScore> BestScores(const std::vector<ComparisonColumn>& columns);
 
-// Loads the real data and every simulation of period `periodIndex` of `file` as a switch in the
-// explorer loads them and computes each review with `options`.
+// A dataset of the compared period as loaded, before its review.
+struct ComparisonDataset {
+    int simulation = 0;
+    std::string label;
+    DatasetSelection selection;
+    PeriodRecord record;
+};
+
+// Loads the real data and every simulation of period `periodIndex` of `file` (in catalogue order)
+// as a switch in the explorer loads them.
+std::vector<ComparisonDataset> LoadComparisonDatasets(const CatalogueFile& file, int periodIndex);
+
+// The review of each dataset with `options`, side by side, and the best P of each work type.
+ReviewComparison ReviewDatasets(std::vector<ComparisonDataset>& datasets, int fiscalYear,
+                                Class経審Tables_Serach& store, const ReviewOptions& options);
+
+// LoadComparisonDatasets, then ReviewDatasets.
 ReviewComparison CompareReviews(const CatalogueFile& file, int periodIndex, Class経審Tables_Serach& store,
                                 const ReviewOptions& options);
 
