@@ -1,11 +1,8 @@
 #include "ui/ReviewResultPage.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +11,7 @@
 #include "scoring/ProvisionalTables.h"
 #include "scoring/ResultMarks.h"
 #include "scoring/ScoringTexts.h"
+#include "ui/ReviewOptionsFrame.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 
@@ -88,27 +86,9 @@ QWidget* ReviewResultPage::BuildOptions() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    auto group = [&](const QString& title, const QString& a, const QString& b, const char* name) {
-        auto* box = new QGroupBox(title, bar);
-        auto* buttons = new QButtonGroup(box);
-        auto* line = new QHBoxLayout(box);
-        int id = 0;
-        for (const QString& text : {a, b}) {
-            auto* radio = new QRadioButton(text, box);
-            radio->setObjectName(QString::fromLatin1(name) + QString::number(id));
-            buttons->addButton(radio, id++);
-            line->addWidget(radio);
-        }
-        connect(buttons, &QButtonGroup::idClicked, this, [this] { emit OptionsChanged(ChosenOptions()); });
-        row->addWidget(box);
-        return buttons;
-    };
-    completedWorks_ =
-        group(QStringLiteral("完工高"), QStringLiteral("2年平均"), QStringLiteral("3年平均"), "worksAverage");
-    equity_ = group(QStringLiteral("自己資本額"), QStringLiteral("基準決算"), QStringLiteral("2期平均"),
-                    "equityBasis");
-    staff_ = group(QStringLiteral("職員数"), QStringLiteral("審査基準日"), QStringLiteral("2期平均"),
-                   "staffBasis");
+    options_ = new ReviewOptionsFrame(bar);
+    connect(options_, &ReviewOptionsFrame::OptionsChanged, this, &ReviewResultPage::OptionsChanged);
+    row->addWidget(options_);
     auto* pageButtons = new QVBoxLayout;
     for (const auto& [text, page] :
          {std::pair{QStringLiteral("詳細"), 0}, std::pair{QStringLiteral("サマリー"), 1}}) {
@@ -214,15 +194,7 @@ QWidget* ReviewResultPage::BuildProposal() {
 }
 
 void ReviewResultPage::SetOptions(const ReviewOptions& options) {
-    completedWorks_->button(options.KanAvrg != 0 ? 1 : 0)->setChecked(true);
-    equity_->button(options.jikoshn != 0 ? 1 : 0)->setChecked(true);
-    staff_->button(options.shokuin != 0 ? 1 : 0)->setChecked(true);
-}
-
-ReviewOptions ReviewResultPage::ChosenOptions() const {
-    return {static_cast<std::int16_t>(completedWorks_->checkedId() == 1),
-            static_cast<std::int16_t>(equity_->checkedId() == 1),
-            static_cast<std::int16_t>(staff_->checkedId() == 1)};
+    options_->SetOptions(options);
 }
 
 void ReviewResultPage::ShowResult(const ReviewResult& result,

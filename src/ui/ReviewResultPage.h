@@ -10,12 +10,12 @@
 #include "base/ReviewOptions.h"
 #include "scoring/ReviewResult.h"
 
-class QButtonGroup;
 class QLabel;
 class QStackedWidget;
 
 namespace dorvo::ui {
 
+class ReviewOptionsFrame;
 class SheetModel;
 class SheetView;
 
@@ -54,11 +54,8 @@ class ReviewResultPage : public QWidget {
     void ShowW(const ReviewResult& r);
     void ShowY(const ReviewResult& r);
     void ShowProposal(const ReviewResult& r);
-    ReviewOptions ChosenOptions() const;
 
-    QButtonGroup* completedWorks_;
-    QButtonGroup* equity_;
-    QButtonGroup* staff_;
+    ReviewOptionsFrame* options_;
     QStackedWidget* pages_;
     QLabel* provisional_;
     SheetModel* workTypes_;
