@@ -27,7 +27,9 @@ std::optional<Notice> Desktop::Start(const std::string& todayShortDate, std::fun
     services_->chooseFile = DialogFileChooser(frame_.get());
     controller_ = std::make_unique<FrameController>(*services_, *frame_);
     breakEven_ = std::make_unique<BreakEvenCommand>(*services_, *controller_, *frame_);
+    comparison_ = std::make_unique<ComparisonCommand>(*services_, *controller_, *frame_);
     options_ = std::make_unique<OptionsCommand>(*services_, *controller_, *frame_);
+    overview_ = std::make_unique<OverviewCommand>(*services_, *controller_, *frame_);
     controller_->Start();
     return std::nullopt;
 }

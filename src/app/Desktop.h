@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "app/BreakEvenCommand.h"
+#include "app/ComparisonCommand.h"
 #include "app/FrameController.h"
 #include "settings/IniSettings.h"
 #include "app/LockFileInstance.h"
 #include "app/MainWindow.h"
 #include "app/OptionsCommand.h"
+#include "app/OverviewCommand.h"
 
 namespace dorvo::app {
 
@@ -34,7 +36,9 @@ class Desktop {
     AppServices& Services() { return *services_; }
     SettingsStore& Settings() { return settings_; }
     BreakEvenCommand& BreakEven() { return *breakEven_; }
+    ComparisonCommand& Comparison() { return *comparison_; }
     OptionsCommand& Options() { return *options_; }
+    OverviewCommand& Overview() { return *overview_; }
 
   private:
     std::filesystem::path home_;
@@ -49,7 +53,9 @@ class Desktop {
     std::unique_ptr<MainWindow> frame_;
     std::unique_ptr<FrameController> controller_;
     std::unique_ptr<BreakEvenCommand> breakEven_;
+    std::unique_ptr<ComparisonCommand> comparison_;
     std::unique_ptr<OptionsCommand> options_;
+    std::unique_ptr<OverviewCommand> overview_;
 };
 
 }  // namespace dorvo::app

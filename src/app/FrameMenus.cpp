@@ -26,6 +26,8 @@ FrameMenus::FrameMenus(QMainWindow* frame) : QObject(frame), frame_(frame) {
     Add(simulation, Journal, QStringLiteral("仕訳(&K)"));
     Add(simulation, CapitalNavigation, QStringLiteral("仕訳ナビケーション設備投資(&M)"));
     Add(simulation, ReviewNavigation, QStringLiteral("経審ナビケーション(&E)"));
+    simulation->addSeparator();
+    Add(simulation, SimulationComparison, QStringLiteral("シミュレーション比較(&H)"));
     BuildWindowMenu(top(WindowMenu, QStringLiteral("ウインドウ(&W)")));
     BuildToolsMenu(top(ToolsMenu, QStringLiteral("ツール(&O)")));
     QMenu* help = top(HelpMenu, QStringLiteral("ヘルプ(&H)"));
@@ -61,6 +63,8 @@ void FrameMenus::BuildFileMenu(QMenu* file) {
     Add(file, FileLoad, QStringLiteral("読込(&A)"));
     Add(file, FileBackup, QStringLiteral("待避(&S)"));
     Add(file, FileDelete, QStringLiteral("削除(&D)"));
+    file->addSeparator();
+    Add(file, Overview, QStringLiteral("全社一覧(&L)..."));
     file->addSeparator();
     const std::array<QString, 4> sections = {
         QStringLiteral("完工高(&K)..."), QStringLiteral("技術職員(&G)..."),
@@ -163,6 +167,7 @@ void FrameMenus::BuildToolBar(QMainWindow* frame) {
         {ButtonSIWAKE, "SIWAKE", "仕訳", Count},
         {ButtonNABI_1, "NABI_1", "設備投資", Count},
         {ButtonNABI_2, "NABI_2", "経審ナビ", Count},
+        {ButtonHIKAKU, "HIKAKU", "比較", Count},
         {ButtonJV1, "JV1", "経常JV", Count},
         {ButtonPPROP, "PPROP", "オプション", Count},
         {ButtonADDS, "ADDS", "技術職員名簿", Count},

@@ -20,15 +20,20 @@ void FileMenuRules(const FrameState& s, FrameEnabling& e) {
     Enable(e, {FileLoad, Exit, PrinterSetup}, true);
     Enable(e, {FileNew, ButtonNWF}, !s.newFile);
     Enable(e, {FileClose, FileSave, ImportMenu, ExportMenu, PreviewMenu, PrintMenu}, s.sheetsOpen);
-    Enable(e, {FileBackup, FileDelete}, s.dataFiles);
+    Enable(e, {FileBackup, FileDelete, Overview}, s.dataFiles);
 }
 
 // The top menus, the Window items and the toolbar follow the data-sheet window; the journal
 // commands are for simulations only.
 void SheetRules(const FrameState& s, FrameEnabling& e) {
     const bool simulation = s.sheetsOpen && s.showsSimulation;
-    Enable(e, {SimulationMenu, PreviewJournal, PrintJournal, ButtonSIWAKE, ButtonNABI_1, ButtonNABI_2},
+    Enable(e,
+           {Journal, CapitalNavigation, ReviewNavigation, PreviewJournal, PrintJournal, ButtonSIWAKE, ButtonNABI_1,
+            ButtonNABI_2},
            simulation);
+    // The comparison is of the period shown, from its real data as well as from a simulation; a
+    // new file has no simulation to compare yet.
+    Enable(e, {SimulationMenu, SimulationComparison, ButtonHIKAKU}, s.sheetsOpen && !s.newFile);
     Enable(e, {ButtonFDS, ButtonPRV, ButtonAPRN}, s.sheetsOpen);
     // The roster is read from the open dataset's file: a new file has none yet.
     e[ButtonADDS].enabled = s.sheetsOpen && !s.newFile;
@@ -165,6 +170,9 @@ bool IsBuilt(FrameItem item) {
         case ButtonSIWAKE:
         case WindowJournal:
         case ReviewNavigation:
+        case SimulationComparison:
+        case ButtonHIKAKU:
+        case Overview:
         case ButtonNABI_2:
         case WindowReviewNavigation:
         case CapitalNavigation:

@@ -17,6 +17,7 @@ enum class FrameItem {
     FileLoad,
     FileBackup,
     FileDelete,
+    Overview,
     ImportMenu,
     ImportWorks,
     ImportStaff,
@@ -61,6 +62,7 @@ enum class FrameItem {
     Journal,
     CapitalNavigation,
     ReviewNavigation,
+    SimulationComparison,
     // ウインドウ(&W): the explorer, the ten sheet tabs, the three simulation windows
     WindowMenu,
     WindowExplorer,
@@ -109,6 +111,7 @@ enum class FrameItem {
     ButtonSIWAKE,
     ButtonNABI_1,
     ButtonNABI_2,
+    ButtonHIKAKU,
     ButtonJV1,
     ButtonPPROP,
     ButtonPEND,

@@ -247,7 +247,10 @@ void ReportCommands::SavePdf() {
     const ui::PreviewWindow* preview = PreviewShown();
     if (!preview || preview->Shown().pages.empty())
         return;
-    const reports::Document& document = preview->Shown();
+    SaveDocumentPdf(preview->Shown());
+}
+
+void ReportCommands::SaveDocumentPdf(const reports::Document& document) {
     FileQuestion question{Q(kSavePdf), QStringLiteral("PDF (*.pdf)"),
                           DocumentsFolder() / (document.title + ".pdf"), true};
     std::filesystem::path path = s_.chooseFile(question);

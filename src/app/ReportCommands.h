@@ -40,6 +40,8 @@ class ReportCommands : public QObject {
     void ShowBuilt(int code, reports::ReportOutcome outcome);
     // Prints a report built elsewhere (the break-even page); a refusal is shown instead.
     void PrintBuilt(const reports::ReportOutcome& outcome);
+    // Asks where to save `document` as PDF and writes it there (the preview's PDFに保存).
+    void SaveDocumentPdf(const reports::Document& document);
     // The authorities' names of the licence line, read from the reference database once.
     const reports::AuthorityNames& Authorities();
     void Print(int code);
