@@ -94,7 +94,7 @@ class DesktopTest : public QObject {
         QVERIFY(h.Node(QStringLiteral("Dorvoデータベース")));
         QVERIFY(h.Node(QStringLiteral("47期 実データ")));
         QVERIFY(h.Frame().Menus()->Action(FrameItem::FileSave)->isEnabled());
-        QVERIFY(!h.Frame().Menus()->Action(FrameItem::SimulationMenu)->isEnabled());  // real data
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::Journal)->isEnabled());  // real data
     }
 
     // Done-when walk: a simulation opened by double click, a completed amount typed, the result

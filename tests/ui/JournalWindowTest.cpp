@@ -206,7 +206,7 @@ class JournalWindowTest : public QObject {
         QVERIFY(h.Start());
         Open(h, "48期 実データ");
         QVERIFY(!h.Frame().Menus()->Action(FrameItem::ButtonSIWAKE)->isEnabled());
-        QVERIFY(!h.Frame().Menus()->Action(FrameItem::SimulationMenu)->isEnabled());
+        QVERIFY(!h.Frame().Menus()->Action(FrameItem::Journal)->isEnabled());
         h.Controller().Journal().Show();
         QVERIFY(!h.Controller().Journal().IsOpen());
         QCOMPARE(h.prompter.shown.size(), std::size_t{1});

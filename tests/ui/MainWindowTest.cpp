@@ -43,7 +43,7 @@ class MainWindowTest : public QObject {
         for (QAction* a : w.Menus()->ToolBar()->actions())
             keys << a->objectName();
         QCOMPARE(keys, (QStringList{"NWF", "FDS", "PRV", "APRN", "IMPO", "EXPO", "SIWAKE", "NABI_1", "NABI_2",
-                                    "JV1", "PPROP", "ADDS", "ADD2", "DANA", "JV2", "PEND"}));
+                                    "HIKAKU", "JV1", "PPROP", "ADDS", "ADD2", "DANA", "JV2", "PEND"}));
         QCOMPARE(w.Menus()->Action(FrameItem::ButtonPRV)->menu(), w.Menus()->Menu(FrameItem::PreviewMenu));
     }
 

@@ -2,6 +2,9 @@
 // look at the program as the user sees it: make screenshots.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -33,6 +36,7 @@
 #include "app/TaxNavigationCommand.h"
 #include "journal/Appropriation.h"
 #include "journal/WorkingBalances.h"
+#include "app/ReviewBatchRun.h"
 #include "reports/ReportCatalogue.h"
 #include "ui/AppropriationDialog.h"
 #include "ui/BalanceDifferenceDialog.h"
@@ -300,6 +304,23 @@ int main(int argc, char** argv) {
     // The joint-venture pictures on a second program started afresh on its own home.
     dorvo::test::DesktopHarness jointVenture;
     if (!jointVenture.Start() || !JointVenturePictures(jointVenture, save))
+        return 1;
+    // The comparison of 48期's datasets, opened on its real data, and the overview of the home.
+    jointVenture.DoubleClick(jointVenture.Node(QStringLiteral("48期 実データ")));
+    jointVenture.Frame().Menus()->Action(dorvo::app::FrameItem::SimulationComparison)->trigger();
+    if (auto* sub = jointVenture.Frame().Documents()->activeSubWindow())
+        sub->showMaximized();
+    if (!jointVenture.Desktop().Comparison().Window() ||
+        !save(&jointVenture.Frame(), QStringLiteral("シミュレーション比較")))
+        return 1;
+    jointVenture.Desktop().Comparison().Close();
+    jointVenture.Frame().Menus()->Action(dorvo::app::FrameItem::Overview)->trigger();
+    QSignalSpy finished(jointVenture.Desktop().Overview().Run(), &dorvo::app::ReviewBatchRun::Finished);
+    if (!finished.wait(60000))
+        return 1;
+    if (auto* sub = jointVenture.Frame().Documents()->activeSubWindow())
+        sub->showMaximized();
+    if (!save(&jointVenture.Frame(), QStringLiteral("全社一覧")))
         return 1;
     return 0;
 }
