@@ -1,7 +1,5 @@
 #include "scoring/EquityStaffScore.h"
 
-#include <string>
-
 #include "base/NumberMask.h"
 
 namespace dorvo {
@@ -45,8 +43,7 @@ X2Bracket EquityBracket(const Class経審Tables_Serach& tables, double equity, d
     const double t = CompletedWorksOku(completedWorksAverage);
     if (t != 0)
         b.ratio = equity / (t * 100000) * 1000;
-    std::string zone;
-    tables.Search_X21(ReadBack(b.ratio, kRatioMask), b.points, zone);
+    tables.X21Points(ReadBack(b.ratio, kRatioMask), b.points);
     return b;
 }
 
@@ -56,8 +53,7 @@ X2Bracket StaffBracket(const Class経審Tables_Serach& tables, double staff, dou
     const double t = CompletedWorksOku(completedWorksAverage);
     if (t != 0 && staff != 0)
         b.ratio = staff / t * 100;
-    std::string zone;
-    tables.Search_X22(ReadBack(b.ratio, kRatioMask), b.points, zone);
+    tables.X22Points(ReadBack(b.ratio, kRatioMask), b.points);
     return b;
 }
 

@@ -7,18 +7,23 @@ namespace dorvo {
 void MarkBestP(std::vector<ReviewResult>& results) {
     if (results.empty())
         return;
-    for (std::size_t k = 0; k < results.front().workTypes.size(); ++k) {
-        bool any = false;
-        float best = 0;
-        for (const auto& r : results) {
-            if (k >= r.workTypes.size())
-                continue;
+    // One pass over each result in list order, so that every work type sees the results in
+    // that order, as a pass per work type would.
+    const std::size_t count = results.front().workTypes.size();
+    std::vector<float> best(count);
+    std::vector<char> any(count, 0);
+    for (const auto& r : results) {
+        const std::size_t n = std::min(count, r.workTypes.size());
+        for (std::size_t k = 0; k < n; ++k) {
             const float p = static_cast<float>(r.workTypes[k].P);
-            best = any ? std::max(best, p) : p;
-            any = true;
+            best[k] = any[k] != 0 ? std::max(best[k], p) : p;
+            any[k] = 1;
         }
-        for (auto& r : results) {
-            if (k < r.workTypes.size() && static_cast<float>(r.workTypes[k].P) == best)
+    }
+    for (auto& r : results) {
+        const std::size_t n = std::min(count, r.workTypes.size());
+        for (std::size_t k = 0; k < n; ++k) {
+            if (static_cast<float>(r.workTypes[k].P) == best[k])
                 r.workTypes[k].mark = -1;
         }
     }

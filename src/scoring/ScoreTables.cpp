@@ -12,27 +12,36 @@ namespace {
 // The Z table's first bracket starts at this weighted staff count whatever its row says.
 constexpr double kZTop = 15500;
 
-// The X2-1 and X2-2 lookup: above the first row's min, below the last row's max, else the
-// first row of the whole table that holds the value; the zone text names the bracket.
-std::int16_t ZoneSearch(const std::vector<BracketRow>& rows, double v, const char* topZone,
-                        const char* bottomZone, double& points, std::string& zone) {
+// The row of an X2-1 or X2-2 lookup: the first row above the first row's min, the last row
+// below the last row's max, else the first row of the whole table that holds the value.
+std::optional<std::size_t> ZoneRow(const std::vector<BracketRow>& rows, double v, bool descending) {
     if (rows.empty())
-        return -1;
-    if (v > rows.front().min) {
-        points = rows.front().points;
-        zone = topZone;
-        return 0;
-    }
-    if (v < rows.back().max) {
-        points = rows.back().points;
-        zone = bottomZone;
-        return 0;
-    }
-    const auto i = FindBracket(rows, v, {rows.front().min, false, true});
+        return std::nullopt;
+    return FindBracket(rows, v, {rows.front().min, false, true, descending});
+}
+
+std::int16_t ZonePoints(const std::vector<BracketRow>& rows, bool descending, double v, double& points) {
+    const auto i = ZoneRow(rows, v, descending);
     if (!i)
         return -1;
     points = rows[*i].points;
-    zone = ShortestDecimal(rows[*i].min) + "～" + ShortestDecimal(rows[*i].max);
+    return 0;
+}
+
+// The same lookup with the text that names the zone: the top and bottom zones by their own
+// names, any other by its bracket's bounds.
+std::int16_t ZoneSearch(const std::vector<BracketRow>& rows, bool descending, double v, const char* topZone,
+                        const char* bottomZone, double& points, std::string& zone) {
+    const auto i = ZoneRow(rows, v, descending);
+    if (!i)
+        return -1;
+    points = rows[*i].points;
+    if (v > rows.front().min)
+        zone = topZone;
+    else if (v < rows.back().max)
+        zone = bottomZone;
+    else
+        zone = ShortestDecimal(rows[*i].min) + "～" + ShortestDecimal(rows[*i].max);
     return 0;
 }
 
@@ -48,18 +57,17 @@ ChartTable Chart(const std::vector<Row>& rows) {
 }
 
 // The points of a Z bracket lookup, 0 when no row holds the value.
-std::int16_t ZPoints(const std::vector<BracketRow>& rows, double v) {
-    const auto i = FindBracket(rows, v, {kZTop, true, false});
+std::int16_t ZPoints(const std::vector<BracketRow>& rows, bool descending, double v) {
+    const auto i = FindBracket(rows, v, {kZTop, true, false, descending});
     return i ? static_cast<std::int16_t>(CInt(rows[*i].points)) : 0;
 }
 
-// A chart of an X2-1 or X2-2 table scoring values by the review's zone search (0 where it fails).
-ChartTable ZoneChart(const std::vector<BracketRow>& rows, const char* topZone, const char* bottomZone) {
+// A chart of an X2-1 or X2-2 table scoring values by the review's zone lookup (0 where it fails).
+ChartTable ZoneChart(const std::vector<BracketRow>& rows) {
     ChartTable c = Chart(rows);
-    c.score = [rows, topZone, bottomZone](double v) {
+    c.score = [rows, descending = Descending(rows, true)](double v) {
         double points = 0;
-        std::string zone;
-        return ZoneSearch(rows, v, topZone, bottomZone, points, zone) == 0 ? points : 0.0;
+        return ZonePoints(rows, descending, v, points) == 0 ? points : 0.0;
     };
     return c;
 }
@@ -93,19 +101,33 @@ std::int16_t Class経審Tables_Serach::ClsInitalize() {
         for (const char* name : kScoreTableNames)
             problems_.push_back({name, e.what()});
     }
+    NoteDescents();
     return problems_.empty() ? 0 : -1;
 }
 
+void Class経審Tables_Serach::NoteDescents() {
+    descending_ = {Descending(t_.X1, false), Descending(t_.Z, false), Descending(t_.X21, true),
+                   Descending(t_.X22, true), Descending(t_.X2)};
+}
+
 std::int16_t Class経審Tables_Serach::Search_X21(double value, double& points, std::string& zone) const {
-    return ZoneSearch(t_.X21, value, kEquityTopZone, kEquityBottomZone, points, zone);
+    return ZoneSearch(t_.X21, descending_.X21, value, kEquityTopZone, kEquityBottomZone, points, zone);
 }
 
 std::int16_t Class経審Tables_Serach::Search_X22(double value, double& points, std::string& zone) const {
-    return ZoneSearch(t_.X22, value, kStaffTopZone, kStaffBottomZone, points, zone);
+    return ZoneSearch(t_.X22, descending_.X22, value, kStaffTopZone, kStaffBottomZone, points, zone);
+}
+
+std::int16_t Class経審Tables_Serach::X21Points(double value, double& points) const {
+    return ZonePoints(t_.X21, descending_.X21, value, points);
+}
+
+std::int16_t Class経審Tables_Serach::X22Points(double value, double& points) const {
+    return ZonePoints(t_.X22, descending_.X22, value, points);
 }
 
 double Class経審Tables_Serach::Search_X20(double sum) const {
-    const auto i = FindKey(t_.X2, sum);
+    const auto i = FindKey(t_.X2, sum, descending_.X2);
     return i ? t_.X2[*i].points : 0;
 }
 
@@ -128,18 +150,20 @@ std::int16_t Class経審Tables_Serach::CalcZp(std::int16_t averageFlag, double g
     if (averageFlag == 1)
         v = (v + CalZ引数(grade1Previous, grade2Previous, otherPrevious)) / 2;
     zValue = v;
-    return ZPoints(t_.Z, v);
+    return ZPoints(t_.Z, descending_.Z, v);
 }
 
 ChartTable Class経審Tables_Serach::X21TableTran() const {
-    return ZoneChart(t_.X21, kEquityTopZone, kEquityBottomZone);
+    return ZoneChart(t_.X21);
 }
 ChartTable Class経審Tables_Serach::X22TableTran() const {
-    return ZoneChart(t_.X22, kStaffTopZone, kStaffBottomZone);
+    return ZoneChart(t_.X22);
 }
 ChartTable Class経審Tables_Serach::ZTableTran() const {
     ChartTable c = Chart(t_.Z);
-    c.score = [rows = t_.Z](double v) { return static_cast<double>(ZPoints(rows, v)); };
+    c.score = [rows = t_.Z, descending = descending_.Z](double v) {
+        return static_cast<double>(ZPoints(rows, descending, v));
+    };
     return c;
 }
 

@@ -33,7 +33,7 @@ class Class経審Tables_Serach {
   public:
     Class経審Tables_Serach() = default;
     // A store over tables already in memory (tests, benchmarks, tables being checked).
-    explicit Class経審Tables_Serach(ScoreTableSet tables) : t_(std::move(tables)) {}
+    explicit Class経審Tables_Serach(ScoreTableSet tables) : t_(std::move(tables)) { NoteDescents(); }
 
     // ---- Set-up ----
     void DataBaseName(const std::filesystem::path& path) { path_ = path; }
@@ -69,6 +69,9 @@ class Class経審Tables_Serach {
     // Equity ratio (per mille) and staff ratio brackets: 0 and the points and zone text, or -1.
     std::int16_t Search_X21(double value, double& points, std::string& zone) const;
     std::int16_t Search_X22(double value, double& points, std::string& zone) const;
+    // The points alone of the same brackets, as the review looks them up.
+    std::int16_t X21Points(double value, double& points) const;
+    std::int16_t X22Points(double value, double& points) const;
     // X2 points of a sum of bracket points; 0 when the sum is no key of the table.
     double Search_X20(double sum) const;
     // A bound of the bracket with the given points: its max when `upper` is nonzero, else its
@@ -138,12 +141,19 @@ class Class経審Tables_Serach {
     ChartTable ZTableTran() const;
 
   private:
+    // Which bracket and key tables are Descending (BracketSearch), noted whenever the tables
+    // change, so that their lookups bisect.
+    struct Descents {
+        bool X1 = false, Z = false, X21 = false, X22 = false, X2 = false;
+    };
+    void NoteDescents();
     std::int16_t X1OfValue(double v, std::int16_t version);
 
     std::filesystem::path path_;
     ScoreTableSet t_;
     std::vector<TableProblem> problems_;
     std::vector<std::string> provisional_;
+    Descents descending_;
     double completedWorks_ = 0;
     std::int16_t x1Version_ = 0;
     // The X1 table version whose points or rows the X1 table holds; -1 as loaded. Installing the

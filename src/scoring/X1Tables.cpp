@@ -41,14 +41,14 @@ std::int16_t RowScore(const X1Row& row, double v, std::int16_t version) {
 
 // X1 of a value in 億円 in rows set up for `version`: the top row from 2000 億円 on, else the
 // row whose bracket holds the value, by its formula (version 2) or its points.
-std::int16_t X1Score(const std::vector<X1Row>& rows, double v, std::int16_t version) {
+std::int16_t X1Score(const std::vector<X1Row>& rows, bool descending, double v, std::int16_t version) {
     if (rows.empty())
         return 0;
     if (AtLeast(v, kX1Top)) {
         const X1Row& top = rows.front();
         return X1Points(CInt(version == 2 ? top.C : top.points));
     }
-    const auto i = FindBracket(rows, v, {kX1Top, true, false});
+    const auto i = FindBracket(rows, v, {kX1Top, true, false, descending});
     return i ? RowScore(rows[*i], v, version) : 0;
 }
 
@@ -93,8 +93,10 @@ double ChartPoints(const X1Row& row, std::int16_t version) {
 void Class経審Tables_Serach::SetX1Value(std::int16_t version) {
     if (version == x1Installed_)
         return;
-    if (InstallX1Version(t_.X1, version))
+    if (InstallX1Version(t_.X1, version)) {
         x1Installed_ = version;
+        descending_.X1 = Descending(t_.X1, false);
+    }
 }
 
 void Class経審Tables_Serach::SetX1ValueV3() {
@@ -117,7 +119,9 @@ ChartTable Class経審Tables_Serach::X1TableTran(std::int16_t version) const {
     c.upper.push_back(0);
     c.lower.push_back(0);
     c.points.push_back(version == 2 ? rows.back().C : rows.back().points);
-    c.score = [rows, version](double v) { return static_cast<double>(X1Score(rows, v, version)); };
+    c.score = [rows, version, descending = Descending(rows, false)](double v) {
+        return static_cast<double>(X1Score(rows, descending, v, version));
+    };
     return c;
 }
 
@@ -126,7 +130,7 @@ ChartTable Class経審Tables_Serach::X1TableTran() const {
 }
 
 std::int16_t Class経審Tables_Serach::X1OfValue(double v, std::int16_t version) {
-    return X1Score(t_.X1, v, version);
+    return X1Score(t_.X1, descending_.X1, v, version);
 }
 
 std::int16_t Class経審Tables_Serach::CalcX1V2Ex(std::int16_t averageMode, double year1, double year2,

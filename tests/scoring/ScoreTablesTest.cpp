@@ -87,10 +87,14 @@ TEST(X2Lookups, ZoneTextsNameTheBracket) {
         EXPECT_EQ(status, 0) << c.v;
         EXPECT_EQ(points, c.points) << c.v;
         EXPECT_EQ(zone, c.zone) << c.v;
+        double alone = -1;
+        EXPECT_EQ(c.equity ? store.X21Points(c.v, alone) : store.X22Points(c.v, alone), 0) << c.v;
+        EXPECT_EQ(alone, c.points) << c.v;
     }
     double points = 0;
     std::string zone;
     EXPECT_EQ(Class経審Tables_Serach().Search_X21(50, points, zone), -1) << "an empty table reports -1";
+    EXPECT_EQ(Class経審Tables_Serach().X22Points(50, points), -1) << "an empty table reports -1";
 }
 
 TEST(X2Lookups, KeyTableTakesExactKeysAndTheEndsBeyondThem) {
