@@ -2,6 +2,7 @@
 
 #include "reports/AnalyticStatementsReport.h"
 #include "reports/CashFlowReport.h"
+#include "reports/CurrentSchemeSummary.h"
 #include "reports/DiagnosisCharts.h"
 #include "reports/JournalSlipsReport.h"
 #include "reports/MitigationReport.h"
@@ -16,6 +17,7 @@
 #include "scoring/ProposalGrid.h"
 #include "scoring/ProvisionalTables.h"
 #include "scoring/ReviewResult.h"
+#include "scoring/current/CurrentReview.h"
 
 namespace dorvo::reports {
 
@@ -30,6 +32,7 @@ namespace {
 constexpr const char* kUnknownCode = "帳票コードが不正です。";
 constexpr const char* kFromBreakEvenWindow = "この帳票は損益分岐点分析の画面から印刷します。";
 constexpr const char* kFromComparisonWindow = "この帳票はシミュレーション比較の画面から印刷します。";
+constexpr const char* kNoCurrentTables = "現行基準の評点テーブルが読み込まれていないため、試算を作成できません。";
 
 Page Notice13(const ReportSource& s, PeriodRecord& record) {
     const ReviewResult result = ReportReview({record, s.tables, s.options, s.authorities});
@@ -80,6 +83,23 @@ std::optional<Page> TaxTable7(const ReportSource& s) {
     }
     return BuildTaxTable({s.record.company, s.record.datasetLabel, realView.automatic, realView.inForce,
                           simulationView ? &simulationView->inForce : nullptr, s.printed});
+}
+
+// The current scheme's summary, whose footer line names the provisional current tables its result
+// used (the older scheme's tables play no part in it).
+ReportOutcome CurrentSummary24(const ReportInfo& info, const ReportSource& source) {
+    ReportOutcome out;
+    if (!source.currentScheme) {
+        out.refused = Notice{std::string(info.name) + ": " + kNoCurrentTables, kTitlePrintError, NoticeIcon::Information};
+        return out;
+    }
+    const current::CurrentReviewResult result = current::ComputeCurrentReview(
+        source.currentScheme->tables, source.options, source.record, source.currentScheme->provisional);
+    out.document.title = kCurrentSummaryTitle;
+    out.document.pages.push_back(
+        BuildCurrentSchemeSummary({result, source.record.company, source.record.datasetLabel}));
+    MarkProvisional(info, result.provisionalTables, out.document);
+    return out;
 }
 
 // The pages of a known, built report whose period dates are sound.
@@ -161,6 +181,8 @@ ReportOutcome BuildReport(int code, const ReportSource& source) {
         out.refused = bad;
         return out;
     }
+    if (code == kCurrentSummaryCode)
+        return CurrentSummary24(*info, source);
     out = BuildPages(code, info, source);
     if (!out.refused)
         MarkProvisional(*info, source.tables.ProvisionalTables(), out.document);

@@ -3,6 +3,8 @@
 // what is computed and which page builder draws it. Everything is computed here, before any
 // page is painted.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "accounts/TaxSheet.h"
 #include "base/Notice.h"
@@ -13,8 +15,15 @@
 #include "reports/Page.h"
 #include "scoring/ReviewResult.h"
 #include "scoring/ScoreTables.h"
+#include "scoring/current/CurrentTableRows.h"
 
 namespace dorvo::reports {
+
+// The current review scheme's tables and those the reference database marks as provisional.
+struct CurrentSchemeTables {
+    const current::CurrentTableSet& tables;
+    std::vector<std::string> provisional;
+};
 
 struct ReportSource {
     const PeriodRecord& record;
@@ -30,6 +39,9 @@ struct ReportSource {
     // column stays empty.
     const PeriodRecord* previousRealRecord = nullptr;
     bool printed = false;  // built for the printer (a few texts are a size larger)
+    // The summary of the current review scheme's result needs its tables; without them it is
+    // refused.
+    const CurrentSchemeTables* currentScheme = nullptr;
 };
 
 struct ReportOutcome {
@@ -38,7 +50,8 @@ struct ReportOutcome {
 };
 
 // One report. Refused: an unknown code, a report not built yet, the break-even page (printed from
-// the financial-analysis window), or a company whose fiscal period lacks a start or end date. A
+// the financial-analysis window), the current scheme's summary without its tables, or a company
+// whose fiscal period lacks a start or end date. A
 // report that prints scores carries, on every page, the line that says when provisional score
 // tables are in use.
 ReportOutcome BuildReport(int code, const ReportSource& source);

@@ -19,6 +19,7 @@ const std::vector<ReportInfo>& ReportCatalogue() {
         {kJointVentureCode, "経審結果(JV)", "", true, true},
         {kProposalCode, kProposalTitle, "", true, true},
         {kComparisonCode, "総合評点比較表", "", true, true},
+        {kCurrentSummaryCode, "現行基準 試算", "", true, true},
     };
     return list;
 }

@@ -33,5 +33,7 @@ inline constexpr int kJointVentureCode = 21;
 inline constexpr int kProposalCode = 22;
 // The comparison of a period's datasets (総合評点比較表), printed from the comparison window.
 inline constexpr int kComparisonCode = 23;
+// The one-page summary of the review under the current review scheme, marked as a trial computation.
+inline constexpr int kCurrentSummaryCode = 24;
 
 }  // namespace dorvo::reports
