@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ReviewBatchRun.h"
+#include "app/commands/ReviewBatchRun.h"
 #include "dataset/Catalogue.h"
 #include "dataset/Home.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
-#include "ui/OverviewWindow.h"
+#include "ui/windows/OverviewWindow.h"
 
 namespace dorvo {
 namespace {

@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/FrameController.h"
-#include "ui/CompletedWorksSheet.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/ReviewResultPage.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
+#include "app/frame/FrameController.h"
+#include "ui/sheets/CompletedWorksSheet.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/sheets/ReviewResultPage.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
 #include "ui/DesktopHarness.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <QDate>
 #include <QFont>
 
-#include "app/Desktop.h"
-#include "app/MessageBoxPrompter.h"
-#include "app/SplashWindow.h"
-#include "app/StartServices.h"
-#include "app/Translations.h"
+#include "app/frame/Desktop.h"
+#include "app/frame/MessageBoxPrompter.h"
+#include "app/frame/SplashWindow.h"
+#include "app/frame/StartServices.h"
+#include "app/frame/Translations.h"
 #include "dataset/Home.h"
 
 int main(int argc, char** argv) {

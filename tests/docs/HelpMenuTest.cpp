@@ -7,9 +7,9 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "app/FrameMenus.h"
-#include "app/MainWindow.h"
-#include "app/StatusPanels.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/MainWindow.h"
+#include "app/frame/StatusPanels.h"
 #include "ui/DesktopHarness.h"
 
 using dorvo::app::FrameItem;

@@ -27,7 +27,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/Desktop.h"
+#include "app/frame/Desktop.h"
 #include "ui/DesktopHarness.h"
 #endif
 

@@ -14,18 +14,18 @@
 #include <QtTest>
 
 #include "DesktopHarness.h"
-#include "app/CapitalNavigationCommand.h"
-#include "app/ExplorerPane.h"
-#include "app/FrameMenus.h"
-#include "app/JournalCommand.h"
-#include "ui/CapitalNavigationWindow.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/JournalWindow.h"
-#include "ui/NaviDialogs.h"
-#include "ui/NumericBox.h"
-#include "ui/SheetModel.h"
-#include "ui/SubWindow.h"
-#include "ui/TaxSheetPage.h"
+#include "app/commands/CapitalNavigationCommand.h"
+#include "app/frame/ExplorerPane.h"
+#include "app/frame/FrameMenus.h"
+#include "app/commands/JournalCommand.h"
+#include "ui/windows/CapitalNavigationWindow.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/journal/JournalWindow.h"
+#include "ui/windows/NaviDialogs.h"
+#include "ui/grid/NumericBox.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SubWindow.h"
+#include "ui/sheets/TaxSheetPage.h"
 
 using dorvo::Financing;
 using dorvo::Measure;

@@ -1,7 +1,8 @@
 #include <QtTest>
 
 #include "support/TempFolder.h"
-#include "ui/CompanyRules.h"
+#include "ui/grid/NumberText.h"
+#include "ui/sheets/CompanyRules.h"
 
 using dorvo::ui::EraDate;
 using dorvo::ui::FiscalMonths;

@@ -17,22 +17,22 @@
 #include <fstream>
 
 #include "DesktopHarness.h"
-#include "app/ComparisonCommand.h"
-#include "app/FrameMenus.h"
-#include "app/OverviewCommand.h"
-#include "app/ReviewBatchRun.h"
+#include "app/commands/ComparisonCommand.h"
+#include "app/frame/FrameMenus.h"
+#include "app/commands/OverviewCommand.h"
+#include "app/commands/ReviewBatchRun.h"
 #include "dataset/Home.h"
 #include "exchange/CsvFile.h"
 #include "base/Cp932.h"
 #include "storage/Database.h"
 #include "support/TempFolder.h"
-#include "ui/ComparisonWindow.h"
-#include "ui/CompletedWorksSheet.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/OverviewWindow.h"
-#include "ui/ReviewOptionsFrame.h"
-#include "ui/ReviewResultPage.h"
-#include "ui/SheetModel.h"
+#include "ui/windows/ComparisonWindow.h"
+#include "ui/sheets/CompletedWorksSheet.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/windows/OverviewWindow.h"
+#include "ui/sheets/ReviewOptionsFrame.h"
+#include "ui/sheets/ReviewResultPage.h"
+#include "ui/grid/SheetModel.h"
 
 using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;

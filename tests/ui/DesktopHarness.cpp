@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/ExplorerPane.h"
-#include "ui/SheetView.h"
+#include "app/frame/ExplorerPane.h"
+#include "ui/grid/SheetView.h"
 #include "support/SampleCompany.h"
 
 namespace dorvo::test {

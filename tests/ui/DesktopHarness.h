@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Desktop.h"
+#include "app/frame/Desktop.h"
 #include "support/TempFolder.h"
 
 class QTreeWidgetItem;

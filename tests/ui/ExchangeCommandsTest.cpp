@@ -8,10 +8,10 @@
 
 #include "DesktopHarness.h"
 #include "support/TempFolder.h"
-#include "app/FrameMenus.h"
+#include "app/frame/FrameMenus.h"
 #include "base/Cp932.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/ReviewResultPage.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/sheets/ReviewResultPage.h"
 
 using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;

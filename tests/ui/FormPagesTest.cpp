@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "support/TempFolder.h"
-#include "ui/CompanyInfoPage.h"
-#include "ui/NumericBox.h"
-#include "ui/SocialPage.h"
+#include "ui/sheets/CompanyInfoPage.h"
+#include "ui/grid/NumericBox.h"
+#include "ui/sheets/SocialPage.h"
 
 using namespace dorvo;
 using namespace dorvo::ui;

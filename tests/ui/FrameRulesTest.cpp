@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "app/FrameRules.h"
-#include "app/FrameTexts.h"
+#include "app/frame/FrameRules.h"
+#include "app/frame/FrameTexts.h"
 
 using dorvo::app::ExplorerChoice;
 using dorvo::app::FrameItem;

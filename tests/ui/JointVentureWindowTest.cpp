@@ -11,15 +11,15 @@
 #include <deque>
 
 #include "DesktopHarness.h"
-#include "app/ExplorerPane.h"
-#include "app/FrameMenus.h"
-#include "app/JointVentureCommand.h"
-#include "app/ReportCommands.h"
-#include "app/StatusPanels.h"
+#include "app/frame/ExplorerPane.h"
+#include "app/frame/FrameMenus.h"
+#include "app/commands/JointVentureCommand.h"
+#include "app/commands/ReportCommands.h"
+#include "app/frame/StatusPanels.h"
 #include "support/TempFolder.h"
-#include "ui/JointVentureWindow.h"
-#include "ui/PreviewWindow.h"
-#include "ui/SubWindow.h"
+#include "ui/windows/JointVentureWindow.h"
+#include "ui/windows/PreviewWindow.h"
+#include "ui/grid/SubWindow.h"
 
 using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;

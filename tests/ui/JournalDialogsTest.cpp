@@ -12,22 +12,22 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "app/JournalCommand.h"
+#include "app/commands/JournalCommand.h"
 #include "base/MemorySettings.h"
 #include "journal/Appropriation.h"
 #include "journal/WorkingBalances.h"
 #include "support/FakePrompter.h"
 #include "support/TempFolder.h"
-#include "ui/AppropriationDialog.h"
-#include "ui/CompletedWorksDialog.h"
-#include "ui/JournalWindow.h"
-#include "ui/NumericBox.h"
-#include "ui/OfWhichDialog.h"
-#include "ui/SampleDialog.h"
-#include "ui/SampleLibrary.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
-#include "ui/SlipGrid.h"
+#include "ui/journal/AppropriationDialog.h"
+#include "ui/journal/CompletedWorksDialog.h"
+#include "ui/journal/JournalWindow.h"
+#include "ui/grid/NumericBox.h"
+#include "ui/journal/OfWhichDialog.h"
+#include "ui/journal/SampleDialog.h"
+#include "ui/journal/SampleLibrary.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
+#include "ui/journal/SlipGrid.h"
 
 using dorvo::AccountSample;
 using dorvo::Slip;

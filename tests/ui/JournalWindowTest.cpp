@@ -11,19 +11,19 @@
 #include <QtTest>
 
 #include "DesktopHarness.h"
-#include "app/ExplorerPane.h"
-#include "app/FrameMenus.h"
-#include "app/JournalCommand.h"
-#include "app/StatusPanels.h"
-#include "ui/BalanceSheetPage.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/JournalWindow.h"
-#include "ui/ReviewResultPage.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
-#include "ui/SlipGrid.h"
-#include "ui/StatementGrid.h"
-#include "ui/TaxSheetPage.h"
+#include "app/frame/ExplorerPane.h"
+#include "app/frame/FrameMenus.h"
+#include "app/commands/JournalCommand.h"
+#include "app/frame/StatusPanels.h"
+#include "ui/sheets/BalanceSheetPage.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/journal/JournalWindow.h"
+#include "ui/sheets/ReviewResultPage.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
+#include "ui/journal/SlipGrid.h"
+#include "ui/grid/StatementGrid.h"
+#include "ui/sheets/TaxSheetPage.h"
 
 using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;

@@ -6,10 +6,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "app/ExplorerPane.h"
-#include "app/FrameMenus.h"
-#include "app/MainWindow.h"
-#include "app/StatusPanels.h"
+#include "app/frame/ExplorerPane.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/MainWindow.h"
+#include "app/frame/StatusPanels.h"
 
 using dorvo::app::FrameItem;
 using dorvo::app::MainWindow;

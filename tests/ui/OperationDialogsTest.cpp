@@ -6,11 +6,11 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "app/MessageBoxPrompter.h"
-#include "app/QualificationWindow.h"
-#include "app/RosterWindow.h"
-#include "app/SimulationTitleDialog.h"
-#include "app/Translations.h"
+#include "app/frame/MessageBoxPrompter.h"
+#include "app/roster/QualificationWindow.h"
+#include "app/roster/RosterWindow.h"
+#include "app/commands/SimulationTitleDialog.h"
+#include "app/frame/Translations.h"
 #include "support/FakePrompter.h"
 
 using namespace dorvo;

@@ -12,14 +12,14 @@
 #include <QtTest>
 
 #include "DesktopHarness.h"
-#include "app/FrameMenus.h"
-#include "app/OptionsCommand.h"
+#include "app/frame/FrameMenus.h"
+#include "app/commands/OptionsCommand.h"
 #include "base/OptionRules.h"
 #include "base/PeriodMonths.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/OptionsDialog.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/windows/OptionsDialog.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
 
 using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;

@@ -14,16 +14,16 @@
 #include <QtTest>
 
 #include "DesktopHarness.h"
-#include "app/FrameMenus.h"
-#include "app/ReportCommands.h"
-#include "app/StatusPanels.h"
+#include "app/frame/FrameMenus.h"
+#include "app/commands/ReportCommands.h"
+#include "app/frame/StatusPanels.h"
 #include "support/RunProcess.h"
 #include "support/TempFolder.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/GraphWindow.h"
-#include "ui/PageCanvas.h"
-#include "ui/PreviewWindow.h"
-#include "ui/ReviewResultPage.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/windows/GraphWindow.h"
+#include "ui/windows/PageCanvas.h"
+#include "ui/windows/PreviewWindow.h"
+#include "ui/sheets/ReviewResultPage.h"
 
 using dorvo::app::FrameItem;
 using dorvo::reports::YGraph;

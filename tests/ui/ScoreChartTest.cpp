@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "ui/EquityStaffChart.h"
+#include "ui/windows/EquityStaffChart.h"
 #include "scoring/ScoreTables.h"
-#include "ui/ScoreChart.h"
+#include "ui/windows/ScoreChart.h"
 
 using dorvo::ChartTable;
 using dorvo::ui::EquityStaffChart;

@@ -3,11 +3,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "ui/BalanceSheetSheet.h"
-#include "ui/CompletedWorksSheet.h"
-#include "ui/IncomeStatementSheet.h"
-#include "ui/StaffSheet.h"
-#include "ui/StatementGrid.h"
+#include "ui/sheets/BalanceSheetSheet.h"
+#include "ui/sheets/CompletedWorksSheet.h"
+#include "ui/sheets/IncomeStatementSheet.h"
+#include "ui/sheets/StaffSheet.h"
+#include "ui/grid/StatementGrid.h"
 
 using namespace dorvo;
 using namespace dorvo::ui;

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "ui/SheetModel.h"
+#include "ui/grid/SheetModel.h"
 
 using dorvo::ui::CellKind;
 using dorvo::ui::SheetCell;

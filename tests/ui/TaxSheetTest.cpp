@@ -13,17 +13,17 @@
 #include <QtTest>
 
 #include "DesktopHarness.h"
-#include "app/FrameMenus.h"
-#include "app/OptionsCommand.h"
-#include "app/TaxNavigationCommand.h"
+#include "app/frame/FrameMenus.h"
+#include "app/commands/OptionsCommand.h"
+#include "app/commands/TaxNavigationCommand.h"
 #include "base/AppSettings.h"
 #include "base/OptionRules.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/OptionsDialog.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
-#include "ui/TaxNavigationWindow.h"
-#include "ui/TaxSheetPage.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/windows/OptionsDialog.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
+#include "ui/windows/TaxNavigationWindow.h"
+#include "ui/sheets/TaxSheetPage.h"
 
 using dorvo::app::FrameItem;
 using dorvo::test::DesktopHarness;

@@ -1,15 +1,15 @@
-#include "app/BreakEvenCommand.h"
+#include "app/commands/BreakEvenCommand.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
 
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/MainWindow.h"
-#include "app/ReportCommands.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/MainWindow.h"
+#include "app/commands/ReportCommands.h"
 #include "reports/ReportBuilder.h"
-#include "ui/BreakEvenChart.h"
-#include "ui/BreakEvenWindow.h"
+#include "ui/windows/BreakEvenChart.h"
+#include "ui/windows/BreakEvenWindow.h"
 
 namespace dorvo::app {
 

@@ -4,7 +4,7 @@
 // message. The explorer pane makes room while the window is open and comes back when it closes;
 // the window closes with the data sheets and when they show another dataset. Its プレビュー and 印刷
 // put the analysis as it stands on the break-even page.
-#include "app/SubWindowCommand.h"
+#include "app/commands/SubWindowCommand.h"
 #include "reports/BreakEvenReport.h"
 
 namespace dorvo::ui {

@@ -1,19 +1,19 @@
-#include "app/CapitalNavigationCommand.h"
+#include "app/commands/CapitalNavigationCommand.h"
 
 #include <QAction>
 #include <QCloseEvent>
 
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/JournalCommand.h"
-#include "app/MainWindow.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/commands/JournalCommand.h"
+#include "app/frame/MainWindow.h"
 #include "storage/DbError.h"
-#include "ui/CapitalNavigationWindow.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/JournalTexts.h"
-#include "ui/JournalWindow.h"
-#include "ui/NaviDialogs.h"
-#include "ui/SubWindow.h"
+#include "ui/windows/CapitalNavigationWindow.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/journal/JournalTexts.h"
+#include "ui/journal/JournalWindow.h"
+#include "ui/windows/NaviDialogs.h"
+#include "ui/grid/SubWindow.h"
 
 namespace dorvo::app {
 

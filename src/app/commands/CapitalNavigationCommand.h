@@ -10,7 +10,7 @@
 
 class QCloseEvent;
 
-#include "app/SubWindowCommand.h"
+#include "app/commands/SubWindowCommand.h"
 #include "dataset/PeriodRecord.h"
 #include "journal/CapitalSlip.h"
 

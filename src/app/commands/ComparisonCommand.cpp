@@ -1,17 +1,17 @@
-#include "app/ComparisonCommand.h"
+#include "app/commands/ComparisonCommand.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
 
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/MainWindow.h"
-#include "app/ReportCommands.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/MainWindow.h"
+#include "app/commands/ReportCommands.h"
 #include "reports/ComparisonReport.h"
 #include "reports/ReportCatalogue.h"
 #include "storage/DbError.h"
-#include "ui/ComparisonWindow.h"
+#include "ui/windows/ComparisonWindow.h"
 
 namespace dorvo::app {
 namespace {

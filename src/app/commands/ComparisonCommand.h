@@ -6,7 +6,7 @@
 // follows the sheets: another dataset shown or a save compares again, closing them closes it. A
 // heading double-clicked opens that dataset on the sheets; プレビュー, 印刷 and PDFに保存 put the
 // comparison on its page.
-#include "app/SubWindowCommand.h"
+#include "app/commands/SubWindowCommand.h"
 #include "base/ReviewOptions.h"
 #include "reports/ReportBuilder.h"
 

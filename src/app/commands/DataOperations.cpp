@@ -1,4 +1,4 @@
-#include "app/DataOperations.h"
+#include "app/commands/DataOperations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/ExplorerPane.h"
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/MainWindow.h"
-#include "app/RosterWindow.h"
-#include "app/SimulationTitleDialog.h"
-#include "app/StatusPanels.h"
+#include "app/frame/ExplorerPane.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/MainWindow.h"
+#include "app/roster/RosterWindow.h"
+#include "app/commands/SimulationTitleDialog.h"
+#include "app/frame/StatusPanels.h"
 #include "base/PeriodMonths.h"
 #include "dataset/DatasetTitle.h"
 #include "dataset/Home.h"
@@ -26,7 +26,7 @@
 #include "operations/SimulationOps.h"
 #include "operations/StaffRoster.h"
 #include "storage/Database.h"
-#include "ui/CompanyInfoPage.h"
+#include "ui/sheets/CompanyInfoPage.h"
 
 namespace dorvo::app {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/ExchangeCommands.h"
+#include "app/commands/ExchangeCommands.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -6,19 +6,19 @@
 #include <sstream>
 
 #include "accounts/ShownDataset.h"
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/FrameTexts.h"
-#include "app/MainWindow.h"
-#include "app/StatusPanels.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/FrameTexts.h"
+#include "app/frame/MainWindow.h"
+#include "app/frame/StatusPanels.h"
 #include "base/Cp932.h"
 #include "base/Prompter.h"
 #include "dataset/DatasetSession.h"
 #include "exchange/ProposalWorkbook.h"
 #include "scoring/ProposalGrid.h"
 #include "storage/ReplaceFile.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/ReviewResultPage.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/sheets/ReviewResultPage.h"
 
 namespace dorvo::app {
 namespace {

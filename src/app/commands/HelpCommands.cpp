@@ -1,4 +1,4 @@
-#include "app/HelpCommands.h"
+#include "app/commands/HelpCommands.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/FrameTexts.h"
+#include "app/frame/FrameTexts.h"
 #include "dataset/Home.h"
 
 namespace dorvo::app {

@@ -1,18 +1,18 @@
-#include "app/JointVentureCommand.h"
+#include "app/commands/JointVentureCommand.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
 
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/MainWindow.h"
-#include "app/ReportCommands.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/MainWindow.h"
+#include "app/commands/ReportCommands.h"
 #include "dataset/DatasetLoader.h"
 #include "reports/ReportCatalogue.h"
 #include "scoring/JointVenture.h"
 #include "scoring/JointVentureTexts.h"
-#include "ui/JointVentureWindow.h"
+#include "ui/windows/JointVentureWindow.h"
 
 namespace dorvo::app {
 

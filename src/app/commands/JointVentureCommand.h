@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/SubWindowCommand.h"
+#include "app/commands/SubWindowCommand.h"
 #include "dataset/ExplorerTree.h"
 #include "scoring/JointVentureList.h"
 #include "scoring/ReviewResult.h"

@@ -1,14 +1,14 @@
-#include "app/JournalCommand.h"
+#include "app/commands/JournalCommand.h"
 
 #include <QAction>
 
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/MainWindow.h"
-#include "app/StatusPanels.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/MainWindow.h"
+#include "app/frame/StatusPanels.h"
 #include "storage/DbError.h"
-#include "ui/JournalTexts.h"
-#include "ui/JournalWindow.h"
+#include "ui/journal/JournalTexts.h"
+#include "ui/journal/JournalWindow.h"
 
 namespace dorvo::app {
 

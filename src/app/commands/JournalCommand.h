@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/SubWindowCommand.h"
+#include "app/commands/SubWindowCommand.h"
 #include "base/SettingsStore.h"
 #include "journal/Slip.h"
 #include "journal/SlipApproval.h"

@@ -1,11 +1,11 @@
-#include "app/OptionsCommand.h"
+#include "app/commands/OptionsCommand.h"
 
 #include <QAction>
 
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/MainWindow.h"
-#include "ui/OptionsDialog.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/MainWindow.h"
+#include "ui/windows/OptionsDialog.h"
 
 namespace dorvo::app {
 

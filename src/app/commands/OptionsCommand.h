@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "ui/CarryRuleGrid.h"
+#include "ui/windows/CarryRuleGrid.h"
 
 namespace dorvo::ui {
 class OptionsDialog;

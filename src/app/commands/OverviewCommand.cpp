@@ -1,18 +1,18 @@
-#include "app/OverviewCommand.h"
+#include "app/commands/OverviewCommand.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
 
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/MainWindow.h"
-#include "app/ReviewBatchRun.h"
-#include "app/StatusPanels.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/MainWindow.h"
+#include "app/commands/ReviewBatchRun.h"
+#include "app/frame/StatusPanels.h"
 #include "dataset/Catalogue.h"
 #include "dataset/ExplorerTree.h"
 #include "dataset/Home.h"
 #include "storage/ReplaceFile.h"
-#include "ui/OverviewWindow.h"
+#include "ui/windows/OverviewWindow.h"
 
 namespace dorvo::app {
 namespace {

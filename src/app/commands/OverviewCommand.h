@@ -5,7 +5,7 @@
 // writes the rows shown as the batch review's summary table. Closing the window cancels a run.
 #include <memory>
 
-#include "app/SubWindowCommand.h"
+#include "app/commands/SubWindowCommand.h"
 
 namespace dorvo::ui {
 class OverviewWindow;

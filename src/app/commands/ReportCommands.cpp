@@ -1,4 +1,4 @@
-#include "app/ReportCommands.h"
+#include "app/commands/ReportCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,20 +11,20 @@
 #include <QPrinter>
 #include <QStyle>
 
-#include "app/FileChooser.h"
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/MainWindow.h"
-#include "app/StatusPanels.h"
+#include "app/frame/FileChooser.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/MainWindow.h"
+#include "app/frame/StatusPanels.h"
 #include "base/AppSettings.h"
 #include "render/PageRenderer.h"
 #include "reports/PageHeading.h"
 #include "reports/ReportCatalogue.h"
 #include "storage/Database.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/GraphWindow.h"
-#include "ui/PreviewWindow.h"
-#include "ui/ReviewResultPage.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/windows/GraphWindow.h"
+#include "ui/windows/PreviewWindow.h"
+#include "ui/sheets/ReviewResultPage.h"
 
 namespace dorvo::app {
 

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <optional>
 
-#include "app/ReportPrinter.h"
+#include "app/commands/ReportPrinter.h"
 #include "dataset/DatasetLoader.h"
 #include "reports/LicenceLine.h"
 #include "reports/ReportBuilder.h"

@@ -1,4 +1,4 @@
-#include "app/ReportPrinter.h"
+#include "app/commands/ReportPrinter.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,4 +1,4 @@
-#include "app/ReviewBatchRun.h"
+#include "app/commands/ReviewBatchRun.h"
 
 #include <QThread>
 #include <chrono>

@@ -11,7 +11,7 @@
 
 #include "base/ReviewOptions.h"
 #include "scoring/ScoreTables.h"
-#include "ui/OverviewWindow.h"
+#include "ui/windows/OverviewWindow.h"
 
 class QThread;
 

@@ -1,17 +1,17 @@
-#include "app/ReviewNavigationCommand.h"
+#include "app/commands/ReviewNavigationCommand.h"
 
 #include <QAction>
 
 #include "accounts/TaxSheet.h"
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/JournalCommand.h"
-#include "app/MainWindow.h"
-#include "app/StatusPanels.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/commands/JournalCommand.h"
+#include "app/frame/MainWindow.h"
+#include "app/frame/StatusPanels.h"
 #include "navigation/ReviewNavigation.h"
-#include "ui/DataEntryWindow.h"
-#include "ui/JournalTexts.h"
-#include "ui/NavigationLinesTab.h"
+#include "ui/sheets/DataEntryWindow.h"
+#include "ui/journal/JournalTexts.h"
+#include "ui/windows/NavigationLinesTab.h"
 
 namespace dorvo::app {
 

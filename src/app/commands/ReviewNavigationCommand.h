@@ -4,8 +4,8 @@
 // is refused. Reflecting writes what changed into the dataset, saves the data file once, shows
 // what was reflected, and opens the journal window at the first slip it appended for approval.
 // The positions of the step selectors are kept in the settings.
-#include "app/SubWindowCommand.h"
-#include "ui/ReviewNavigationWindow.h"
+#include "app/commands/SubWindowCommand.h"
+#include "ui/windows/ReviewNavigationWindow.h"
 
 namespace dorvo::app {
 

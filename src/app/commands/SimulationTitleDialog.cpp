@@ -1,4 +1,4 @@
-#include "app/SimulationTitleDialog.h"
+#include "app/commands/SimulationTitleDialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "app/SubWindowCommand.h"
+#include "app/commands/SubWindowCommand.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/FrameController.h"
-#include "app/MainWindow.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/MainWindow.h"
 
 namespace dorvo::app {
 

@@ -1,11 +1,11 @@
-#include "app/TaxNavigationCommand.h"
+#include "app/commands/TaxNavigationCommand.h"
 
 #include <QAction>
 
-#include "app/FrameController.h"
-#include "app/FrameMenus.h"
-#include "app/MainWindow.h"
-#include "ui/TaxNavigationWindow.h"
+#include "app/frame/FrameController.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/MainWindow.h"
+#include "ui/windows/TaxNavigationWindow.h"
 
 namespace dorvo::app {
 

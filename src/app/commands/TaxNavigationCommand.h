@@ -2,7 +2,7 @@
 // The frame's command for the tax navigation window (税務ナビ, toolbar key ADD2 and the Window
 // menu): the window opens on the dataset of the data sheets, as they hold it, and closes when
 // another dataset (or none) is shown.
-#include "app/SubWindowCommand.h"
+#include "app/commands/SubWindowCommand.h"
 
 namespace dorvo::ui {
 class TaxNavigationWindow;

@@ -1,6 +1,6 @@
-#include "app/Desktop.h"
+#include "app/frame/Desktop.h"
 
-#include "app/StartServices.h"
+#include "app/frame/StartServices.h"
 #include "dataset/Startup.h"
 
 namespace dorvo::app {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/BreakEvenCommand.h"
-#include "app/ComparisonCommand.h"
-#include "app/FrameController.h"
+#include "app/commands/BreakEvenCommand.h"
+#include "app/commands/ComparisonCommand.h"
+#include "app/frame/FrameController.h"
 #include "settings/IniSettings.h"
-#include "app/LockFileInstance.h"
-#include "app/MainWindow.h"
-#include "app/OptionsCommand.h"
-#include "app/OverviewCommand.h"
+#include "app/frame/LockFileInstance.h"
+#include "app/frame/MainWindow.h"
+#include "app/commands/OptionsCommand.h"
+#include "app/commands/OverviewCommand.h"
 
 namespace dorvo::app {
 

@@ -1,4 +1,4 @@
-#include "app/ExplorerPane.h"
+#include "app/frame/ExplorerPane.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app/FileChooser.h"
+#include "app/frame/FileChooser.h"
 
 #include <QDir>
 #include <QFileDialog>

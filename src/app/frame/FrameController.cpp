@@ -1,4 +1,4 @@
-#include "app/FrameController.h"
+#include "app/frame/FrameController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,24 +11,24 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "app/CapitalNavigationCommand.h"
-#include "app/DataOperations.h"
-#include "app/ExchangeCommands.h"
-#include "app/ExplorerPane.h"
-#include "app/FrameMenus.h"
-#include "app/FrameTexts.h"
-#include "app/HelpCommands.h"
-#include "app/JointVentureCommand.h"
-#include "app/JournalCommand.h"
-#include "app/MainWindow.h"
-#include "app/ReportCommands.h"
-#include "app/ReviewNavigationCommand.h"
-#include "app/StatusPanels.h"
-#include "app/TaxNavigationCommand.h"
+#include "app/commands/CapitalNavigationCommand.h"
+#include "app/commands/DataOperations.h"
+#include "app/commands/ExchangeCommands.h"
+#include "app/frame/ExplorerPane.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/FrameTexts.h"
+#include "app/commands/HelpCommands.h"
+#include "app/commands/JointVentureCommand.h"
+#include "app/commands/JournalCommand.h"
+#include "app/frame/MainWindow.h"
+#include "app/commands/ReportCommands.h"
+#include "app/commands/ReviewNavigationCommand.h"
+#include "app/frame/StatusPanels.h"
+#include "app/commands/TaxNavigationCommand.h"
 #include "dataset/DataMessages.h"
 #include "dataset/Startup.h"
 #include "operations/FileOps.h"
-#include "ui/CompanyInfoPage.h"
+#include "ui/sheets/CompanyInfoPage.h"
 
 namespace dorvo::app {
 

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "app/FileChooser.h"
-#include "app/FrameRules.h"
+#include "app/frame/FileChooser.h"
+#include "app/frame/FrameRules.h"
 #include "base/AppSettings.h"
 #include "base/Prompter.h"
 #include "dataset/DatasetSession.h"
 #include "dataset/ExplorerTree.h"
 #include "scoring/ScoreTables.h"
-#include "ui/CompanyRules.h"
-#include "ui/DataEntryWindow.h"
+#include "ui/sheets/CompanyRules.h"
+#include "ui/sheets/DataEntryWindow.h"
 
 class QMdiSubWindow;
 

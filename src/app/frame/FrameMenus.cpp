@@ -1,4 +1,4 @@
-#include "app/FrameMenus.h"
+#include "app/frame/FrameMenus.h"
 
 #include <QMainWindow>
 #include <QMenu>

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <array>
 
-#include "app/FrameRules.h"
+#include "app/frame/FrameRules.h"
 
 class QAction;
 class QMainWindow;

@@ -1,4 +1,4 @@
-#include "app/FrameRules.h"
+#include "app/frame/FrameRules.h"
 
 #include <algorithm>
 #include <initializer_list>

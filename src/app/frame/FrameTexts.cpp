@@ -1,4 +1,4 @@
-#include "app/FrameTexts.h"
+#include "app/frame/FrameTexts.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/LockFileInstance.h"
+#include "app/frame/LockFileInstance.h"
 
 #include <QDir>
 #include <QFileInfo>

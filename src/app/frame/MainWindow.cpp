@@ -1,4 +1,4 @@
-#include "app/MainWindow.h"
+#include "app/frame/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -7,10 +7,10 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
-#include "app/ExplorerPane.h"
-#include "app/FrameMenus.h"
-#include "app/FrameTexts.h"
-#include "app/StatusPanels.h"
+#include "app/frame/ExplorerPane.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/FrameTexts.h"
+#include "app/frame/StatusPanels.h"
 #include "base/Rounding.h"
 
 namespace dorvo::app {

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "app/FrameRules.h"
+#include "app/frame/FrameRules.h"
 #include "base/AppSettings.h"
 
 class QMdiArea;

@@ -1,4 +1,4 @@
-#include "app/MessageBoxPrompter.h"
+#include "app/frame/MessageBoxPrompter.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,11 +1,11 @@
-#include "app/SplashWindow.h"
+#include "app/frame/SplashWindow.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "app/FrameTexts.h"
+#include "app/frame/FrameTexts.h"
 
 namespace dorvo::app {
 

@@ -1,4 +1,4 @@
-#include "app/StartServices.h"
+#include "app/frame/StartServices.h"
 
 #include <QAbstractButton>
 

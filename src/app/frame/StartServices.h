@@ -7,8 +7,8 @@
 #include "base/AppSettings.h"
 #include "base/Notice.h"
 #include "scoring/ScoreTables.h"
-#include "ui/CompanyRules.h"
-#include "ui/DataEntryWindow.h"
+#include "ui/sheets/CompanyRules.h"
+#include "ui/sheets/DataEntryWindow.h"
 
 namespace dorvo::app {
 

@@ -1,10 +1,10 @@
-#include "app/StatusPanels.h"
+#include "app/frame/StatusPanels.h"
 
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 
-#include "app/FrameTexts.h"
+#include "app/frame/FrameTexts.h"
 
 namespace dorvo::app {
 

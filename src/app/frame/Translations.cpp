@@ -1,4 +1,4 @@
-#include "app/Translations.h"
+#include "app/frame/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "app/QualificationWindow.h"
+#include "app/roster/QualificationWindow.h"
 
 #include <QComboBox>
 #include <QGridLayout>

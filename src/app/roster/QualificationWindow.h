@@ -5,7 +5,7 @@
 // qualifications are read from the data file and not written back.
 #include <QWidget>
 
-#include "app/WorkTypePicker.h"
+#include "app/roster/WorkTypePicker.h"
 #include "operations/StaffRoster.h"
 
 class QComboBox;

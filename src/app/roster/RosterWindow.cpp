@@ -1,6 +1,6 @@
-#include "app/RosterWindow.h"
+#include "app/roster/RosterWindow.h"
 
-#include "app/QualificationWindow.h"
+#include "app/roster/QualificationWindow.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/QualificationWindow.h"
+#include "app/roster/QualificationWindow.h"
 #include "operations/StaffRoster.h"
 
 class QTableWidget;

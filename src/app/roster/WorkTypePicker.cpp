@@ -1,4 +1,4 @@
-#include "app/WorkTypePicker.h"
+#include "app/roster/WorkTypePicker.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

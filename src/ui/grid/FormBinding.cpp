@@ -1,4 +1,4 @@
-#include "ui/FormBinding.h"
+#include "ui/grid/FormBinding.h"
 
 #include <QStyle>
 

@@ -65,4 +65,4 @@ void MarkEmptyFields(const std::vector<QWidget*>& widgets);
 
 }  // namespace dorvo::ui
 
-#include "ui/FormBindingImpl.h"
+#include "ui/grid/FormBindingImpl.h"

@@ -7,7 +7,7 @@
 
 #include "base/LenientNumber.h"
 #include "base/NumberMask.h"
-#include "ui/NumericBox.h"
+#include "ui/grid/NumericBox.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/NumberKeys.h"
+#include "ui/grid/NumberKeys.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/NumericBox.h"
+#include "ui/grid/NumericBox.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -9,9 +9,9 @@
 
 #include "base/LenientNumber.h"
 #include "base/NumberMask.h"
-#include "ui/CompanyRules.h"
-#include "ui/NumberKeys.h"
-#include "ui/SheetCell.h"
+#include "ui/grid/NumberKeys.h"
+#include "ui/grid/NumberText.h"
+#include "ui/grid/SheetCell.h"
 
 namespace dorvo::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/SheetDelegate.h"
+#include "ui/grid/SheetDelegate.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include "ui/NumberKeys.h"
-#include "ui/SheetModel.h"
+#include "ui/grid/NumberKeys.h"
+#include "ui/grid/SheetModel.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/SheetModel.h"
+#include "ui/grid/SheetModel.h"
 
 #include <QApplication>
 #include <QPalette>

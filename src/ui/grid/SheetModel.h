@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <vector>
 
-#include "ui/SheetCell.h"
+#include "ui/grid/SheetCell.h"
 
 namespace dorvo::ui {
 

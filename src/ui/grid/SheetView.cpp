@@ -1,4 +1,4 @@
-#include "ui/SheetView.h"
+#include "ui/grid/SheetView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "ui/SheetDelegate.h"
-#include "ui/SheetModel.h"
+#include "ui/grid/SheetDelegate.h"
+#include "ui/grid/SheetModel.h"
 
 namespace dorvo::ui {
 

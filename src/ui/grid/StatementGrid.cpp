@@ -1,4 +1,4 @@
-#include "ui/StatementGrid.h"
+#include "ui/grid/StatementGrid.h"
 
 namespace dorvo::ui {
 

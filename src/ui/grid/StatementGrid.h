@@ -5,8 +5,8 @@
 #include <QObject>
 #include <vector>
 
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
 #include "accounts/SheetLines.h"
 
 namespace dorvo::ui {

@@ -1,10 +1,10 @@
-#include "ui/StepBox.h"
+#include "ui/grid/StepBox.h"
 
 #include <QLineEdit>
 #include <cstdlib>
 
 #include "base/LenientNumber.h"
-#include "ui/NumberKeys.h"
+#include "ui/grid/NumberKeys.h"
 
 namespace dorvo::ui {
 

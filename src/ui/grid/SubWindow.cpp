@@ -1,4 +1,4 @@
-#include "ui/SubWindow.h"
+#include "ui/grid/SubWindow.h"
 
 #include <QMdiSubWindow>
 #include <QShortcut>

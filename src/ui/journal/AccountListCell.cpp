@@ -1,10 +1,10 @@
-#include "ui/AccountListCell.h"
+#include "ui/journal/AccountListCell.h"
 
 #include <QComboBox>
 
 #include "journal/AccountRules.h"
-#include "ui/JournalTexts.h"
-#include "ui/SheetModel.h"
+#include "ui/journal/JournalTexts.h"
+#include "ui/grid/SheetModel.h"
 
 namespace dorvo::ui {
 

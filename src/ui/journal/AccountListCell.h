@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/SheetCell.h"
-#include "ui/SheetDelegate.h"
+#include "ui/grid/SheetCell.h"
+#include "ui/grid/SheetDelegate.h"
 
 namespace dorvo::ui {
 

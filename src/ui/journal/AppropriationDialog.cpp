@@ -1,11 +1,11 @@
-#include "ui/AppropriationDialog.h"
+#include "ui/journal/AppropriationDialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/JournalTexts.h"
-#include "ui/SlipGrid.h"
+#include "ui/journal/JournalTexts.h"
+#include "ui/journal/SlipGrid.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/CompletedWorksDialog.h"
+#include "ui/journal/CompletedWorksDialog.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -10,9 +10,9 @@
 
 #include "accounts/SheetLines.h"
 #include "base/NumberMask.h"
-#include "ui/JournalTexts.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
+#include "ui/journal/JournalTexts.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/JournalWindow.h"
+#include "ui/journal/JournalWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -14,16 +14,16 @@
 #include "journal/AccountRules.h"
 #include "journal/Appropriation.h"
 #include "journal/WorkingBalances.h"
-#include "ui/AccountListCell.h"
-#include "ui/AppropriationDialog.h"
-#include "ui/CompletedWorksDialog.h"
-#include "ui/JournalTexts.h"
-#include "ui/OfWhichDialog.h"
-#include "ui/SampleDialog.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
-#include "ui/SlipGrid.h"
-#include "ui/SubWindow.h"
+#include "ui/journal/AccountListCell.h"
+#include "ui/journal/AppropriationDialog.h"
+#include "ui/journal/CompletedWorksDialog.h"
+#include "ui/journal/JournalTexts.h"
+#include "ui/journal/OfWhichDialog.h"
+#include "ui/journal/SampleDialog.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
+#include "ui/journal/SlipGrid.h"
+#include "ui/grid/SubWindow.h"
 
 namespace dorvo::ui {
 

@@ -16,7 +16,7 @@
 #include "journal/Samples.h"
 #include "journal/Slip.h"
 #include "journal/SlipApproval.h"
-#include "ui/SampleLibrary.h"
+#include "ui/journal/SampleLibrary.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "ui/OfWhichDialog.h"
+#include "ui/journal/OfWhichDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "base/NumberMask.h"
-#include "ui/JournalTexts.h"
-#include "ui/NumericBox.h"
+#include "ui/journal/JournalTexts.h"
+#include "ui/grid/NumericBox.h"
 
 namespace dorvo::ui {
 

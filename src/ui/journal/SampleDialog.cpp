@@ -1,4 +1,4 @@
-#include "ui/SampleDialog.h"
+#include "ui/journal/SampleDialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "journal/AccountRules.h"
-#include "ui/AccountListCell.h"
-#include "ui/JournalTexts.h"
-#include "ui/SampleLibrary.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
+#include "ui/journal/AccountListCell.h"
+#include "ui/journal/JournalTexts.h"
+#include "ui/journal/SampleLibrary.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/SampleLibrary.h"
+#include "ui/journal/SampleLibrary.h"
 
 #include "base/Prompter.h"
 #include "storage/Database.h"

@@ -1,13 +1,13 @@
-#include "ui/SlipGrid.h"
+#include "ui/journal/SlipGrid.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "base/NumberMask.h"
-#include "ui/AccountListCell.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
+#include "ui/journal/AccountListCell.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
 
 namespace dorvo::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/AnalyticPage.h"
+#include "ui/sheets/AnalyticPage.h"
 
 #include <QHBoxLayout>
 
 #include "accounts/AnalyticStatement.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/BalanceDifferenceDialog.h"
+#include "ui/sheets/BalanceDifferenceDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,13 +1,13 @@
-#include "ui/BalanceSheetPage.h"
+#include "ui/sheets/BalanceSheetPage.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/BalanceSheetSheet.h"
-#include "ui/SheetView.h"
-#include "ui/StatementGrid.h"
+#include "ui/sheets/BalanceSheetSheet.h"
+#include "ui/grid/SheetView.h"
+#include "ui/grid/StatementGrid.h"
 
 namespace dorvo::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/BalanceSheetSheet.h"
+#include "ui/sheets/BalanceSheetSheet.h"
 
 #include "accounts/StatementTotals.h"
 #include "base/Prompter.h"
-#include "ui/StatementGrid.h"
+#include "ui/grid/StatementGrid.h"
 
 namespace dorvo::ui {
 

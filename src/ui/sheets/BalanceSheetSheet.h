@@ -8,7 +8,7 @@
 
 #include "base/Notice.h"
 #include "storage/Records.h"
-#include "ui/SheetModel.h"
+#include "ui/grid/SheetModel.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/CashFlowPage.h"
+#include "ui/sheets/CashFlowPage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/CompanyInfoPage.h"
+#include "ui/sheets/CompanyInfoPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +12,8 @@
 #include <QListView>
 #include <QVBoxLayout>
 
-#include "ui/NumberKeys.h"
-#include "ui/NumericBox.h"
+#include "ui/grid/NumberKeys.h"
+#include "ui/grid/NumericBox.h"
 
 namespace dorvo::ui {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "storage/Records.h"
-#include "ui/CompanyRules.h"
-#include "ui/FormBinding.h"
+#include "ui/sheets/CompanyRules.h"
+#include "ui/grid/FormBinding.h"
 
 class QCheckBox;
 class QComboBox;

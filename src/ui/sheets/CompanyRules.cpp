@@ -1,9 +1,5 @@
-#include "ui/CompanyRules.h"
+#include "ui/sheets/CompanyRules.h"
 
-#include <cctype>
-
-#include "base/LenientNumber.h"
-#include "base/NumberMask.h"
 #include "storage/RecordFields.h"
 #include "storage/TableRows.h"
 
@@ -67,31 +63,6 @@ int FiscalMonths(const EraDate& start, const EraDate& end) {
         return months >= 1 && months <= 12 ? months : 0;
     }
     return 0;
-}
-
-std::optional<std::string> CheckedNumberText(std::string_view text, double limit) {
-    if (text.empty())
-        return std::nullopt;
-    int dots = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c)) || c == ',')
-            continue;
-        if (c == '.' && ++dots == 1)
-            continue;
-        if ((c == '+' || c == '-') && i == 0)
-            continue;
-        return std::nullopt;
-    }
-    std::string digits;
-    for (char c : text) {
-        if (c != ',')
-            digits += c;
-    }
-    const auto value = ParsePlainNumber(digits);
-    if (!value || *value > limit)
-        return std::nullopt;
-    return FormatMask(*value, "###,###,##0");
 }
 
 std::vector<Authority> LoadAuthorities(const std::filesystem::path& referenceDb) {

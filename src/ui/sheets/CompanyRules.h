@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the 企業情報 tab that do not depend on its controls: the months of a fiscal period
-// from its first and last day, the check of a numeric box, and the licensing authorities with the
-// choice of an authority code. Qt-free.
+// from its first and last day and the licensing authorities with the choice of an authority code.
+// Qt-free.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,11 +20,6 @@ struct EraDate {
 // when the end is earlier in that month, one more when later. More than 12, no match or an
 // incomplete date give 0.
 int FiscalMonths(const EraDate& start, const EraDate& end);
-
-// The text a numeric box keeps when it is left: its value in the format "###,###,##0", or nothing
-// when the text is not a number (digits, at most one ".", a sign only in first place, "," anywhere,
-// not empty) or the value is above `limit`.
-std::optional<std::string> CheckedNumberText(std::string_view text, double limit);
 
 // A licensing authority of the code lists: its two-digit code and name, or a Hokkaido branch
 // office with its office code.

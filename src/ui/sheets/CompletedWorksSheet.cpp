@@ -1,4 +1,4 @@
-#include "ui/CompletedWorksSheet.h"
+#include "ui/sheets/CompletedWorksSheet.h"
 
 #include "accounts/SheetLines.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "storage/Records.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/DataEntryWindow.h"
+#include "ui/sheets/DataEntryWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,21 +18,21 @@
 #include "journal/TaxLinkageOnSheets.h"
 #include "operations/OperationTexts.h"
 #include "storage/DbError.h"
-#include "ui/AnalyticPage.h"
-#include "ui/BalanceDifferenceDialog.h"
-#include "ui/BalanceSheetPage.h"
-#include "ui/BalanceSheetSheet.h"
-#include "ui/CashFlowPage.h"
-#include "ui/CompanyInfoPage.h"
-#include "ui/CompletedWorksSheet.h"
-#include "ui/IncomeStatementSheet.h"
-#include "ui/NumericBox.h"
-#include "ui/ReviewResultPage.h"
-#include "ui/SheetView.h"
-#include "ui/SocialPage.h"
-#include "ui/StaffSheet.h"
-#include "ui/StatementGrid.h"
-#include "ui/TaxSheetPage.h"
+#include "ui/sheets/AnalyticPage.h"
+#include "ui/sheets/BalanceDifferenceDialog.h"
+#include "ui/sheets/BalanceSheetPage.h"
+#include "ui/sheets/BalanceSheetSheet.h"
+#include "ui/sheets/CashFlowPage.h"
+#include "ui/sheets/CompanyInfoPage.h"
+#include "ui/sheets/CompletedWorksSheet.h"
+#include "ui/sheets/IncomeStatementSheet.h"
+#include "ui/grid/NumericBox.h"
+#include "ui/sheets/ReviewResultPage.h"
+#include "ui/grid/SheetView.h"
+#include "ui/sheets/SocialPage.h"
+#include "ui/sheets/StaffSheet.h"
+#include "ui/grid/StatementGrid.h"
+#include "ui/sheets/TaxSheetPage.h"
 
 namespace dorvo::ui {
 

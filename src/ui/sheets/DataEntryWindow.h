@@ -16,7 +16,7 @@
 #include "dataset/Startup.h"
 #include "scoring/ReviewResult.h"
 #include "scoring/ScoreTables.h"
-#include "ui/CompanyRules.h"
+#include "ui/sheets/CompanyRules.h"
 
 class QTabWidget;
 class QTimer;

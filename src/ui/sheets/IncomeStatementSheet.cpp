@@ -1,7 +1,7 @@
-#include "ui/IncomeStatementSheet.h"
+#include "ui/sheets/IncomeStatementSheet.h"
 
 #include "accounts/StatementTotals.h"
-#include "ui/StatementGrid.h"
+#include "ui/grid/StatementGrid.h"
 
 namespace dorvo::ui {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "storage/Records.h"
-#include "ui/SheetModel.h"
+#include "ui/grid/SheetModel.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/ReviewOptionsFrame.h"
+#include "ui/sheets/ReviewOptionsFrame.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/ReviewResultPage.h"
+#include "ui/sheets/ReviewResultPage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +11,9 @@
 #include "scoring/ProvisionalTables.h"
 #include "scoring/ResultMarks.h"
 #include "scoring/ScoringTexts.h"
-#include "ui/ReviewOptionsFrame.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
+#include "ui/sheets/ReviewOptionsFrame.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
 
 namespace dorvo::ui {
 

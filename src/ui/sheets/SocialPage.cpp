@@ -1,4 +1,4 @@
-#include "ui/SocialPage.h"
+#include "ui/sheets/SocialPage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/NumericBox.h"
+#include "ui/grid/NumericBox.h"
 
 namespace dorvo::ui {
 

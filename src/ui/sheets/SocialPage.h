@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "storage/Records.h"
-#include "ui/FormBinding.h"
+#include "ui/grid/FormBinding.h"
 
 class QComboBox;
 class QGridLayout;

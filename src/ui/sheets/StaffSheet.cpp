@@ -1,4 +1,4 @@
-#include "ui/StaffSheet.h"
+#include "ui/sheets/StaffSheet.h"
 
 #include "accounts/SheetLines.h"
 

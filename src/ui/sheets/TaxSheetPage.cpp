@@ -1,4 +1,4 @@
-#include "ui/TaxSheetPage.h"
+#include "ui/sheets/TaxSheetPage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,9 +7,9 @@
 
 #include "accounts/TaxDrivers.h"
 #include "base/NumberMask.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
-#include "ui/TaxTexts.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
+#include "ui/sheets/TaxTexts.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/BreakEvenChart.h"
+#include "ui/windows/BreakEvenChart.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "ui/BreakEvenWindow.h"
+#include "ui/windows/BreakEvenWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/BreakEvenChart.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
-#include "ui/SubWindow.h"
+#include "ui/windows/BreakEvenChart.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
+#include "ui/grid/SubWindow.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/CapitalNavigationWindow.h"
+#include "ui/windows/CapitalNavigationWindow.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -18,8 +18,8 @@
 #include <algorithm>
 
 #include "base/NumberMask.h"
-#include "ui/NaviDialogs.h"
-#include "ui/NumericBox.h"
+#include "ui/windows/NaviDialogs.h"
+#include "ui/grid/NumericBox.h"
 
 namespace dorvo::ui {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/CarryRuleGrid.h"
+#include "ui/windows/CarryRuleGrid.h"
 
 #include <initializer_list>
 
 #include "base/LenientNumber.h"
 #include "base/OptionRules.h"
-#include "ui/SheetModel.h"
+#include "ui/grid/SheetModel.h"
 #include "accounts/SheetLines.h"
 
 namespace dorvo::ui {

@@ -1,4 +1,4 @@
-#include "ui/ComparisonWindow.h"
+#include "ui/windows/ComparisonWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -12,8 +12,8 @@
 #include "base/NumberMask.h"
 #include "scoring/ComparisonRows.h"
 #include "scoring/ProvisionalTables.h"
-#include "ui/ReviewOptionsFrame.h"
-#include "ui/SubWindow.h"
+#include "ui/sheets/ReviewOptionsFrame.h"
+#include "ui/grid/SubWindow.h"
 
 namespace dorvo::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/EquityStaffChart.h"
+#include "ui/windows/EquityStaffChart.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "ui/ScoreChart.h"
+#include "ui/windows/ScoreChart.h"
 
 namespace dorvo::ui {
 

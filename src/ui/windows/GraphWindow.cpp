@@ -1,11 +1,11 @@
-#include "ui/GraphWindow.h"
+#include "ui/windows/GraphWindow.h"
 
 #include <QAction>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "ui/PageCanvas.h"
-#include "ui/SubWindow.h"
+#include "ui/windows/PageCanvas.h"
+#include "ui/grid/SubWindow.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/JointVentureWindow.h"
+#include "ui/windows/JointVentureWindow.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -15,7 +15,7 @@
 #include "base/NumberMask.h"
 #include "scoring/JointVentureTexts.h"
 #include "scoring/TwelveMonthYears.h"
-#include "ui/SubWindow.h"
+#include "ui/grid/SubWindow.h"
 
 namespace dorvo::ui {
 

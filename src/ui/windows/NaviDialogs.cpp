@@ -1,4 +1,4 @@
-#include "ui/NaviDialogs.h"
+#include "ui/windows/NaviDialogs.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/NavigationLinesTab.h"
+#include "ui/windows/NavigationLinesTab.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +10,7 @@
 #include "base/LenientNumber.h"
 #include "base/NumberMask.h"
 #include "navigation/ReviewNavigation.h"
-#include "ui/StepBox.h"
+#include "ui/grid/StepBox.h"
 
 namespace dorvo::ui {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/NavigationForward.h"
+#include "ui/windows/NavigationForward.h"
 
 class QComboBox;
 class QGridLayout;

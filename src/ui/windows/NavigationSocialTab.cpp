@@ -1,4 +1,4 @@
-#include "ui/NavigationSocialTab.h"
+#include "ui/windows/NavigationSocialTab.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,7 +10,7 @@
 #include "base/LenientNumber.h"
 #include "base/NumberMask.h"
 #include "navigation/ReviewNavigation.h"
-#include "ui/StepBox.h"
+#include "ui/grid/StepBox.h"
 
 namespace dorvo::ui {
 

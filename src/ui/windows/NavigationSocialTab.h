@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "ui/NavigationForward.h"
+#include "ui/windows/NavigationForward.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "ui/OptionsDialog.h"
+#include "ui/windows/OptionsDialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,8 +19,8 @@
 #include "base/PeriodMonths.h"
 #include "base/Rounding.h"
 #include "operations/CarryForward.h"
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
 
 namespace dorvo::ui {
 

@@ -10,7 +10,7 @@
 #include "base/AppSettings.h"
 #include "base/Prompter.h"
 #include "dataset/PeriodRecord.h"
-#include "ui/CarryRuleGrid.h"
+#include "ui/windows/CarryRuleGrid.h"
 
 class QButtonGroup;
 class QCheckBox;

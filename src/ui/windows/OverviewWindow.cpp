@@ -1,4 +1,4 @@
-#include "ui/OverviewWindow.h"
+#include "ui/windows/OverviewWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -15,7 +15,7 @@
 
 #include "base/NumberMask.h"
 #include "storage/WorkTypes.h"
-#include "ui/SubWindow.h"
+#include "ui/grid/SubWindow.h"
 
 namespace dorvo::ui {
 namespace {

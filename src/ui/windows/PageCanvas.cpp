@@ -1,4 +1,4 @@
-#include "ui/PageCanvas.h"
+#include "ui/windows/PageCanvas.h"
 
 #include <QPainter>
 

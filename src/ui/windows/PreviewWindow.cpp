@@ -1,4 +1,4 @@
-#include "ui/PreviewWindow.h"
+#include "ui/windows/PreviewWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,8 +12,8 @@
 #include <array>
 
 #include "reports/ReportCatalogue.h"
-#include "ui/PageCanvas.h"
-#include "ui/SubWindow.h"
+#include "ui/windows/PageCanvas.h"
+#include "ui/grid/SubWindow.h"
 
 namespace dorvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/ReviewNavigationWindow.h"
+#include "ui/windows/ReviewNavigationWindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -19,13 +19,13 @@
 #include "navigation/ReviewNavigation.h"
 #include "reports/YGraphs.h"
 #include "scoring/TwelveMonthYears.h"
-#include "ui/EquityStaffChart.h"
-#include "ui/NavigationLinesTab.h"
-#include "ui/NavigationSocialTab.h"
-#include "ui/PageCanvas.h"
-#include "ui/ScoreChart.h"
-#include "ui/StepBox.h"
-#include "ui/SubWindow.h"
+#include "ui/windows/EquityStaffChart.h"
+#include "ui/windows/NavigationLinesTab.h"
+#include "ui/windows/NavigationSocialTab.h"
+#include "ui/windows/PageCanvas.h"
+#include "ui/windows/ScoreChart.h"
+#include "ui/grid/StepBox.h"
+#include "ui/grid/SubWindow.h"
 
 namespace dorvo::ui {
 

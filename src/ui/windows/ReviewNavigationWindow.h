@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "reports/Page.h"
-#include "ui/NavigationForward.h"
+#include "ui/windows/NavigationForward.h"
 
 class QButtonGroup;
 class QComboBox;

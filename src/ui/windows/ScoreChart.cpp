@@ -1,4 +1,4 @@
-#include "ui/ScoreChart.h"
+#include "ui/windows/ScoreChart.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "ui/TaxNavigationWindow.h"
+#include "ui/windows/TaxNavigationWindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/SheetModel.h"
-#include "ui/SheetView.h"
-#include "ui/TaxSheetPage.h"
-#include "ui/TaxTexts.h"
+#include "ui/grid/SheetModel.h"
+#include "ui/grid/SheetView.h"
+#include "ui/sheets/TaxSheetPage.h"
+#include "ui/sheets/TaxTexts.h"
 
 namespace dorvo::ui {
 
