@@ -1,10 +1,18 @@
 // The batch review of 1000 data files beside a bare read of the same files (the SQLite C API
-// stepping through every row and column of the tables the review reads), and start-up over 200
-// files beside a bare read of what start-up reads. The ratios are what counts: the machine is
-// noisy, so both sides run in the same program, one after the other.
+// stepping through every row and column of the tables the review reads), the same two as whole
+// processes (`dorvo-cli review-all` over a home of those files beside this program started again
+// to read them bare), and start-up over 200 files beside a bare read of what start-up reads. The
+// ratios are what counts: the machine is noisy, so both sides run in the same program, one after
+// the other.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -143,7 +151,92 @@ void BM_BareReadForStartupOver200Files(benchmark::State& state) {
 }
 BENCHMARK(BM_BareReadForStartupOver200Files)->Unit(benchmark::kMillisecond);
 
+constexpr const char* kBareReadArgument = "--bare-read";
+
+// The bare read as a program of its own: every data file of `folder`, in name order.
+int BareReadProgram(const std::filesystem::path& folder) {
+    const std::vector<const char*> tables(std::begin(kReviewTables), std::end(kReviewTables));
+    std::int64_t touched = 0;
+    for (const auto& path : FilesIn(folder, kDataFileExtension)) {
+        const std::int64_t n = BareRead(path, tables);
+        if (n < 0)
+            return 1;
+        touched += n;
+    }
+    return touched > 0 ? 0 : 1;
+}
+
+// A home whose data folder holds the 1000 files (linked, not copied).
+const std::filesystem::path& HomeOf1000Files() {
+    static test::TempFolder home;
+    static bool made = false;
+    if (!made) {
+        PrepareHome(home.Path(), test::BuiltReferenceDb());
+        for (const auto& f : Files(1000))
+            std::filesystem::create_hard_link(f, UserDbFolder(home.Path()) / f.filename());
+        made = true;
+    }
+    return home.Path();
+}
+
+// Runs a program with its output discarded; its exit status, or -1. `seconds` is the processor
+// time it took (user and system): on a busy machine the time on the clock says little.
+int Run(const std::vector<std::string>& args, double& seconds) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status))
+        return -1;
+    const auto time = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    seconds = time(usage.ru_utime) + time(usage.ru_stime);
+    return WEXITSTATUS(status);
+}
+
+std::filesystem::path ThisProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+void BM_BareReadProcessOver1000Files(benchmark::State& state) {
+    const auto home = HomeOf1000Files();
+    for (auto _ : state) {
+        double seconds = 0;
+        if (Run({ThisProgram().string(), kBareReadArgument, UserDbFolder(home).string()}, seconds) != 0)
+            state.SkipWithError("the bare read failed");
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_BareReadProcessOver1000Files)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_ReviewAllProcessOver1000Files(benchmark::State& state) {
+    const auto home = HomeOf1000Files();
+    const auto cli = ThisProgram().parent_path() / "dorvo-cli";
+    for (auto _ : state) {
+        double seconds = 0;
+        if (Run({cli.string(), "--home", home.string(), "review-all"}, seconds) != 0)
+            state.SkipWithError("dorvo-cli review-all failed");
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_ReviewAllProcessOver1000Files)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 }  // namespace dorvo
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], dorvo::kBareReadArgument) == 0)
+        return dorvo::BareReadProgram(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -69,7 +69,7 @@ std::string ComparisonJson(const ReviewComparison& c, const std::vector<std::str
         columns.push_back({{"sim", column.simulation},
                            {"title", column.selection.Title()},
                            {"label", column.label},
-                           {"review", Json::parse(ReviewJson(column.review, context))}});
+                           {"review", ReviewJsonValue(column.review, context)}});
     }
     for (const BestScore& b : c.best)
         best.push_back({{"workType", b.workType}, {"sim", b.simulation}, {"P", AmountJson(b.P)}});

@@ -7,9 +7,10 @@
 
 #include "base/AppSettings.h"
 #include "cli/CurrentSchemeCommands.h"
-#include "cli/UserSettings.h"
+#include "cli/JsonListWriter.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ReviewJson.h"
+#include "cli/UserSettings.h"
 #include "dataset/Catalogue.h"
 #include "dataset/DatasetLoader.h"
 #include "dataset/Home.h"
@@ -52,24 +53,28 @@ int ReviewAllCommand(CliContext& ctx) {
     if (!OpenStore(ctx, store))
         return kFailure;
     const auto files = FilesIn(UserDbFolder(ctx.home), kDataFileExtension);
-    Json results = Json::array();
+    JsonListWriter results(ctx.out);
     std::vector<ReviewSummaryLine> summary;
     for (std::size_t n = 0; n < files.size(); ++n) {
         const std::string name = files[n].stem().string();
-        ctx.err << n + 1 << "/" << files.size() << " " << name << "\n";
+        ctx.err << std::to_string(n + 1) + "/" + std::to_string(files.size()) + " " + name + "\n";
+        Json entry;
         try {
             DatasetSelection selection;
             ReviewResult r = ReviewLastPeriod(files[n], store, options, selection);
-            results.push_back({{"name", name},
-                               {"review", Json::parse(ReviewJson(r, {selection.Title(), selection.SeqNo,
-                                                                     store.ProvisionalTables()}))}});
-            summary.push_back({name, std::move(r), {}});
+            entry = {{"name", name},
+                     {"review",
+                      ReviewJsonValue(r, {selection.Title(), selection.SeqNo, store.ProvisionalTables()})}};
+            if (csv)
+                summary.push_back({name, std::move(r), {}});
         } catch (const std::exception& e) {
-            results.push_back({{"name", name}, {"error", e.what()}});
-            summary.push_back({name, std::nullopt, e.what()});
+            entry = {{"name", name}, {"error", e.what()}};
+            if (csv)
+                summary.push_back({name, std::nullopt, e.what()});
         }
+        results.Add(entry);
     }
-    ctx.out << JsonText(results, 2) << "\n";
+    results.Finish();
     if (csv) {
         if (const auto failed = WriteFileReplacing(*csv, WriteCsv(ReviewSummaryTable(summary)))) {
             ctx.err << *failed << "\n";

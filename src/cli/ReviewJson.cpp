@@ -97,6 +97,10 @@ std::string ReviewJson(const ReviewResult& result, const ResultContext& context)
     return JsonText(ResultJson(result, context), 2) + "\n";
 }
 
+nlohmann::ordered_json ReviewJsonValue(const ReviewResult& result, const ResultContext& context) {
+    return ResultJson(result, context);
+}
+
 std::string MitigationJson(const std::vector<ReviewResult>& results, const ResultContext& context) {
     Json list = Json::array();
     for (const auto& r : results)

@@ -1,6 +1,7 @@
 #pragma once
 // The review result and the mitigation list as JSON: numbers unrounded as computed, whole
 // numbers written as integers.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ResultContext {
 // "periodMonths", "completedWorksAverage", "provisionalTables", "X2", "Y", "W", "workTypes",
 // "proposal"}
 std::string ReviewJson(const ReviewResult& result, const ResultContext& context);
+// The same document as a value, to be placed inside another.
+nlohmann::ordered_json ReviewJsonValue(const ReviewResult& result, const ResultContext& context);
 
 // {"results": [the eight results in list order, each with its marks]}
 std::string MitigationJson(const std::vector<ReviewResult>& results, const ResultContext& context);

@@ -161,13 +161,17 @@ std::vector<PeriodLength> ReadPeriodLengths(Database& db) {
 }
 
 void ComputeSlotCounts(Database& db, DatasetSelection& selection) {
-    selection.worksSlots = static_cast<std::int16_t>(WorkSlotCount(ReadPeriodLengths(db), selection.SeqNo));
+    ComputeSlotCounts(ReadPeriodLengths(db), selection);
+}
+
+void ComputeSlotCounts(const std::vector<PeriodLength>& lengths, DatasetSelection& selection) {
+    selection.worksSlots = static_cast<std::int16_t>(WorkSlotCount(lengths, selection.SeqNo));
     selection.staffSlots = kStatementSlots;
     selection.incomeSlots = kStatementSlots;
     selection.balanceSlots = kStatementSlots;
 }
 
-TableImages ReadImages(Database& db, const DatasetSelection& sel) {
+TableImages ReadImages(Database& db, const DatasetSelection& sel, LoadCause cause) {
     TableImages img;
     for (const auto& row : ReadRows(db, "企業情報"))
         img.company.push_back(CompanyInfoFromValues(row));
@@ -214,6 +218,8 @@ TableImages ReadImages(Database& db, const DatasetSelection& sel) {
         }
     }
     Require(img.income.size() >= 2, sel, "損益計算書 has fewer than two rows");
+    if (cause == LoadCause::Review)
+        return img;
     img.authorityNames.push_back("");
     const auto authorities = ReadRows(db, "大臣・知事コード");
     for (std::size_t i = 1; i < authorities.size(); ++i) {
@@ -274,10 +280,16 @@ LoadedDataset LoadDataset(DatasetSelection selection, LoadCause cause) {
 }
 
 LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause cause) {
-    ComputeSlotCounts(db, selection);
+    return LoadDataset(db, std::move(selection), cause, ReadPeriodLengths(db));
+}
+
+LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause cause,
+                          const std::vector<PeriodLength>& lengths) {
+    ComputeSlotCounts(lengths, selection);
     LoadedDataset loaded;
-    loaded.images = ReadImages(db, selection);
-    loaded.images.stamp = ReadFileStamp(db);
+    loaded.images = ReadImages(db, selection, cause);
+    if (cause != LoadCause::Review)
+        loaded.images.stamp = ReadFileStamp(db);
     loaded.record = FillRecord(db, loaded.images, selection, cause);
     loaded.selection = selection;
     return loaded;

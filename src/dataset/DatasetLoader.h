@@ -21,7 +21,8 @@ class LoadError : public DbError {
 
 // Why the dataset is loaded: a switch of datasets (and a review, which sees what the switch shows)
 // takes a simulation's link amounts. A review reads no more than it needs: not the journal, nor
-// the tax plans of real data (a simulation's are read: its link amounts come from them).
+// the tax plans of real data (a simulation's are read: its link amounts come from them), nor what
+// only a save or a report asks for (the file's change stamp, the authority names).
 enum class LoadCause { Switch, Other, Review };
 
 // The real-data period lengths of the file (完工高 rows titled 実データ), ascending by SeqNo.
@@ -29,9 +30,11 @@ std::vector<PeriodLength> ReadPeriodLengths(Database& db);
 
 // Sets the works slot count of `selection` from the file's period lengths.
 void ComputeSlotCounts(Database& db, DatasetSelection& selection);
+void ComputeSlotCounts(const std::vector<PeriodLength>& lengths, DatasetSelection& selection);
 
-// Reads the images; throws LoadError naming the table when a requirement fails.
-TableImages ReadImages(Database& db, const DatasetSelection& selection);
+// Reads the images; throws LoadError naming the table when a requirement fails. A review's
+// images lack the authority names.
+TableImages ReadImages(Database& db, const DatasetSelection& selection, LoadCause cause = LoadCause::Other);
 
 // Fills the record for the selected dataset from the images (and the file, for the tax plans and
 // the journal); the tax plans as stored are added to the images.
@@ -47,8 +50,10 @@ struct LoadedDataset {
 // Opens the file read-only, computes the slot counts, reads the images and fills the record.
 LoadedDataset LoadDataset(DatasetSelection selection, LoadCause cause);
 // The same on a file the caller has open (read-only or not), for a caller that read other rows of
-// it first.
+// it first; with the period lengths when the caller has read them (the catalogue does).
 LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause cause);
+LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause cause,
+                          const std::vector<PeriodLength>& lengths);
 // The real data of the period before the selection's (the cash-flow report's first column reads
 // that period's statements and those of the period before it); none for the first period.
 std::optional<LoadedDataset> LoadPreviousRealData(const DatasetSelection& selection);

@@ -13,14 +13,16 @@ ReviewResult ReviewLastPeriod(const std::filesystem::path& path, Class経審Tabl
     file.name = path.stem().string();
     file.path = path;
     Notice problem;
-    // One connection for both: opening a file parses its whole schema.
+    // One connection for both, and one read transaction: opening a file parses its whole schema,
+    // and the periods and the dataset are then of one state of the file.
     auto db = Database::Open(path, OpenMode::ReadOnly);
+    ReadTransaction snapshot(db);
     if (!ReadCatalogueFile(db, file, problem))
         throw DbError(problem.text);
     if (file.periods.empty())
         throw DbError(path.string() + ": no period");
     selection = SelectionFor(file, static_cast<int>(file.periods.size()) - 1, 0);
-    LoadedDataset loaded = LoadDataset(db, selection, LoadCause::Review);
+    LoadedDataset loaded = LoadDataset(db, selection, LoadCause::Review, file.periodLengths);
     return ComputeReviewResult(store, options, ReviewInputsOf(loaded.record));
 }
 
