@@ -9,9 +9,9 @@
 #include "base/LenientNumber.h"
 #include "dataset/JournalMigration.h"
 #include "dataset/JournalRows.h"
+#include "storage/CurrentSchemeRow.h"
 #include "storage/Database.h"
 #include "storage/DbError.h"
-#include "storage/CurrentSchemeRow.h"
 #include "storage/FileSafety.h"
 #include "storage/ReferenceBuild.h"
 #include "storage/Schema.h"
@@ -81,9 +81,9 @@ const std::vector<ColumnUpgrade>& ColumnUpgrades() {
     return list;
 }
 
-// Adds the missing upgrade columns; true when something was added.
-bool UpgradeColumns(Database& db) {
-    bool changed = false;
+// The upgrade columns the file lacks, table by table; a missing table is an error.
+std::vector<ColumnUpgrade> MissingColumns(Database& db) {
+    std::vector<ColumnUpgrade> missing;
     std::string table;
     std::vector<ColumnInfo> columns;
     for (const auto& up : ColumnUpgrades()) {
@@ -97,12 +97,21 @@ bool UpgradeColumns(Database& db) {
         for (const auto& c : columns)
             present = present || c.name == up.column;
         if (!present) {
-            db.AddColumn(table, up.column, up.type);
+            missing.push_back(up);
             columns.push_back({up.column, std::string(ColumnTypeName(up.type)), up.type});
-            changed = true;
         }
     }
-    return changed;
+    return missing;
+}
+
+void AddColumns(Database& db, const std::vector<ColumnUpgrade>& columns) {
+    for (const auto& up : columns)
+        db.AddColumn(up.table, up.column, up.type);
+}
+
+// Adds the missing upgrade columns.
+void UpgradeColumns(Database& db) {
+    AddColumns(db, MissingColumns(db));
 }
 
 std::optional<std::string> VersionText(Database& db) {
@@ -207,6 +216,14 @@ ValidationResult ValidateDataFile(Database& db, const std::filesystem::path& ref
         for (const auto& name : TaxNavigationTables()) {
             if (!has(name))
                 missingNavigation.push_back(name);
+        }
+        // A file with nothing to bring up to date is valid as it is, without a write transaction
+        // (the columns are looked at last: only an upgrade above creates tables they belong to).
+        if (missingNavigation.empty() && has(kCurrentSchemeTable) && !olderThanMinimum &&
+            appId == kApplicationId && VersionText(db).value_or("") == kFormatVersion &&
+            MissingColumns(db).empty()) {
+            result.valid = true;
+            return result;
         }
         // The reference is attached only when tables are copied from it (attaching comes before
         // the transaction).
