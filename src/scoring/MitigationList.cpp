@@ -4,29 +4,47 @@
 
 namespace dorvo {
 
-void MarkBestP(std::vector<ReviewResult>& results) {
-    if (results.empty())
+namespace {
+
+// The P of a result's work types in single precision, as the best P is compared.
+std::vector<float> SinglePs(const ReviewResult& r) {
+    std::vector<float> ps;
+    ps.reserve(r.workTypes.size());
+    for (const auto& s : r.workTypes)
+        ps.push_back(static_cast<float>(s.P));
+    return ps;
+}
+
+// Marks the best P per work-type position of the first result from the results' P (`ps`, one
+// list per result, in list order; a result that scored fewer work types has a shorter list).
+void MarkBest(std::vector<ReviewResult>& results, const std::vector<std::vector<float>>& ps) {
+    if (ps.empty())
         return;
-    // One pass over each result in list order, so that every work type sees the results in
-    // that order, as a pass per work type would.
-    const std::size_t count = results.front().workTypes.size();
+    const std::size_t count = ps.front().size();
     std::vector<float> best(count);
     std::vector<char> any(count, 0);
-    for (const auto& r : results) {
-        const std::size_t n = std::min(count, r.workTypes.size());
-        for (std::size_t k = 0; k < n; ++k) {
-            const float p = static_cast<float>(r.workTypes[k].P);
-            best[k] = any[k] != 0 ? std::max(best[k], p) : p;
+    for (const auto& p : ps) {
+        for (std::size_t k = 0; k < std::min(count, p.size()); ++k) {
+            best[k] = any[k] != 0 ? std::max(best[k], p[k]) : p[k];
             any[k] = 1;
         }
     }
-    for (auto& r : results) {
-        const std::size_t n = std::min(count, r.workTypes.size());
-        for (std::size_t k = 0; k < n; ++k) {
-            if (static_cast<float>(r.workTypes[k].P) == best[k])
-                r.workTypes[k].mark = -1;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        for (std::size_t k = 0; k < std::min(count, ps[i].size()); ++k) {
+            if (ps[i][k] == best[k])
+                results[i].workTypes[k].mark = -1;
         }
     }
+}
+
+}  // namespace
+
+void MarkBestP(std::vector<ReviewResult>& results) {
+    std::vector<std::vector<float>> ps;
+    ps.reserve(results.size());
+    for (const auto& r : results)
+        ps.push_back(SinglePs(r));
+    MarkBest(results, ps);
 }
 
 std::vector<ReviewResult> MitigationList(Class経審Tables_Serach& tables, const ReviewInputs& inputs) {
@@ -53,6 +71,9 @@ std::vector<ReviewResult> MitigationList(Class経審Tables_Serach& tables, const
     }
     std::vector<ReviewResult> results;
     results.reserve(kMitigationCombinations.size());
+    // The P of each result taken as it is assembled, while its work types are at hand.
+    std::vector<std::vector<float>> ps;
+    ps.reserve(kMitigationCombinations.size());
     for (std::size_t i = 0; i < kMitigationCombinations.size(); ++i) {
         const ReviewOptions& options = kMitigationCombinations[i];
         const auto mode = static_cast<std::size_t>(options.KanAvrg);
@@ -65,8 +86,9 @@ std::vector<ReviewResult> MitigationList(Class経審Tables_Serach& tables, const
             last ? results.emplace_back(std::move(optionFree)) : results.emplace_back(optionFree);
         AssembleReviewResult(r, options, last ? std::move(figures.workTypes) : figures.workTypes,
                              byAverage[mode], byStaff[staffBasis], x2);
+        ps.push_back(SinglePs(r));
     }
-    MarkBestP(results);
+    MarkBest(results, ps);
     return results;
 }
 
