@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/LenientNumber.h"
@@ -81,25 +82,49 @@ const std::vector<ColumnUpgrade>& ColumnUpgrades() {
     return list;
 }
 
-// The upgrade columns the file lacks, table by table; a missing table is an error.
+// Whether the engine has the table, or the table's column (null: the table alone), as it
+// compares names: ASCII letters without regard to case, every other byte as it is. Read from the
+// schema it holds parsed, without a statement.
+bool EngineHas(Database& db, const char* table, const char* column) {
+    return sqlite3_table_column_metadata(db.Handle(), "main", table, column, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr) == SQLITE_OK;
+}
+
+bool HasAsciiLetter(std::string_view name) {
+    return std::any_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// The upgrade columns the file lacks, table by table, each once; a missing table is an error. A
+// column counts as present under its exact name: for a name without ASCII letters that is the
+// engine's own comparison, for another the table's column names are read.
 std::vector<ColumnUpgrade> MissingColumns(Database& db) {
     std::vector<ColumnUpgrade> missing;
     std::string table;
-    std::vector<ColumnInfo> columns;
+    std::optional<std::vector<ColumnInfo>> columns;
     for (const auto& up : ColumnUpgrades()) {
         if (table != up.table) {
             table = up.table;
-            columns = db.Columns(table);
-            if (columns.empty())
+            columns.reset();
+            if (!EngineHas(db, up.table, nullptr))
                 throw DbError(db.Path().string() + ": table " + table + " is missing");
         }
+        const bool listed = std::any_of(missing.begin(), missing.end(), [&](const ColumnUpgrade& m) {
+            return table == m.table && std::string_view(m.column) == up.column;
+        });
+        if (listed)
+            continue;
         bool present = false;
-        for (const auto& c : columns)
-            present = present || c.name == up.column;
-        if (!present) {
-            missing.push_back(up);
-            columns.push_back({up.column, std::string(ColumnTypeName(up.type)), up.type});
+        if (!HasAsciiLetter(up.column)) {
+            present = EngineHas(db, up.table, up.column);
+        } else {
+            if (!columns)
+                columns = db.Columns(table);
+            for (const auto& c : *columns)
+                present = present || c.name == up.column;
         }
+        if (!present)
+            missing.push_back(up);
     }
     return missing;
 }
@@ -182,6 +207,10 @@ ValidationResult ValidateDataFile(Database& db, const std::filesystem::path& ref
     ValidationResult result;
     const std::filesystem::path dataFile = db.Path();
     try {
+        // What the file holds is read in one read transaction: a write transaction follows only
+        // when there is anything to bring up to date.
+        std::optional<ReadTransaction> snapshot;
+        snapshot.emplace(db);
         // The table names once: looking each one up costs a scan of the schema.
         const std::vector<std::string> tables = db.TableNames();
         const auto has = [&](const std::string& name) {
@@ -225,6 +254,7 @@ ValidationResult ValidateDataFile(Database& db, const std::filesystem::path& ref
             result.valid = true;
             return result;
         }
+        snapshot.reset();
         // The reference is attached only when tables are copied from it (attaching comes before
         // the transaction).
         std::optional<Attachment> ref;

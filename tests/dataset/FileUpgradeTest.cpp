@@ -142,6 +142,22 @@ TEST_F(FileUpgradeTest, EachApplicationDateColumnIsAddedOnItsOwn) {
     EXPECT_EQ(ValueAsText(st.Column(1)), "テスト建設");
 }
 
+// A file otherwise current that lacks one column gains it, whichever table it is in and whether
+// its name has letters the engine compares without regard to case or not.
+TEST_F(FileUpgradeTest, ACurrentFileLackingOneColumnGainsIt) {
+    const std::pair<const char*, const char*> columns[] = {{"損益計算書", "保険金収入"},
+                                                           {"貸借対照表", "Version"},
+                                                           {"貸借対照表", "連動_流動資産"},
+                                                           {"仕訳_2", "借方うち数"}};
+    for (const auto& [table, column] : columns) {
+        { Open().Exec(std::string("ALTER TABLE \"") + table + "\" DROP COLUMN \"" + column + "\""); }
+        ASSERT_FALSE(HasColumn(table, column));
+        const auto r = ValidateDataFile(file_, reference_);
+        ASSERT_TRUE(r.valid) << r.message;
+        EXPECT_TRUE(HasColumn(table, column)) << table << " " << column;
+    }
+}
+
 TEST_F(FileUpgradeTest, RefusedFilesAreLeftExactlyAsTheyWere) {
     struct Case {
         const char* what;
