@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/CurrentSchemeCommands.h"
 #include "cli/DatasetArgs.h"
 #include "cli/UserSettings.h"
 #include "cli/PageJson.h"
@@ -10,6 +11,7 @@
 #include "dataset/DatasetLoader.h"
 #include "dataset/Home.h"
 #include "reports/ReportBuilder.h"
+#include "reports/ReportCatalogue.h"
 #include "storage/Database.h"
 
 namespace dorvo::cli {
@@ -92,6 +94,16 @@ int ReportCommand(CliContext& ctx) {
     const std::optional<LoadedDataset> previousReal = LoadPreviousRealData(p.selection);
     if (previousReal)
         source.previousRealRecord = &previousReal->record;
+    // The current scheme's summary is computed with the current tables, read only for it.
+    current::CurrentTableSet currentTables;
+    std::optional<reports::CurrentSchemeTables> currentScheme;
+    if (args.code == reports::kCurrentSummaryCode) {
+        std::vector<std::string> provisional;
+        if (!OpenCurrentTables(ctx, currentTables, provisional))
+            return kFailure;
+        currentScheme.emplace(reports::CurrentSchemeTables{currentTables, std::move(provisional)});
+        source.currentScheme = &*currentScheme;
+    }
     const reports::ReportOutcome out =
         args.all ? reports::BuildPrintAll(source) : reports::BuildReport(*args.code, source);
     if (out.refused) {

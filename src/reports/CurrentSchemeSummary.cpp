@@ -115,8 +115,8 @@ void Heading(Page& page, const CurrentSummaryInput& in) {
 
 void WorkTypeTable(Page& page, const current::CurrentReviewResult& r) {
     const std::size_t rows = std::max<std::size_t>(r.workTypes.size(), 1);
-    Grid g{{18, 48, 78, 92, 122, 142, 156, 170, 184, 200}, kTop, 9, 5, rows};
-    g.row = std::min(5.0, (kTop - g.head - kBottom) / static_cast<double>(rows));
+    Grid g{{18, 48, 78, 92, 122, 142, 156, 170, 184, 200}, kTop, 10, 6.5, rows};
+    g.row = std::min(g.row, (kTop - g.head - kBottom) / static_cast<double>(rows));
     DrawGrid(page, g,
              {"業種", "完成工事高\n（年間平均）", "X1", "元請完成工事高\n（年間平均）", "技術職員\n数値", "Z1", "Z2",
               "Z", "P"});
@@ -132,7 +132,7 @@ void WorkTypeTable(Page& page, const current::CurrentReviewResult& r) {
 
 // X2 from X21 and X22 and, below it, Y from its indicators.
 void X2AndYTables(Page& page, const current::CurrentReviewResult& r) {
-    const Grid x2{{208, 220, 252, 270, 282}, kTop, 5, 5, 3};
+    const Grid x2{{208, 220, 252, 270, 282}, kTop, 6, 6.5, 3};
     DrawGrid(page, x2, {"", "経営規模", "数値", "評点"});
     const std::string equity = r.options.jikoshn == 1 ? "自己資本額（２期平均）" : "自己資本額";
     Row(page, x2, 0, {{"X21", Anchor::Left}, {equity, Anchor::Left}, {Amount(r.equity)}, {Score(r.X21)}});
@@ -140,7 +140,7 @@ void X2AndYTables(Page& page, const current::CurrentReviewResult& r) {
         {{"X22", Anchor::Left}, {"利払前税引前償却前利益", Anchor::Left}, {Amount(r.ebitda)}, {Score(r.X22)}});
     Row(page, x2, 2, {{"X2", Anchor::Left}, {"（X21＋X22）÷２", Anchor::Left}, {""}, {Score(r.X2), Anchor::Right, true}});
 
-    const Grid y{{208, 244, 252, 267, 282}, x2.Bottom() - 6, 5, 5, current::kIndicatorCount + 2};
+    const Grid y{{208, 244, 252, 267, 282}, x2.Bottom() - 8, 6, 6.5, current::kIndicatorCount + 2};
     DrawGrid(page, y, {"経営状況", "単位", "算出値", "採用値"});
     for (std::size_t i = 0; i < kIndicators.size(); ++i) {
         Row(page, y, i,
@@ -161,13 +161,14 @@ void WTable(Page& page, const current::WFigures& w) {
         std::string name;
         std::int64_t points;
         bool group;
+        bool item = false;  // an item under its group, indented
     };
     std::vector<Line> lines;
     std::vector<Line> pending;
     for (const auto& [name, points] : current::WItems(w)) {
         const bool group = name.size() == 2 && name[0] == 'W' && name[1] >= '1' && name[1] <= '8';
         if (!group) {
-            pending.push_back({name, points, false});
+            pending.push_back({name, points, false, true});
             continue;
         }
         lines.push_back({name + " " + kWGroups[static_cast<std::size_t>(name[1] - '1')], points, true});
@@ -176,15 +177,15 @@ void WTable(Page& page, const current::WFigures& w) {
     }
     lines.push_back({"合計（素点）", w.sum, false});
     lines.push_back({"評点（W）", w.W, true});
-    Grid g{{290, 333, 345}, kTop, 5, 4.5, lines.size()};
+    Grid g{{290, 333, 345}, kTop, 6, 6.2, lines.size()};
     DrawGrid(page, g, {"社会性等", "点数"});
     PageWriter p(page);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const Line& l = lines[k];
         if (l.group)
             p.Line(g.edges.front(), g.RowTop(k), g.edges.back(), g.RowTop(k), 0.3);
-        Row(page, g, k, {{l.name, Anchor::Left, l.group, l.group ? 0 : kIndent}, {Score(l.points), Anchor::Right, l.group}},
-            l.group ? 7 : 6.5);
+        Row(page, g, k, {{l.name, Anchor::Left, l.group, l.item ? kIndent : 0}, {Score(l.points), Anchor::Right, l.group}},
+            l.item ? 7 : 7.5);
     }
     p.Line(g.edges.front(), g.RowTop(lines.size() - 2), g.edges.back(), g.RowTop(lines.size() - 2), 0.3);
 }

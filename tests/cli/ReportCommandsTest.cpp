@@ -108,6 +108,36 @@ TEST_F(ReportCommandsTest, WhileAScoreTableIsProvisionalThePrintedScoresAndTheWo
     }
 }
 
+// The current scheme's summary is computed with the current tables the command reads: each work
+// type's row ends in the P that review --scheme current gives, under the options given.
+TEST_F(ReportCommandsTest, TheCurrentSchemeSummaryShowsTheCurrentReview) {
+    for (const std::string options : {"0,0,0", "1,1,0"}) {
+        const auto review = Cli({"review", "山河建設", "--scheme", "current", "--options", options});
+        ASSERT_EQ(review.exitCode, 0) << review.err;
+        const auto report = Cli({"report", "山河建設", "--code", "24", "--options", options, "--page-json"});
+        ASSERT_EQ(report.exitCode, 0) << report.err;
+        const Json r = Json::parse(review.out), doc = Json::parse(report.out);
+        ASSERT_EQ(doc["pages"].size(), 1u);
+        EXPECT_NE(AllTexts(doc).find("試算"), std::string::npos);
+        ASSERT_FALSE(r["workTypes"].empty());
+        for (const auto& w : r["workTypes"]) {
+            // The rightmost text on the height of the work type's name.
+            const Json* name = nullptr;
+            for (const auto& item : doc["pages"][0]["items"]) {
+                if (item["type"] == "text" && item["text"] == w["name"])
+                    name = &item;
+            }
+            ASSERT_TRUE(name) << w["name"];
+            const Json* last = name;
+            for (const auto& item : doc["pages"][0]["items"]) {
+                if (item["type"] == "text" && item["y"] == (*name)["y"] && item["x"] > (*last)["x"])
+                    last = &item;
+            }
+            EXPECT_EQ((*last)["text"], std::to_string(w["P"].get<long>())) << w["name"] << " " << options;
+        }
+    }
+}
+
 TEST_F(ReportCommandsTest, RefusalsWriteNothing) {
     const std::string pdf = (home_ / "out.pdf").string();
     struct Case {

@@ -15,6 +15,7 @@
 #include "dataset/DatasetLoader.h"
 #include "reports/LicenceLine.h"
 #include "reports/ReportBuilder.h"
+#include "scoring/current/CurrentTableLoad.h"
 #include "support/SampleCompany.h"
 #include "support/TempFolder.h"
 
@@ -316,10 +317,10 @@ TEST(RulesThroughText, ARuleCrossesATextsBoxButMayTouchIt) {
     EXPECT_TRUE(TextsOverText(texts).empty());
 }
 
-// Every report of the print-all set and the journal slips, for the sample's real data and its
-// simulation, on screen and for the printer, with the review options as stored and with every
-// option the other way (the notice's headings carry their marks then): no rule through a text, no
-// text over another.
+// Every report of the print-all set, the journal slips and the current scheme's summary, for the
+// sample's real data and its simulation, on screen and for the printer, with the review options as
+// stored and with every option the other way (the notice's headings carry their marks then): no
+// rule through a text, no text over another.
 TEST(RulesThroughText, NoRuleOfAnyReportRunsThroughAText) {
     test::TempFolder tmp;
     const auto file = test::MakeSampleCompany(tmp.Path());
@@ -330,6 +331,11 @@ TEST(RulesThroughText, NoRuleOfAnyReportRunsThroughAText) {
         auto db = Database::Open(file, OpenMode::ReadOnly);
         return ReadAuthorityNames(db);
     }();
+    std::vector<TableProblem> problems;
+    auto reference = Database::Open(test::BuiltReferenceDb(), OpenMode::ReadOnly);
+    const current::CurrentTableSet currentTables = current::ReadCurrentTables(reference, problems);
+    ASSERT_TRUE(problems.empty());
+    const CurrentSchemeTables currentScheme{currentTables, current::ReadCurrentProvisionalTables(reference)};
     const LoadedDataset real = LoadDataset(test::SampleSelection(file, 3), LoadCause::Switch);
     const std::optional<LoadedDataset> previous = LoadPreviousRealData(real.selection);
     ASSERT_TRUE(previous);
@@ -345,7 +351,8 @@ TEST(RulesThroughText, NoRuleOfAnyReportRunsThroughAText) {
                 source.realRecord = simulation == 0 ? nullptr : &real.record;
                 source.previousRealRecord = &previous->record;
                 source.printed = printed;
-                for (const int code : {7, 8, 9, 10, 11, 12, 13, 17}) {
+                source.currentScheme = &currentScheme;
+                for (const int code : {7, 8, 9, 10, 11, 12, 13, 17, 24}) {
                     if (code == 8 && simulation == 0)
                         continue;  // the journal slips are a simulation's
                     const ReportOutcome out = BuildReport(code, source);
