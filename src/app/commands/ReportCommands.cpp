@@ -99,6 +99,8 @@ void ReportCommands::Attach(ui::DataEntryWindow* sheets) {
             [this] { Preview(reports::kMitigationCode); });
     connect(page, &ui::ReviewResultPage::ProposalPrintRequested, this,
             [this] { Print(reports::kProposalCode); });
+    connect(page, &ui::ReviewResultPage::CurrentSummaryRequested, this,
+            [this] { Preview(reports::kCurrentSummaryCode); });
 }
 
 void ReportCommands::CloseWindows() {
@@ -143,6 +145,11 @@ reports::ReportSource ReportCommands::Source(bool printed, bool withRealData) {
     source.selection = &shown.selection;
     source.taxVariant = VariantInForce(shown.selection.IsSimulation(), ReadTaxLinkage(s_.settings));
     source.printed = printed;
+    current_.reset();
+    if (s_.currentScheme) {
+        current_.emplace(reports::CurrentSchemeTables{s_.currentScheme->tables, s_.currentScheme->provisional});
+        source.currentScheme = &*current_;
+    }
     real_.reset();
     previousReal_.reset();
     if (withRealData && shown.selection.IsSimulation()) {

@@ -13,7 +13,7 @@ Desktop::~Desktop() = default;
 std::optional<Notice> Desktop::Start(const std::string& todayShortDate, std::function<void(int)> progress) {
     StartupEnvironment env{
         home_,          settings_,    prompter_,           lock_,
-        todayShortDate, std::nullopt, std::move(progress), ServiceOpener(tables_, authorities_)};
+        todayShortDate, std::nullopt, std::move(progress), ServiceOpener(tables_, authorities_, current_)};
     StartupResult start = RunStartup(env);
     if (start.stop)
         return start.stop;
@@ -22,7 +22,8 @@ std::optional<Notice> Desktop::Start(const std::string& todayShortDate, std::fun
     services_ = std::unique_ptr<AppServices>(
         new AppServices{start.userDb, settings_, prompter_, *session_, tables_, start.reviewOptions,
                         start.copyFlag, std::move(authorities_), StartingCompletedWorksLinks(settings_), ask_,
-                        start.referenceDb, FileChooser(), std::move(start.taxChecklist)});
+                        start.referenceDb, FileChooser(), std::move(start.taxChecklist),
+                        current_.scheme ? &*current_.scheme : nullptr, current_.problem});
     frame_ = std::make_unique<MainWindow>();
     services_->chooseFile = DialogFileChooser(frame_.get());
     controller_ = std::make_unique<FrameController>(*services_, *frame_);

@@ -12,9 +12,11 @@
 #include "app/commands/BreakEvenCommand.h"
 #include "app/commands/ComparisonCommand.h"
 #include "app/frame/FrameController.h"
+#include "app/frame/StartServices.h"
 #include "settings/IniSettings.h"
 #include "app/frame/LockFileInstance.h"
 #include "app/frame/MainWindow.h"
+#include "app/frame/StartServices.h"
 #include "app/commands/OptionsCommand.h"
 #include "app/commands/OverviewCommand.h"
 
@@ -48,6 +50,7 @@ class Desktop {
     LockFileInstance lock_;
     Class経審Tables_Serach tables_;
     std::vector<ui::Authority> authorities_;
+    CurrentSchemeService current_;
     std::unique_ptr<DatasetSession> session_;
     std::unique_ptr<AppServices> services_;
     std::unique_ptr<MainWindow> frame_;

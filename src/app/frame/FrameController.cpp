@@ -470,8 +470,10 @@ void FrameController::OnSaved() {
 }
 
 void FrameController::OpenSheets() {
-    ui::DataEntryServices services{s_.session, s_.tables, s_.options,  s_.prompter,    s_.authorities,
-                                   s_.links,   s_.ask,    s_.settings, s_.taxChecklist};
+    ui::DataEntryServices services{s_.session,      s_.tables,        s_.options,
+                                   s_.prompter,     s_.authorities,   s_.links,
+                                   s_.ask,          s_.settings,      s_.taxChecklist,
+                                   s_.currentScheme, s_.currentSchemeProblem};
     auto* sheets = new ui::DataEntryWindow(std::move(services));
     window_ = frame_.Documents()->addSubWindow(sheets);
     window_->setAttribute(Qt::WA_DeleteOnClose);

@@ -53,6 +53,8 @@ struct AppServices {
     std::filesystem::path referenceDb;
     FileChooser chooseFile;                      // the file dialogs (tests answer instead)
     std::vector<TaxChecklistItem> taxChecklist;  // 税務の勘どころ of the reference database
+    const current::CurrentScheme* currentScheme = nullptr;  // none when the tables are missing
+    std::string currentSchemeProblem = {};
 };
 
 // A dataset by what survives a rebuild of the catalogue: its file's name, period and simulation.

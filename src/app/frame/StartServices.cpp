@@ -8,8 +8,8 @@
 namespace dorvo::app {
 
 std::function<std::optional<Notice>(const std::filesystem::path&)> ServiceOpener(
-    Class経審Tables_Serach& tables, std::vector<ui::Authority>& authorities) {
-    return [&tables, &authorities](const std::filesystem::path& referenceDb) -> std::optional<Notice> {
+    Class経審Tables_Serach& tables, std::vector<ui::Authority>& authorities, CurrentSchemeService& current) {
+    return [&tables, &authorities, &current](const std::filesystem::path& referenceDb) -> std::optional<Notice> {
         tables.DataBaseName(referenceDb);
         if (tables.ClsInitalize() != 0) {
             std::string text = kCannotOpenDatabase;
@@ -18,6 +18,12 @@ std::function<std::optional<Notice>(const std::filesystem::path&)> ServiceOpener
             return Notice{text, FailureTitle(kTitleOpenDatabase), NoticeIcon::Exclamation};
         }
         authorities = ui::LoadAuthorities(referenceDb);
+        std::vector<TableProblem> problems;
+        current.scheme = current::OpenCurrentScheme(referenceDb, problems);
+        current.problem.clear();
+        if (!problems.empty())
+            current.problem = "現行基準の評点テーブルを読めません（" + problems.front().table + ": " +
+                              problems.front().rule + "）";
         return std::nullopt;
     };
 }

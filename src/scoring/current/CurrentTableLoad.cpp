@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/Rounding.h"
+#include "storage/DbError.h"
 #include "storage/Schema.h"
 #include "storage/TableRows.h"
 
@@ -206,6 +207,21 @@ CurrentTableSet ReadCurrentTables(Database& db, std::vector<TableProblem>& probl
 
 std::vector<std::string> ReadCurrentProvisionalTables(Database& db) {
     return ReadProvisionalTables(db, kCurrentTableNames);
+}
+
+std::optional<CurrentScheme> OpenCurrentScheme(const std::filesystem::path& referenceDb,
+                                               std::vector<TableProblem>& problems) {
+    CurrentScheme scheme;
+    try {
+        auto db = Database::Open(referenceDb, OpenMode::ReadOnly);
+        scheme.tables = ReadCurrentTables(db, problems);
+        scheme.provisional = ReadCurrentProvisionalTables(db);
+    } catch (const DbError& e) {
+        problems.push_back({"", e.what()});
+    }
+    if (!problems.empty())
+        return std::nullopt;
+    return scheme;
 }
 
 }  // namespace dorvo::current

@@ -2,6 +2,8 @@
 // Reading the current review scheme's tables from the reference database, with the rules every
 // table must keep (the same rules check a table set being imported), and which of them the
 // reference database marks as provisional.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,5 +24,16 @@ std::vector<TableProblem> CheckCurrentTables(const CurrentTableSet& t);
 
 // The current tables whose status is neither exact, imported nor own.
 std::vector<std::string> ReadCurrentProvisionalTables(Database& db);
+
+// The current scheme's tables as a program holds them while it runs.
+struct CurrentScheme {
+    CurrentTableSet tables;
+    std::vector<std::string> provisional;  // of ReadCurrentProvisionalTables
+};
+
+// Opens the reference database read-only and reads the current tables; nothing, with `problems`
+// saying why, when the file cannot be opened or a table is missing or breaks a rule.
+std::optional<CurrentScheme> OpenCurrentScheme(const std::filesystem::path& referenceDb,
+                                               std::vector<TableProblem>& problems);
 
 }  // namespace dorvo::current

@@ -10,6 +10,22 @@ namespace dorvo::current {
 
 inline constexpr int kIndicatorCount = 8;
 
+// The eight indicators as the scheme names them, with the unit they are shown in.
+struct IndicatorName {
+    const char* name;
+    const char* unit;
+};
+inline constexpr std::array<IndicatorName, kIndicatorCount> kIndicatorNames = {{
+    {"純支払利息比率", "%"},
+    {"負債回転期間", "か月"},
+    {"総資本売上総利益率", "%"},
+    {"売上高経常利益率", "%"},
+    {"自己資本対固定資産比率", "%"},
+    {"自己資本比率", "%"},
+    {"営業キャッシュフロー（絶対額）", "億円"},
+    {"利益剰余金（絶対額）", "億円"},
+}};
+
 // What the indicators are computed from, in thousands of yen. 総資本 is the two-period average
 // before the floor of 3,000万円 is applied; the cash flows are those of the base and the
 // previous period.

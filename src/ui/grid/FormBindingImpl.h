@@ -40,7 +40,7 @@ void FormBinding<Row>::Number(NumericBox* box, Int Row::*field) {
             return;
         // The box's limit keeps the value within the field.
         row_->*field = static_cast<Int>(
-            std::clamp<double>(value, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
+            std::clamp<double>(value, std::numeric_limits<Int>::lowest(), std::numeric_limits<Int>::max()));
         Edited();
     });
 }

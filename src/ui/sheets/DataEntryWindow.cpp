@@ -25,6 +25,7 @@
 #include "ui/sheets/CashFlowPage.h"
 #include "ui/sheets/CompanyInfoPage.h"
 #include "ui/sheets/CompletedWorksSheet.h"
+#include "ui/sheets/CurrentSchemePage.h"
 #include "ui/sheets/IncomeStatementSheet.h"
 #include "ui/grid/NumericBox.h"
 #include "ui/sheets/ReviewResultPage.h"
@@ -94,9 +95,16 @@ DataEntryWindow::DataEntryWindow(DataEntryServices services, QWidget* parent)
     taxPage_->SetChecklistItems(s_.taxChecklist);
     analyticPage_ = new AnalyticPage(tabs_);
     cashFlowPage_ = new CashFlowPage(tabs_);
+    currentPage_ = new CurrentSchemePage(tabs_);
+    if (s_.currentScheme) {
+        std::vector<std::string> certificates;
+        for (const auto& [name, points] : s_.currentScheme->tables.wlb)
+            certificates.push_back(name);
+        currentPage_->SetWlbCertificates(certificates);
+    }
     QWidget* pages[TabCount] = {companyPage_,     BuildWorksTab(), BuildStaffTab(), socialPage_,
                                 BuildIncomeTab(), balancePage_,    analyticPage_,   reviewPage_,
-                                cashFlowPage_,    taxPage_};
+                                cashFlowPage_,    taxPage_,        currentPage_};
     // A window smaller than a tab's content scrolls it rather than squeezing it.
     for (int t = 0; t < TabCount; ++t) {
         auto* scroll = new QScrollArea(tabs_);
@@ -118,7 +126,7 @@ DataEntryWindow::DataEntryWindow(DataEntryServices services, QWidget* parent)
 QString DataEntryWindow::TabCaption(int tab) {
     static const char* const kCaptions[TabCount] = {
         "企業情報",   "完工高",   "技術職員",           "社会性", "損益計算書", "貸借対照表",
-        "分析決算書", "経審結果", "キャッシュ・フロー", "税額表"};
+        "分析決算書", "経審結果", "キャッシュ・フロー", "税額表", "現行基準"};
     return tab >= 0 && tab < TabCount ? QString::fromUtf8(kCaptions[tab]) : QString();
 }
 
@@ -173,6 +181,8 @@ void DataEntryWindow::ConnectSheets() {
         }
     });
     connect(socialPage_, &SocialPage::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(currentPage_, &CurrentSchemePage::Edited, this, &DataEntryWindow::MarkChanged);
+    connect(currentPage_, &CurrentSchemePage::EntryRefused, this, &DataEntryWindow::Refused);
     connect(taxPage_, &TaxSheetPage::Edited, this, &DataEntryWindow::MarkChanged);
     connect(taxPage_, &TaxSheetPage::EntryRefused, this, &DataEntryWindow::Refused);
     for (NumericBox* box : findChildren<NumericBox*>())
@@ -223,6 +233,7 @@ void DataEntryWindow::ShowDataset() {
     incomeUpper_->setFixedHeight(incomeUpper_->FullHeight());
     balance_->Show(rec.balance);
     balancePage_->ShowSheet(balance_);
+    currentPage_->Show(rec.currentScheme, rec.works);
     LinkCompletedWorks();
     reviewPage_->SetOptions(s_.options);
     RecomputeReview();
@@ -320,6 +331,9 @@ void DataEntryWindow::EnterTab(int tab) {
         case CashFlow:
             cashFlowPage_->Show(Record(), s_.session.Current().selection.IsSimulation());
             break;
+        case CurrentScheme:
+            currentPage_->RefreshApplications();
+            break;
         case Tax: {
             const DatasetSelection& sel = s_.session.Current().selection;
             taxPage_->Prepare(Record(), sel, VariantInForce(sel.IsSimulation(), ReadTaxLinkage(s_.settings)));
@@ -340,6 +354,14 @@ void DataEntryWindow::RecomputeReview() {
     TakeMonthsIntoWorks();
     result_ = ComputeReviewResult(s_.tables, s_.options, ReviewInputsOf(Record()));
     reviewPage_->ShowResult(result_, s_.tables.ProvisionalTables());
+    if (s_.currentScheme) {
+        currentResult_ = current::ComputeCurrentReview(s_.currentScheme->tables, s_.options, Record(),
+                                                       s_.currentScheme->provisional);
+    } else {
+        currentResult_.reset();
+    }
+    reviewPage_->ShowCurrentResult(currentResult_ ? &*currentResult_ : nullptr, result_,
+                                   QString::fromStdString(s_.currentSchemeProblem));
 }
 
 bool DataEntryWindow::WorksLinked() const {

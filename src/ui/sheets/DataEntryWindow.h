@@ -1,11 +1,12 @@
 #pragma once
-// The data-entry window: the open dataset on ten tabs (企業情報, 完工高, 技術職員, 社会性,
-// 損益計算書, 貸借対照表, 分析決算書, 経審結果, キャッシュ・フロー, 税額表). What the user enters goes
+// The data-entry window: the open dataset on eleven tabs (企業情報, 完工高, 技術職員, 社会性,
+// 損益計算書, 貸借対照表, 分析決算書, 経審結果, キャッシュ・フロー, 税額表, 現行基準). What the user enters goes
 // into the dataset's record at once; the save command writes it to the data file. Every half
 // second the balance watch colours empty fields and marks a balance sheet that does not balance.
 #include <QMessageBox>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/AppSettings.h"
@@ -16,6 +17,8 @@
 #include "dataset/Startup.h"
 #include "scoring/ReviewResult.h"
 #include "scoring/ScoreTables.h"
+#include "scoring/current/CurrentReview.h"
+#include "scoring/current/CurrentTableLoad.h"
 #include "ui/sheets/CompanyRules.h"
 
 class QTabWidget;
@@ -29,6 +32,7 @@ class BalanceSheetSheet;
 class CashFlowPage;
 class CompanyInfoPage;
 class CompletedWorksSheet;
+class CurrentSchemePage;
 class IncomeStatementSheet;
 class ReviewResultPage;
 class SheetView;
@@ -49,12 +53,16 @@ struct DataEntryServices {
     ThreeWayQuestion ask;           // a message box unless a test answers
     const SettingsStore& settings;  // the tax linkage (税務計算連動)
     const std::vector<TaxChecklistItem>& taxChecklist;  // 税務の勘どころ of the reference database
+    // The current review scheme's tables; none when the reference database lacks them, and then
+    // why, for the 経審結果 tab to say.
+    const current::CurrentScheme* currentScheme = nullptr;
+    std::string currentSchemeProblem = {};
 };
 
 class DataEntryWindow : public QWidget {
     Q_OBJECT
   public:
-    enum Tab { Company, Works, Staff, Social, Income, Balance, Analytic, Review, CashFlow, Tax, TabCount };
+    enum Tab { Company, Works, Staff, Social, Income, Balance, Analytic, Review, CashFlow, Tax, CurrentScheme, TabCount };
 
     explicit DataEntryWindow(DataEntryServices services, QWidget* parent = nullptr);
 
@@ -75,6 +83,8 @@ class DataEntryWindow : public QWidget {
     // cancels or the save failed, and the window stays.
     bool ConfirmClose();
     const ReviewResult& Result() const { return result_; }
+    // The current scheme's result with the same options; none without its tables.
+    const std::optional<current::CurrentReviewResult>& CurrentResult() const { return currentResult_; }
     // Asked first when the window is about to close; false keeps it open.
     void SetBeforeClose(std::function<bool()> guard) { beforeClose_ = std::move(guard); }
     // Forgets that there are unsaved changes (the dataset is being dropped on purpose).
@@ -106,6 +116,7 @@ class DataEntryWindow : public QWidget {
     TaxSheetPage* TaxPage() const { return taxPage_; }
     AnalyticPage* AnalyticTab() const { return analyticPage_; }
     CashFlowPage* CashFlowTab() const { return cashFlowPage_; }
+    CurrentSchemePage* CurrentSchemeTab() const { return currentPage_; }
 
   signals:
     // A short notice for the status bar (three seconds).
@@ -166,11 +177,13 @@ class DataEntryWindow : public QWidget {
     TaxSheetPage* taxPage_;
     AnalyticPage* analyticPage_;
     CashFlowPage* cashFlowPage_;
+    CurrentSchemePage* currentPage_;
     CompletedWorksSheet* works_;
     StaffSheet* staff_;
     IncomeStatementSheet* income_;
     BalanceSheetSheet* balance_;
     ReviewResult result_;
+    std::optional<current::CurrentReviewResult> currentResult_;
     PeriodRecord pristine_;  // the dataset as loaded or last saved, for discarding edits
     bool changed_ = false;
     bool filling_ = false;

@@ -11,6 +11,8 @@
 #include "scoring/ProvisionalTables.h"
 #include "scoring/ResultMarks.h"
 #include "scoring/ScoringTexts.h"
+#include "scoring/current/CurrentW.h"
+#include "scoring/current/CurrentY.h"
 #include "ui/sheets/ReviewOptionsFrame.h"
 #include "ui/grid/SheetModel.h"
 #include "ui/grid/SheetView.h"
@@ -79,6 +81,7 @@ ReviewResultPage::ReviewResultPage(QWidget* parent) : QWidget(parent) {
     pages_ = new QStackedWidget(this);
     pages_->addWidget(BuildDetails());
     pages_->addWidget(BuildProposal());
+    pages_->addWidget(BuildCurrent());
     layout->addWidget(pages_, 1);
 }
 
@@ -90,10 +93,12 @@ QWidget* ReviewResultPage::BuildOptions() {
     connect(options_, &ReviewOptionsFrame::OptionsChanged, this, &ReviewResultPage::OptionsChanged);
     row->addWidget(options_);
     auto* pageButtons = new QVBoxLayout;
-    for (const auto& [text, page] :
-         {std::pair{QStringLiteral("詳細"), 0}, std::pair{QStringLiteral("サマリー"), 1}}) {
+    for (const auto& [text, name, page] : {std::tuple{QStringLiteral("詳細"), "detailsPage", 0},
+                                           std::tuple{QStringLiteral("サマリー"), "summaryPage", 1},
+                                           std::tuple{QStringLiteral("現行基準"), "currentPage", 2}}) {
         auto* b = new QPushButton(text, bar);
-        connect(b, &QPushButton::clicked, this, [this, p = page] { pages_->setCurrentIndex(p); });
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, [this, p = page] { ShowPage(p); });
         pageButtons->addWidget(b);
     }
     row->addLayout(pageButtons);
@@ -191,6 +196,129 @@ QWidget* ReviewResultPage::BuildProposal() {
     layout->addLayout(buttons);
     layout->addStretch();
     return page;
+}
+
+QWidget* ReviewResultPage::BuildCurrent() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("現行基準（2023年改正）による試算"), page);
+    title->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
+    head->addWidget(title);
+    currentNote_ = new QLabel(page);
+    currentNote_->setObjectName(QStringLiteral("currentNote"));
+    currentNote_->setStyleSheet(QStringLiteral("color: red;"));
+    head->addWidget(currentNote_);
+    head->addStretch();
+    auto* print = new QPushButton(QStringLiteral("試算表の印刷"), page);
+    print->setObjectName(QStringLiteral("currentSummaryPrint"));
+    connect(print, &QPushButton::clicked, this, &ReviewResultPage::CurrentSummaryRequested);
+    head->addWidget(print);
+    layout->addLayout(head);
+    auto* columns = new QHBoxLayout;
+    currentWorkTypes_ = MakeGrid(kMaxWorkTypeRows,
+                                 {QStringLiteral("業種"), QStringLiteral("P（現行）"), QStringLiteral("P（旧基準）"),
+                                  QStringLiteral("X1"), QStringLiteral("Z1"), QStringLiteral("Z2"), QStringLiteral("Z")},
+                                 this);
+    columns->addWidget(AddGrid(currentWorkTypes_, {130, 70, 75, 50, 50, 50, 50}, page), 4);
+    auto* middle = new QVBoxLayout;
+    currentX2_ = MakeGrid(3, {QStringLiteral("X2"), QStringLiteral("数値（千円）"), QStringLiteral("点数")}, this);
+    auto* x2View = AddGrid(currentX2_, {150, 100, 50}, page);
+    x2View->setFixedHeight(x2View->FullHeight());
+    middle->addWidget(x2View);
+    currentY_ = MakeGrid(current::kIndicatorCount + 2,
+                         {QStringLiteral("Y（経営状況）"), QStringLiteral("算出値"), QStringLiteral("上下限後")}, this);
+    auto* yView = AddGrid(currentY_, {190, 70, 70}, page);
+    yView->setFixedHeight(yView->FullHeight());
+    middle->addWidget(yView);
+    middle->addStretch();
+    columns->addLayout(middle, 3);
+    currentW_ = MakeGrid(static_cast<int>(current::WItems(current::WFigures{}).size()) + 2,
+                         {QStringLiteral("W（社会性等）"), QStringLiteral("点数")}, this);
+    columns->addWidget(AddGrid(currentW_, {210, 55}, page), 3);
+    layout->addLayout(columns, 1);
+    return page;
+}
+
+void ReviewResultPage::ShowPage(int page) {
+    pages_->setCurrentIndex(page);
+}
+
+int ReviewResultPage::PageShown() const {
+    return pages_->currentIndex();
+}
+
+void ReviewResultPage::ShowCurrentResult(const current::CurrentReviewResult* result, const ReviewResult& old,
+                                         const QString& why) {
+    currentNote_->setText(why);
+    for (int row = 1; row <= kMaxWorkTypeRows; ++row) {
+        const auto i = static_cast<std::size_t>(row - 1);
+        const current::CurrentWorkTypeScore* w =
+            result && i < result->workTypes.size() ? &result->workTypes[i] : nullptr;
+        currentWorkTypes_->SetValue(row, 0, w ? QVariant(QString::fromStdString(w->name)) : QVariant());
+        double oldP = 0;
+        for (const auto& o : old.workTypes) {
+            if (w && o.workType == w->name)
+                oldP = o.P;
+        }
+        PutWhole(currentWorkTypes_, row, 1, w ? static_cast<double>(w->P) : 0);
+        PutWhole(currentWorkTypes_, row, 2, oldP);
+        PutWhole(currentWorkTypes_, row, 3, w ? static_cast<double>(w->X1) : 0);
+        PutWhole(currentWorkTypes_, row, 4, w ? static_cast<double>(w->Z1) : 0);
+        PutWhole(currentWorkTypes_, row, 5, w ? static_cast<double>(w->Z2) : 0);
+        PutWhole(currentWorkTypes_, row, 6, w ? static_cast<double>(w->Z) : 0);
+    }
+    const auto figure = [result](std::int64_t current::CurrentReviewResult::*f) {
+        return result ? QVariant(static_cast<double>(result->*f)) : QVariant();
+    };
+    const std::initializer_list<std::tuple<QString, QVariant, QVariant>> x2 = {
+        {QStringLiteral("自己資本額（X21）"), figure(&current::CurrentReviewResult::equity),
+         figure(&current::CurrentReviewResult::X21)},
+        {QStringLiteral("利払前税引前償却前利益（X22）"), figure(&current::CurrentReviewResult::ebitda),
+         figure(&current::CurrentReviewResult::X22)},
+        {QStringLiteral("評点（Ｘ２）"), QVariant(), figure(&current::CurrentReviewResult::X2)},
+    };
+    int row = 1;
+    for (const auto& [label, amount, points] : x2) {
+        currentX2_->SetValue(row, 0, label);
+        Put(currentX2_, row, 1, 0, 0, true);
+        currentX2_->SetValue(row, 1, amount);
+        Put(currentX2_, row, 2, 0, 0);
+        currentX2_->SetValue(row++, 2, points);
+    }
+    row = 1;
+    for (int i = 0; i < current::kIndicatorCount; ++i) {
+        const auto& n = current::kIndicatorNames[static_cast<std::size_t>(i)];
+        currentY_->SetValue(row, 0, Q(n.name) + QStringLiteral("（") + Q(n.unit) + QStringLiteral("）"));
+        Put(currentY_, row, 1, 0, 3);
+        Put(currentY_, row, 2, 0, 3);
+        if (result) {
+            currentY_->SetValue(row, 1, static_cast<double>(result->y.computed[static_cast<std::size_t>(i)]) / 1000.0);
+            currentY_->SetValue(row, 2, static_cast<double>(result->y.clamped[static_cast<std::size_t>(i)]) / 1000.0);
+        } else {
+            currentY_->SetValue(row, 1, QVariant());
+            currentY_->SetValue(row, 2, QVariant());
+        }
+        ++row;
+    }
+    currentY_->SetValue(row, 0, QStringLiteral("経営状況点数（A）"));
+    Put(currentY_, row, 2, 0, 2);
+    currentY_->SetValue(row++, 2, result ? QVariant(static_cast<double>(result->y.aHundredths) / 100.0) : QVariant());
+    currentY_->SetValue(row, 0, QStringLiteral("評点（Ｙ）"));
+    Put(currentY_, row, 2, 0, 0);
+    currentY_->SetValue(row, 2, result ? QVariant(static_cast<double>(result->y.Y)) : QVariant());
+    const auto items = current::WItems(result ? result->w : current::WFigures{});
+    row = 1;
+    const auto putW = [this, &row, result](const QString& label, std::int64_t points, bool bold) {
+        currentW_->SetValue(row, 0, bold ? label : QStringLiteral("　") + label);
+        Put(currentW_, row, 1, 0, 0);
+        currentW_->SetValue(row++, 1, result ? QVariant(static_cast<double>(points)) : QVariant());
+    };
+    for (const auto& [name, points] : items)
+        putW(QString::fromStdString(name), points, name.size() == 2 && name[0] == 'W');
+    putW(QStringLiteral("素点合計"), result ? result->w.sum : 0, true);
+    putW(QStringLiteral("評点（Ｗ）"), result ? result->w.W : 0, true);
 }
 
 void ReviewResultPage::SetOptions(const ReviewOptions& options) {

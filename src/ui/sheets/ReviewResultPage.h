@@ -1,14 +1,16 @@
 #pragma once
 // The 経審結果 tab: the three review options, the result grids (P, X1 and Z per work type; W;
-// X2; the Y indicators) and the review proposal (経審のご提案). A change of an option is
-// announced at once so that the result is recomputed; the chart buttons and the mitigation
-// preview are announced for the frame to open.
+// X2; the Y indicators), the review proposal (経審のご提案) and the trial computation under the
+// current review scheme (現行基準) beside the older scheme's P, with the same options. A change of
+// an option is announced at once so that the result is recomputed; the chart buttons, the
+// mitigation preview and the current scheme's summary page are announced for the frame to open.
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "base/ReviewOptions.h"
 #include "scoring/ReviewResult.h"
+#include "scoring/current/CurrentReview.h"
 
 class QLabel;
 class QStackedWidget;
@@ -27,12 +29,23 @@ class ReviewResultPage : public QWidget {
     void SetOptions(const ReviewOptions& options);
     // Refills every grid; names the provisional score tables when there are any.
     void ShowResult(const ReviewResult& result, const std::vector<std::string>& provisionalTables);
+    // The current scheme's page: its result beside `old`'s P, or, without a result, why there is
+    // none.
+    void ShowCurrentResult(const current::CurrentReviewResult* result, const ReviewResult& old,
+                           const QString& why);
+    // The pages of the tab: 0 詳細, 1 サマリー, 2 現行基準.
+    void ShowPage(int page);
+    int PageShown() const;
 
     SheetModel* WorkTypeGrid() const { return workTypes_; }
     SheetModel* X2Grid() const { return x2_; }
     SheetModel* WGrid() const { return w_; }
     SheetModel* YGrid() const { return y_; }
     SheetModel* ProposalGrid() const { return proposal_; }
+    SheetModel* CurrentWorkTypeGrid() const { return currentWorkTypes_; }
+    SheetModel* CurrentX2Grid() const { return currentX2_; }
+    SheetModel* CurrentYGrid() const { return currentY_; }
+    SheetModel* CurrentWGrid() const { return currentW_; }
     QLabel* ProvisionalNotice() const { return provisional_; }
 
   signals:
@@ -43,11 +56,14 @@ class ReviewResultPage : public QWidget {
     // エクセル保存 and 印刷 on the proposal page.
     void WorkbookRequested();
     void ProposalPrintRequested();
+    // 試算表の印刷 on the current scheme's page.
+    void CurrentSummaryRequested();
 
   private:
     QWidget* BuildOptions();
     QWidget* BuildDetails();
     QWidget* BuildProposal();
+    QWidget* BuildCurrent();
     SheetView* AddGrid(SheetModel* model, const std::vector<int>& widths, QWidget* parent);
     void ShowWorkTypes(const ReviewResult& r);
     void ShowX2(const ReviewResult& r);
@@ -63,6 +79,11 @@ class ReviewResultPage : public QWidget {
     SheetModel* w_;
     SheetModel* y_;
     SheetModel* proposal_;
+    QLabel* currentNote_;
+    SheetModel* currentWorkTypes_;
+    SheetModel* currentX2_;
+    SheetModel* currentY_;
+    SheetModel* currentW_;
 };
 
 }  // namespace dorvo::ui
