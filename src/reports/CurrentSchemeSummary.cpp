@@ -109,7 +109,7 @@ void Heading(Page& page, const CurrentSummaryInput& in) {
     p.Left(std::string("完成工事高・元請完成工事高 ") + (o.KanAvrg == 1 ? "３年平均" : "２年平均") + "　自己資本額 " +
                (o.jikoshn == 1 ? "２期平均" : "基準決算") + "　利払前税引前償却前利益 ２期平均",
            18.0, 232.0, 8);
-    p.Left(kFormula, 18.0, 225.5, 8, Face::Gothic);
+    p.Left(kFormula, 18.0, 225.5, 8);
     p.Right(kAmountUnit, 200.0, 225.5, 7);
 }
 
