@@ -32,7 +32,8 @@ namespace {
 constexpr const char* kUnknownCode = "帳票コードが不正です。";
 constexpr const char* kFromBreakEvenWindow = "この帳票は損益分岐点分析の画面から印刷します。";
 constexpr const char* kFromComparisonWindow = "この帳票はシミュレーション比較の画面から印刷します。";
-constexpr const char* kNoCurrentTables = "現行基準の評点テーブルが読み込まれていないため、試算を作成できません。";
+constexpr const char* kNoCurrentTables =
+    "現行基準の評点テーブルが読み込まれていないため、試算を作成できません。";
 
 Page Notice13(const ReportSource& s, PeriodRecord& record) {
     const ReviewResult result = ReportReview({record, s.tables, s.options, s.authorities});
@@ -90,7 +91,8 @@ std::optional<Page> TaxTable7(const ReportSource& s) {
 ReportOutcome CurrentSummary24(const ReportInfo& info, const ReportSource& source) {
     ReportOutcome out;
     if (!source.currentScheme) {
-        out.refused = Notice{std::string(info.name) + ": " + kNoCurrentTables, kTitlePrintError, NoticeIcon::Information};
+        out.refused = Notice{std::string(info.name) + ": " + kNoCurrentTables, kTitlePrintError,
+                             NoticeIcon::Information};
         return out;
     }
     const current::CurrentReviewResult result = current::ComputeCurrentReview(
