@@ -97,6 +97,13 @@ bool ReadCatalogueFile(Database& db, CatalogueFile& file, Notice& problem) {
         ReadRows(db, "企業情報",
                  {"ﾀｲﾄﾙ", "事業年度", "SeqNo", "データラベル", "データコメント", "備考", "会社名",
                   "法人または個人の区分", "期初年", "期初月", "期末年", "期末月", "許可番号A"});
+    return CatalogueFromRows(
+        company, [&] { return ReadPeriodLengths(db); }, file, problem);
+}
+
+bool CatalogueFromRows(const std::vector<RowValues>& company,
+                       const std::function<std::vector<PeriodLength>()>& periodLengths, CatalogueFile& file,
+                       Notice& problem) {
     for (const auto& row : company) {
         if (Text(row, "ﾀｲﾄﾙ") != kRealDataTitle)
             continue;
@@ -114,7 +121,7 @@ bool ReadCatalogueFile(Database& db, CatalogueFile& file, Notice& problem) {
     std::stable_sort(
         file.periods.begin(), file.periods.end(),
         [](const CataloguePeriod& a, const CataloguePeriod& b) { return a.fiscalYear < b.fiscalYear; });
-    file.periodLengths = ReadPeriodLengths(db);
+    file.periodLengths = periodLengths();
     for (auto& p : file.periods) {
         for (const auto& len : file.periodLengths) {
             if (len.seqNo == p.seqNo)

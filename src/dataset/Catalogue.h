@@ -3,6 +3,7 @@
 // periods of each file and the simulations of each period. It is built from the files
 // themselves, never stored.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "dataset/PeriodSlots.h"
 #include "dataset/Selection.h"
 #include "storage/Database.h"
+#include "storage/RecordFields.h"
 
 namespace dorvo {
 
@@ -64,6 +66,11 @@ DataCatalogue BuildCatalogue(const std::filesystem::path& userDb, const std::fil
 
 // The catalogue entry of one file; a Notice instead when it has no real-data company row.
 bool ReadCatalogueFile(Database& db, CatalogueFile& file, Notice& problem);
+// The same from 企業情報 rows already read (all columns or the catalogue's), the period lengths
+// asked for only once the file has real data.
+bool CatalogueFromRows(const std::vector<RowValues>& company,
+                       const std::function<std::vector<PeriodLength>()>& periodLengths, CatalogueFile& file,
+                       Notice& problem);
 
 // The selection of period `periodIndex` of `file`: its real data (simulation 0) or simulation
 // number `simulation`; the slot counts are computed when the dataset is loaded.

@@ -129,6 +129,15 @@ void LoadTaxPlans(Database& db, const DatasetSelection& sel, PeriodRecord& rec, 
     }
 }
 
+// The rows of `table`, or those read ahead of the load.
+const std::vector<RowValues>& RowsOf(Database& db, const char* table, const std::vector<RowValues>* ahead,
+                                     std::vector<RowValues>& read) {
+    if (ahead)
+        return *ahead;
+    read = ReadRows(db, table);
+    return read;
+}
+
 void TakeLinkAmounts(PeriodRecord& rec) {
     IncomeStatementRow& is = rec.income.front();
     BalanceSheetRow& bs = rec.balance.front();
@@ -146,9 +155,13 @@ void TakeLinkAmounts(PeriodRecord& rec) {
 }  // namespace
 
 std::vector<PeriodLength> ReadPeriodLengths(Database& db) {
-    std::vector<PeriodLength> lengths;
     // Three columns of the widest table: read for every file of the catalogue.
-    for (const auto& row : ReadRows(db, "完工高", {"ﾀｲﾄﾙ", "SeqNo", "LockFlag"})) {
+    return PeriodLengthsOf(ReadRows(db, "完工高", {"ﾀｲﾄﾙ", "SeqNo", "LockFlag"}));
+}
+
+std::vector<PeriodLength> PeriodLengthsOf(const std::vector<RowValues>& works) {
+    std::vector<PeriodLength> lengths;
+    for (const auto& row : works) {
         if (!SameTitleIgnoringCase(TitleOf(row), kRealDataTitle))
             continue;
         const Value* lock = FindValue(row, "LockFlag");
@@ -171,9 +184,10 @@ void ComputeSlotCounts(const std::vector<PeriodLength>& lengths, DatasetSelectio
     selection.balanceSlots = kStatementSlots;
 }
 
-TableImages ReadImages(Database& db, const DatasetSelection& sel, LoadCause cause) {
+TableImages ReadImages(Database& db, const DatasetSelection& sel, LoadCause cause, const RowsAhead* ahead) {
     TableImages img;
-    for (const auto& row : ReadRows(db, "企業情報"))
+    std::vector<RowValues> read;
+    for (const auto& row : RowsOf(db, "企業情報", ahead ? &ahead->company : nullptr, read))
         img.company.push_back(CompanyInfoFromValues(row));
     Require(!img.company.empty(), sel, "企業情報 has no row");
     for (const auto& row : ReadRows(db, "損益計算書"))
@@ -181,7 +195,7 @@ TableImages ReadImages(Database& db, const DatasetSelection& sel, LoadCause caus
     for (const auto& row : ReadRows(db, "貸借対照表"))
         img.balance.push_back(BalanceSheetFromValues(row));
     Require(img.balance.size() >= 2, sel, "貸借対照表 has fewer than two rows");
-    for (const auto& row : ReadRows(db, "完工高")) {
+    for (const auto& row : RowsOf(db, "完工高", ahead ? &ahead->works : nullptr, read)) {
         if (InWorksWindow(row, sel))
             img.works.push_back(WorksFromValues(row));
     }
@@ -284,10 +298,10 @@ LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause ca
 }
 
 LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause cause,
-                          const std::vector<PeriodLength>& lengths) {
+                          const std::vector<PeriodLength>& lengths, const RowsAhead* ahead) {
     ComputeSlotCounts(lengths, selection);
     LoadedDataset loaded;
-    loaded.images = ReadImages(db, selection, cause);
+    loaded.images = ReadImages(db, selection, cause, ahead);
     if (cause != LoadCause::Review)
         loaded.images.stamp = ReadFileStamp(db);
     loaded.record = FillRecord(db, loaded.images, selection, cause);

@@ -25,8 +25,17 @@ class LoadError : public DbError {
 // only a save or a report asks for (the file's change stamp, the authority names).
 enum class LoadCause { Switch, Other, Review };
 
-// The real-data period lengths of the file (完工高 rows titled 実データ), ascending by SeqNo.
+// The real-data period lengths of the file (完工高 rows titled 実データ), ascending by SeqNo; also of
+// 完工高 rows already read.
 std::vector<PeriodLength> ReadPeriodLengths(Database& db);
+std::vector<PeriodLength> PeriodLengthsOf(const std::vector<RowValues>& works);
+
+// Every row of 企業情報 and 完工高, when the caller read them before the load (for the periods of
+// the file): the load takes them instead of reading them again.
+struct RowsAhead {
+    std::vector<RowValues> company;
+    std::vector<RowValues> works;
+};
 
 // Sets the works slot count of `selection` from the file's period lengths.
 void ComputeSlotCounts(Database& db, DatasetSelection& selection);
@@ -34,7 +43,8 @@ void ComputeSlotCounts(const std::vector<PeriodLength>& lengths, DatasetSelectio
 
 // Reads the images; throws LoadError naming the table when a requirement fails. A review's
 // images lack the authority names.
-TableImages ReadImages(Database& db, const DatasetSelection& selection, LoadCause cause = LoadCause::Other);
+TableImages ReadImages(Database& db, const DatasetSelection& selection, LoadCause cause = LoadCause::Other,
+                       const RowsAhead* ahead = nullptr);
 
 // Fills the record for the selected dataset from the images (and the file, for the tax plans and
 // the journal); the tax plans as stored are added to the images.
@@ -53,7 +63,7 @@ LoadedDataset LoadDataset(DatasetSelection selection, LoadCause cause);
 // it first; with the period lengths when the caller has read them (the catalogue does).
 LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause cause);
 LoadedDataset LoadDataset(Database& db, DatasetSelection selection, LoadCause cause,
-                          const std::vector<PeriodLength>& lengths);
+                          const std::vector<PeriodLength>& lengths, const RowsAhead* ahead = nullptr);
 // The real data of the period before the selection's (the cash-flow report's first column reads
 // that period's statements and those of the period before it); none for the first period.
 std::optional<LoadedDataset> LoadPreviousRealData(const DatasetSelection& selection);
