@@ -206,26 +206,29 @@ std::filesystem::path ThisProgram() {
     return std::filesystem::read_symlink("/proc/self/exe");
 }
 
-void BM_BareReadProcessOver1000Files(benchmark::State& state) {
-    const auto home = HomeOf1000Files();
+// Each run of the program is timed by its processor time; a first run, not timed, finds the
+// files as the timed ones do (read before, in the page cache).
+void TimeProgram(benchmark::State& state, const std::vector<std::string>& args) {
+    double seconds = 0;
+    if (Run(args, seconds) != 0)
+        state.SkipWithError(("failed: " + args.front()).c_str());
     for (auto _ : state) {
-        double seconds = 0;
-        if (Run({ThisProgram().string(), kBareReadArgument, UserDbFolder(home).string()}, seconds) != 0)
-            state.SkipWithError("the bare read failed");
+        if (Run(args, seconds) != 0)
+            state.SkipWithError(("failed: " + args.front()).c_str());
         state.SetIterationTime(seconds);
     }
+}
+
+void BM_BareReadProcessOver1000Files(benchmark::State& state) {
+    const auto home = HomeOf1000Files();
+    TimeProgram(state, {ThisProgram().string(), kBareReadArgument, UserDbFolder(home).string()});
 }
 BENCHMARK(BM_BareReadProcessOver1000Files)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_ReviewAllProcessOver1000Files(benchmark::State& state) {
     const auto home = HomeOf1000Files();
-    const auto cli = ThisProgram().parent_path() / "dorvo-cli";
-    for (auto _ : state) {
-        double seconds = 0;
-        if (Run({cli.string(), "--home", home.string(), "review-all"}, seconds) != 0)
-            state.SkipWithError("dorvo-cli review-all failed");
-        state.SetIterationTime(seconds);
-    }
+    TimeProgram(
+        state, {(ThisProgram().parent_path() / "dorvo-cli").string(), "--home", home.string(), "review-all"});
 }
 BENCHMARK(BM_ReviewAllProcessOver1000Files)->Unit(benchmark::kMillisecond)->UseManualTime();
 
