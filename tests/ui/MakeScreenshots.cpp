@@ -182,6 +182,25 @@ int main(int argc, char** argv) {
     if (!save(&harness.Frame(), QStringLiteral("完工高-48期-小さな枠")))
         return 1;
     harness.Frame().resize(full);
+    // The current review scheme: its inputs, its result beside the older scheme's P, and its
+    // summary page in the preview.
+    harness.Controller().ShowTab(W::CurrentScheme);
+    if (!save(&harness.Frame(), W::TabCaption(W::CurrentScheme)))
+        return 1;
+    harness.Controller().ShowTab(W::Review);
+    harness.Sheets()->ReviewPage()->ShowPage(2);
+    if (!save(&harness.Frame(), QStringLiteral("経審結果-現行基準")))
+        return 1;
+    harness.Controller().Reports().Preview(dorvo::reports::kCurrentSummaryCode);
+    if (dorvo::ui::PreviewWindow* summary = harness.Controller().Reports().PreviewShown()) {
+        summary->Action(QStringLiteral("G100"))->trigger();
+        if (!save(summary->Canvas(), QStringLiteral("プレビュー-現行基準試算-100%")))
+            return 1;
+    } else {
+        return 1;
+    }
+    harness.Controller().Reports().CloseWindows();
+    harness.Sheets()->ReviewPage()->ShowPage(0);
     // The tax sheet of the real data, and the tax navigation opened on it.
     harness.Controller().ShowTab(W::Tax);
     if (!save(&harness.Frame(), QStringLiteral("税額表-48期-実データ")))
