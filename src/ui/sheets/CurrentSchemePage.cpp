@@ -23,8 +23,19 @@ constexpr double kCountLimit = 99999;
 CurrentSchemePage::CurrentSchemePage(QWidget* parent)
     : QWidget(parent), binding_(this, [this] { emit Edited(); }) {
     setObjectName(QStringLiteral("currentScheme"));
+    new QVBoxLayout(this);
+}
+
+void CurrentSchemePage::EnsureBuilt() {
+    if (works_)
+        return;
+    Build();
+    Fill();
+}
+
+void CurrentSchemePage::Build() {
     using R = CurrentSchemeRow;
-    auto* outer = new QVBoxLayout(this);
+    auto* outer = static_cast<QVBoxLayout*>(layout());
     auto* note = new QLabel(
         QStringLiteral("現行の審査基準（2023年改正）で試算するための入力です。試算結果は経審結果タブの「現行基準」に表示します。"),
         this);
@@ -61,6 +72,9 @@ CurrentSchemePage::CurrentSchemePage(QWidget* parent)
     wlb_->setMinimumWidth(160);
     skills.grid->addWidget(new QLabel(QStringLiteral("ワーク・ライフ・バランス認定"), skills.group), skills.row, 0);
     skills.grid->addWidget(wlb_, skills.row++, 1, Qt::AlignLeft);
+    wlb_->addItem(QString());
+    for (const auto& n : certificates_)
+        wlb_->addItem(QString::fromStdString(n));
     binding_.ListText(wlb_, &R::WLB認定);
     AddChoice(skills, "ccus", "建設キャリアアップシステム",
               {QStringLiteral("なし"), QStringLiteral("全ての公共工事で実施"), QStringLiteral("全ての工事で実施")},
@@ -118,6 +132,7 @@ void CurrentSchemePage::AddNumber(Form& f, const char* name, const char* label, 
     f.grid->addWidget(new QLabel(QString::fromUtf8(label), f.group), f.row, 0);
     f.grid->addWidget(box, f.row++, 1, Qt::AlignLeft);
     binding_.Number(box, field);
+    connect(box, &NumericBox::EntryRefused, this, &CurrentSchemePage::EntryRefused);
 }
 
 QComboBox* CurrentSchemePage::AddChoice(Form& f, const char* name, const char* label, const QStringList& items,
@@ -141,20 +156,27 @@ QComboBox* CurrentSchemePage::AddChoice(Form& f, const char* name, const char* l
 }
 
 void CurrentSchemePage::SetWlbCertificates(const std::vector<std::string>& names) {
-    wlb_->clear();
-    wlb_->addItem(QString());
-    for (const auto& n : names)
-        wlb_->addItem(QString::fromStdString(n));
+    certificates_ = names;
 }
 
 void CurrentSchemePage::Show(CurrentSchemeRow& row, const std::vector<WorkTypeRow>& works) {
-    works_->Show(row, works);
+    row_ = &row;
+    rowWorks_ = &works;
+    if (works_)
+        Fill();
+}
+
+void CurrentSchemePage::Fill() {
+    if (!row_)
+        return;
+    works_->Show(*row_, *rowWorks_);
     worksView_->SetSheet(works_->Model(), CurrentWorksSheet::Layout());
-    binding_.Show(row);
+    binding_.Show(*row_);
 }
 
 void CurrentSchemePage::RefreshApplications() {
-    works_->RefreshApplications();
+    if (works_)
+        works_->RefreshApplications();
 }
 
 }  // namespace dorvo::ui

@@ -3,6 +3,8 @@
 // the grid of prime-contract completed works and staff value classes per work type; below, the
 // items of W (W1 to W8) and the balances of the period before the previous one that the previous
 // period's operating cash flow needs. What the user enters goes into the dataset's row at once.
+// Its controls are made the first time the tab is needed: they would otherwise slow every switch
+// between the other tabs.
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -32,8 +34,16 @@ class CurrentSchemePage : public QWidget {
     // The work types applied for may have changed on the completed-works sheet.
     void RefreshApplications();
 
-    CurrentWorksSheet* Works() const { return works_; }
-    SheetView* WorksView() const { return worksView_; }
+    // Makes the controls if they are not there yet and shows the row given last.
+    void EnsureBuilt();
+    CurrentWorksSheet* Works() {
+        EnsureBuilt();
+        return works_;
+    }
+    SheetView* WorksView() {
+        EnsureBuilt();
+        return worksView_;
+    }
 
   signals:
     void Edited();
@@ -45,6 +55,8 @@ class CurrentSchemePage : public QWidget {
         QGridLayout* grid;
         int row = 0;
     };
+    void Build();
+    void Fill();
     Form NewGroup(const QString& title);
     void AddCheck(Form& f, const char* name, const char* label, std::int16_t CurrentSchemeRow::*field);
     template <class Number>
@@ -53,9 +65,12 @@ class CurrentSchemePage : public QWidget {
                          std::int16_t CurrentSchemeRow::*field);
 
     FormBinding<CurrentSchemeRow> binding_;
-    CurrentWorksSheet* works_;
-    SheetView* worksView_;
+    CurrentWorksSheet* works_ = nullptr;
+    SheetView* worksView_ = nullptr;
     QComboBox* wlb_ = nullptr;
+    std::vector<std::string> certificates_;
+    CurrentSchemeRow* row_ = nullptr;
+    const std::vector<WorkTypeRow>* rowWorks_ = nullptr;
 };
 
 }  // namespace dorvo::ui

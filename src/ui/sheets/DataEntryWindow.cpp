@@ -203,6 +203,10 @@ void DataEntryWindow::ConnectSheets() {
         if (i.column() == 1)
             staff_->Highlight(i.row());
     });
+    connect(reviewPage_, &ReviewResultPage::PageChanged, this, [this](int page) {
+        if (page == 2)
+            ShowCurrentResult();
+    });
     connect(reviewPage_, &ReviewResultPage::OptionsChanged, this, [this](const ReviewOptions& options) {
         s_.options = options;
         RecomputeReview();
@@ -332,6 +336,7 @@ void DataEntryWindow::EnterTab(int tab) {
             cashFlowPage_->Show(Record(), s_.session.Current().selection.IsSimulation());
             break;
         case CurrentScheme:
+            currentPage_->EnsureBuilt();
             currentPage_->RefreshApplications();
             break;
         case Tax: {
@@ -354,6 +359,20 @@ void DataEntryWindow::RecomputeReview() {
     TakeMonthsIntoWorks();
     result_ = ComputeReviewResult(s_.tables, s_.options, ReviewInputsOf(Record()));
     reviewPage_->ShowResult(result_, s_.tables.ProvisionalTables());
+    currentStale_ = true;
+    if (reviewPage_->PageShown() == 2)
+        ShowCurrentResult();
+}
+
+const std::optional<current::CurrentReviewResult>& DataEntryWindow::CurrentResult() {
+    ShowCurrentResult();
+    return currentResult_;
+}
+
+void DataEntryWindow::ShowCurrentResult() {
+    if (!currentStale_)
+        return;
+    currentStale_ = false;
     if (s_.currentScheme) {
         currentResult_ = current::ComputeCurrentReview(s_.currentScheme->tables, s_.options, Record(),
                                                        s_.currentScheme->provisional);

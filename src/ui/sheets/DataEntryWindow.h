@@ -83,8 +83,9 @@ class DataEntryWindow : public QWidget {
     // cancels or the save failed, and the window stays.
     bool ConfirmClose();
     const ReviewResult& Result() const { return result_; }
-    // The current scheme's result with the same options; none without its tables.
-    const std::optional<current::CurrentReviewResult>& CurrentResult() const { return currentResult_; }
+    // The current scheme's result with the same options; none without its tables. It is worked
+    // out when asked for or when the result tab's 現行基準 page shows, not on every keystroke.
+    const std::optional<current::CurrentReviewResult>& CurrentResult();
     // Asked first when the window is about to close; false keeps it open.
     void SetBeforeClose(std::function<bool()> guard) { beforeClose_ = std::move(guard); }
     // Forgets that there are unsaved changes (the dataset is being dropped on purpose).
@@ -155,6 +156,8 @@ class DataEntryWindow : public QWidget {
     void MarkChanged();
     void SetChanged(bool changed);
     void RecomputeReview();
+    // The current scheme's result worked out again when it is out of date, and shown.
+    void ShowCurrentResult();
     void TakeMonthsIntoWorks();
     void LinkCompletedWorks();
     bool WorksLinked() const;
@@ -184,6 +187,7 @@ class DataEntryWindow : public QWidget {
     BalanceSheetSheet* balance_;
     ReviewResult result_;
     std::optional<current::CurrentReviewResult> currentResult_;
+    bool currentStale_ = true;
     PeriodRecord pristine_;  // the dataset as loaded or last saved, for discarding edits
     bool changed_ = false;
     bool filling_ = false;

@@ -81,7 +81,10 @@ ReviewResultPage::ReviewResultPage(QWidget* parent) : QWidget(parent) {
     pages_ = new QStackedWidget(this);
     pages_->addWidget(BuildDetails());
     pages_->addWidget(BuildProposal());
-    pages_->addWidget(BuildCurrent());
+    currentPlace_ = new QWidget(this);
+    currentPlace_->setLayout(new QVBoxLayout);
+    currentPlace_->layout()->setContentsMargins(0, 0, 0, 0);
+    pages_->addWidget(currentPlace_);
     layout->addWidget(pages_, 1);
 }
 
@@ -206,10 +209,10 @@ QWidget* ReviewResultPage::BuildCurrent() {
     auto* title = new QLabel(QStringLiteral("現行基準（2023年改正）による試算"), page);
     title->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
     head->addWidget(title);
-    currentNote_ = new QLabel(page);
-    currentNote_->setObjectName(QStringLiteral("currentNote"));
-    currentNote_->setStyleSheet(QStringLiteral("color: red;"));
-    head->addWidget(currentNote_);
+    current_.note = new QLabel(page);
+    current_.note->setObjectName(QStringLiteral("currentNote"));
+    current_.note->setStyleSheet(QStringLiteral("color: red;"));
+    head->addWidget(current_.note);
     head->addStretch();
     auto* print = new QPushButton(QStringLiteral("試算表の印刷"), page);
     print->setObjectName(QStringLiteral("currentSummaryPrint"));
@@ -217,32 +220,41 @@ QWidget* ReviewResultPage::BuildCurrent() {
     head->addWidget(print);
     layout->addLayout(head);
     auto* columns = new QHBoxLayout;
-    currentWorkTypes_ = MakeGrid(kMaxWorkTypeRows,
+    current_.workTypes = MakeGrid(kMaxWorkTypeRows,
                                  {QStringLiteral("業種"), QStringLiteral("P（現行）"), QStringLiteral("P（旧基準）"),
                                   QStringLiteral("X1"), QStringLiteral("Z1"), QStringLiteral("Z2"), QStringLiteral("Z")},
                                  this);
-    columns->addWidget(AddGrid(currentWorkTypes_, {130, 70, 75, 50, 50, 50, 50}, page), 4);
+    columns->addWidget(AddGrid(current_.workTypes, {130, 70, 75, 50, 50, 50, 50}, page), 4);
     auto* middle = new QVBoxLayout;
-    currentX2_ = MakeGrid(3, {QStringLiteral("X2"), QStringLiteral("数値（千円）"), QStringLiteral("点数")}, this);
-    auto* x2View = AddGrid(currentX2_, {150, 100, 50}, page);
+    current_.x2 = MakeGrid(3, {QStringLiteral("X2"), QStringLiteral("数値（千円）"), QStringLiteral("点数")}, this);
+    auto* x2View = AddGrid(current_.x2, {150, 100, 50}, page);
     x2View->setFixedHeight(x2View->FullHeight());
     middle->addWidget(x2View);
-    currentY_ = MakeGrid(current::kIndicatorCount + 2,
+    current_.y = MakeGrid(current::kIndicatorCount + 2,
                          {QStringLiteral("Y（経営状況）"), QStringLiteral("算出値"), QStringLiteral("上下限後")}, this);
-    auto* yView = AddGrid(currentY_, {190, 70, 70}, page);
+    auto* yView = AddGrid(current_.y, {190, 70, 70}, page);
     yView->setFixedHeight(yView->FullHeight());
     middle->addWidget(yView);
     middle->addStretch();
     columns->addLayout(middle, 3);
-    currentW_ = MakeGrid(static_cast<int>(current::WItems(current::WFigures{}).size()) + 2,
+    current_.w = MakeGrid(static_cast<int>(current::WItems(current::WFigures{}).size()) + 2,
                          {QStringLiteral("W（社会性等）"), QStringLiteral("点数")}, this);
-    columns->addWidget(AddGrid(currentW_, {210, 55}, page), 3);
+    columns->addWidget(AddGrid(current_.w, {210, 55}, page), 3);
     layout->addLayout(columns, 1);
     return page;
 }
 
+ReviewResultPage::CurrentGrids& ReviewResultPage::CurrentPage() {
+    if (!current_.workTypes)
+        currentPlace_->layout()->addWidget(BuildCurrent());
+    return current_;
+}
+
 void ReviewResultPage::ShowPage(int page) {
+    if (page == 2)
+        CurrentPage();
     pages_->setCurrentIndex(page);
+    emit PageChanged(page);
 }
 
 int ReviewResultPage::PageShown() const {
@@ -251,23 +263,24 @@ int ReviewResultPage::PageShown() const {
 
 void ReviewResultPage::ShowCurrentResult(const current::CurrentReviewResult* result, const ReviewResult& old,
                                          const QString& why) {
-    currentNote_->setText(why);
+    CurrentPage();
+    current_.note->setText(why);
     for (int row = 1; row <= kMaxWorkTypeRows; ++row) {
         const auto i = static_cast<std::size_t>(row - 1);
         const current::CurrentWorkTypeScore* w =
             result && i < result->workTypes.size() ? &result->workTypes[i] : nullptr;
-        currentWorkTypes_->SetValue(row, 0, w ? QVariant(QString::fromStdString(w->name)) : QVariant());
+        current_.workTypes->SetValue(row, 0, w ? QVariant(QString::fromStdString(w->name)) : QVariant());
         double oldP = 0;
         for (const auto& o : old.workTypes) {
             if (w && o.workType == w->name)
                 oldP = o.P;
         }
-        PutWhole(currentWorkTypes_, row, 1, w ? static_cast<double>(w->P) : 0);
-        PutWhole(currentWorkTypes_, row, 2, oldP);
-        PutWhole(currentWorkTypes_, row, 3, w ? static_cast<double>(w->X1) : 0);
-        PutWhole(currentWorkTypes_, row, 4, w ? static_cast<double>(w->Z1) : 0);
-        PutWhole(currentWorkTypes_, row, 5, w ? static_cast<double>(w->Z2) : 0);
-        PutWhole(currentWorkTypes_, row, 6, w ? static_cast<double>(w->Z) : 0);
+        PutWhole(current_.workTypes, row, 1, w ? static_cast<double>(w->P) : 0);
+        PutWhole(current_.workTypes, row, 2, oldP);
+        PutWhole(current_.workTypes, row, 3, w ? static_cast<double>(w->X1) : 0);
+        PutWhole(current_.workTypes, row, 4, w ? static_cast<double>(w->Z1) : 0);
+        PutWhole(current_.workTypes, row, 5, w ? static_cast<double>(w->Z2) : 0);
+        PutWhole(current_.workTypes, row, 6, w ? static_cast<double>(w->Z) : 0);
     }
     const auto figure = [result](std::int64_t current::CurrentReviewResult::*f) {
         return result ? QVariant(static_cast<double>(result->*f)) : QVariant();
@@ -281,39 +294,39 @@ void ReviewResultPage::ShowCurrentResult(const current::CurrentReviewResult* res
     };
     int row = 1;
     for (const auto& [label, amount, points] : x2) {
-        currentX2_->SetValue(row, 0, label);
-        Put(currentX2_, row, 1, 0, 0, true);
-        currentX2_->SetValue(row, 1, amount);
-        Put(currentX2_, row, 2, 0, 0);
-        currentX2_->SetValue(row++, 2, points);
+        current_.x2->SetValue(row, 0, label);
+        Put(current_.x2, row, 1, 0, 0, true);
+        current_.x2->SetValue(row, 1, amount);
+        Put(current_.x2, row, 2, 0, 0);
+        current_.x2->SetValue(row++, 2, points);
     }
     row = 1;
     for (int i = 0; i < current::kIndicatorCount; ++i) {
         const auto& n = current::kIndicatorNames[static_cast<std::size_t>(i)];
-        currentY_->SetValue(row, 0, Q(n.name) + QStringLiteral("（") + Q(n.unit) + QStringLiteral("）"));
-        Put(currentY_, row, 1, 0, 3);
-        Put(currentY_, row, 2, 0, 3);
+        current_.y->SetValue(row, 0, Q(n.name) + QStringLiteral("（") + Q(n.unit) + QStringLiteral("）"));
+        Put(current_.y, row, 1, 0, 3);
+        Put(current_.y, row, 2, 0, 3);
         if (result) {
-            currentY_->SetValue(row, 1, static_cast<double>(result->y.computed[static_cast<std::size_t>(i)]) / 1000.0);
-            currentY_->SetValue(row, 2, static_cast<double>(result->y.clamped[static_cast<std::size_t>(i)]) / 1000.0);
+            current_.y->SetValue(row, 1, static_cast<double>(result->y.computed[static_cast<std::size_t>(i)]) / 1000.0);
+            current_.y->SetValue(row, 2, static_cast<double>(result->y.clamped[static_cast<std::size_t>(i)]) / 1000.0);
         } else {
-            currentY_->SetValue(row, 1, QVariant());
-            currentY_->SetValue(row, 2, QVariant());
+            current_.y->SetValue(row, 1, QVariant());
+            current_.y->SetValue(row, 2, QVariant());
         }
         ++row;
     }
-    currentY_->SetValue(row, 0, QStringLiteral("経営状況点数（A）"));
-    Put(currentY_, row, 2, 0, 2);
-    currentY_->SetValue(row++, 2, result ? QVariant(static_cast<double>(result->y.aHundredths) / 100.0) : QVariant());
-    currentY_->SetValue(row, 0, QStringLiteral("評点（Ｙ）"));
-    Put(currentY_, row, 2, 0, 0);
-    currentY_->SetValue(row, 2, result ? QVariant(static_cast<double>(result->y.Y)) : QVariant());
+    current_.y->SetValue(row, 0, QStringLiteral("経営状況点数（A）"));
+    Put(current_.y, row, 2, 0, 2);
+    current_.y->SetValue(row++, 2, result ? QVariant(static_cast<double>(result->y.aHundredths) / 100.0) : QVariant());
+    current_.y->SetValue(row, 0, QStringLiteral("評点（Ｙ）"));
+    Put(current_.y, row, 2, 0, 0);
+    current_.y->SetValue(row, 2, result ? QVariant(static_cast<double>(result->y.Y)) : QVariant());
     const auto items = current::WItems(result ? result->w : current::WFigures{});
     row = 1;
     const auto putW = [this, &row, result](const QString& label, std::int64_t points, bool bold) {
-        currentW_->SetValue(row, 0, bold ? label : QStringLiteral("　") + label);
-        Put(currentW_, row, 1, 0, 0);
-        currentW_->SetValue(row++, 1, result ? QVariant(static_cast<double>(points)) : QVariant());
+        current_.w->SetValue(row, 0, bold ? label : QStringLiteral("　") + label);
+        Put(current_.w, row, 1, 0, 0);
+        current_.w->SetValue(row++, 1, result ? QVariant(static_cast<double>(points)) : QVariant());
     };
     for (const auto& [name, points] : items)
         putW(QString::fromStdString(name), points, name.size() == 2 && name[0] == 'W');

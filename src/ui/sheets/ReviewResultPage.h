@@ -42,10 +42,11 @@ class ReviewResultPage : public QWidget {
     SheetModel* WGrid() const { return w_; }
     SheetModel* YGrid() const { return y_; }
     SheetModel* ProposalGrid() const { return proposal_; }
-    SheetModel* CurrentWorkTypeGrid() const { return currentWorkTypes_; }
-    SheetModel* CurrentX2Grid() const { return currentX2_; }
-    SheetModel* CurrentYGrid() const { return currentY_; }
-    SheetModel* CurrentWGrid() const { return currentW_; }
+    // The current scheme's grids (the page is built the first time it is needed).
+    SheetModel* CurrentWorkTypeGrid() { return CurrentPage().workTypes; }
+    SheetModel* CurrentX2Grid() { return CurrentPage().x2; }
+    SheetModel* CurrentYGrid() { return CurrentPage().y; }
+    SheetModel* CurrentWGrid() { return CurrentPage().w; }
     QLabel* ProvisionalNotice() const { return provisional_; }
 
   signals:
@@ -58,11 +59,22 @@ class ReviewResultPage : public QWidget {
     void ProposalPrintRequested();
     // 試算表の印刷 on the current scheme's page.
     void CurrentSummaryRequested();
+    // Another page of the tab is shown (0 詳細, 1 サマリー, 2 現行基準).
+    void PageChanged(int page);
 
   private:
     QWidget* BuildOptions();
     QWidget* BuildDetails();
     QWidget* BuildProposal();
+    struct CurrentGrids {
+        QLabel* note = nullptr;
+        SheetModel* workTypes = nullptr;
+        SheetModel* x2 = nullptr;
+        SheetModel* y = nullptr;
+        SheetModel* w = nullptr;
+    };
+    // The 現行基準 page, built the first time: its widgets would otherwise slow every tab switch.
+    CurrentGrids& CurrentPage();
     QWidget* BuildCurrent();
     SheetView* AddGrid(SheetModel* model, const std::vector<int>& widths, QWidget* parent);
     void ShowWorkTypes(const ReviewResult& r);
@@ -79,11 +91,8 @@ class ReviewResultPage : public QWidget {
     SheetModel* w_;
     SheetModel* y_;
     SheetModel* proposal_;
-    QLabel* currentNote_;
-    SheetModel* currentWorkTypes_;
-    SheetModel* currentX2_;
-    SheetModel* currentY_;
-    SheetModel* currentW_;
+    QWidget* currentPlace_;
+    CurrentGrids current_;
 };
 
 }  // namespace dorvo::ui
