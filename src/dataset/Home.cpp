@@ -6,12 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
+#include "storage/Database.h"
 #include "storage/DbError.h"
 #include "storage/FileSafety.h"
+#include "storage/Schema.h"
+#include "storage/TableCopy.h"
 
 namespace dorvo {
 namespace {
@@ -60,6 +64,43 @@ std::filesystem::path InstalledTemplatePath() {
     return exe.parent_path().parent_path() / "share" / "dorvo" / "SourceDb" / kReferenceFileName;
 }
 
+namespace {
+
+// Copies the tables of `delivered` that `ref` lacks, with their status rows, in one transaction.
+void AddMissingReferenceTables(const std::filesystem::path& ref, const std::filesystem::path& delivered) {
+    std::vector<std::string> missing;
+    {
+        auto source = Database::Open(delivered, OpenMode::ReadOnly);
+        auto target = Database::Open(ref, OpenMode::ReadOnly);
+        const auto have = target.TableNames();
+        for (const auto& name : source.TableNames()) {
+            if (std::find(have.begin(), have.end(), name) == have.end())
+                missing.push_back(name);
+        }
+    }
+    if (missing.empty())
+        return;
+    auto db = Database::Open(ref, OpenMode::ReadWrite);
+    Attachment source(db, delivered, "delivered");
+    Transaction t(db);
+    for (const auto& name : missing)
+        CopyTableFromAttached(db, source.Alias(), name);
+    // The status of the tables added, unless the status table itself was among them.
+    if (std::find(missing.begin(), missing.end(), kReferenceStatusTable) == missing.end() &&
+        db.HasTable(kReferenceStatusTable, source.Alias())) {
+        const std::string insert = std::string("INSERT INTO main.") + kReferenceStatusTable + " SELECT * FROM " +
+                                   source.Alias() + "." + kReferenceStatusTable + " WHERE table_name = ?";
+        for (const auto& name : missing) {
+            auto st = db.Prepare(insert);
+            st.Bind(1, Value{name});
+            st.Step();
+        }
+    }
+    t.Commit();
+}
+
+}  // namespace
+
 std::filesystem::path PrepareHome(const std::filesystem::path& home,
                                   const std::optional<std::filesystem::path>& deliveredOverride) {
     const mode_t old = ::umask(077);
@@ -72,12 +113,14 @@ std::filesystem::path PrepareHome(const std::filesystem::path& home,
     }
     ::umask(old);
     const auto ref = ReferenceDbPath(home);
+    const auto delivered = deliveredOverride ? *deliveredOverride : InstalledTemplatePath();
     if (!std::filesystem::exists(ref)) {
-        const auto delivered = deliveredOverride ? *deliveredOverride : InstalledTemplatePath();
         if (!std::filesystem::exists(delivered)) {
             throw DbError("the reference database is missing: " + delivered.string());
         }
         CopyFileOwnerOnly(delivered, ref);
+    } else if (std::filesystem::exists(delivered)) {
+        AddMissingReferenceTables(ref, delivered);
     }
     return ref;
 }

@@ -22,7 +22,9 @@ std::filesystem::path DataFilePath(const std::filesystem::path& home, const std:
 std::filesystem::path InstalledTemplatePath();
 
 // Creates the home folders (0700) and copies the delivered reference database (by default the
-// installed one) into it when it is missing. Returns the path of the home's reference database.
+// installed one) into it when it is missing. A home's reference database made by an older version
+// gets the tables it lacks (the current review scheme's) with their status rows; the tables it has,
+// imported ones included, stay as they are. Returns the path of the home's reference database.
 std::filesystem::path PrepareHome(const std::filesystem::path& home,
                                   const std::optional<std::filesystem::path>& delivered = std::nullopt);
 

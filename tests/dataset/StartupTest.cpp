@@ -11,6 +11,7 @@
 #include "dataset/Home.h"
 #include "dataset/JournalMigration.h"
 #include "operations/FileOps.h"
+#include "storage/Database.h"
 #include "storage/TableRows.h"
 #include "support/FakePrompter.h"
 #include "support/SampleCompany.h"
@@ -353,6 +354,33 @@ TEST_F(StartupTest, TheConversionNeverWritesOverAJournalThatIsThere) {
     }
     EXPECT_EQ(JournalLines(file), (std::vector<std::string>{"ｼﾐｭﾚｰｼｮﾝ-001 3 1 1 短期借入金 50000",
                                                             "ｼﾐｭﾚｰｼｮﾝ-002 3 1 1 現金預金 70"}));
+}
+
+// A home whose reference database an older version made lacks the tables added since (the
+// current scheme's 現行X1, here with its status row): the next preparation adds them from the
+// delivered database, while a table the home has keeps its own rows (a table the user imported).
+TEST_F(StartupTest, AnOlderHomesReferenceDatabaseGetsTheTablesItLacksAndKeepsItsOwn) {
+    const auto ref = PrepareHome(home_.Path(), test::BuiltReferenceDb());
+    const auto countOf = [&ref](const std::string& sql) {
+        auto db = Database::Open(ref, OpenMode::ReadOnly);
+        auto st = db.Prepare(sql);
+        return st.Step() ? std::get<std::int64_t>(st.Column(0)) : -1;
+    };
+    const std::int64_t rowsOfX1 = countOf("SELECT COUNT(*) FROM \"現行X1\"");
+    ASSERT_GT(rowsOfX1, 0);
+    const std::int64_t statusOfX1 = countOf("SELECT COUNT(*) FROM reference_status WHERE table_name = '現行X1'");
+    ASSERT_EQ(statusOfX1, 1);
+    test::Execute(ref, "DROP TABLE \"現行X1\"");
+    test::Execute(ref, "DELETE FROM reference_status WHERE table_name = '現行X1'");
+    test::Execute(ref, "DELETE FROM \"現行X22\" WHERE rowid = (SELECT MIN(rowid) FROM \"現行X22\")");
+    const std::int64_t rowsOfX22 = countOf("SELECT COUNT(*) FROM \"現行X22\"");
+
+    PrepareHome(home_.Path(), test::BuiltReferenceDb());
+    EXPECT_EQ(countOf("SELECT COUNT(*) FROM \"現行X1\""), rowsOfX1);
+    EXPECT_EQ(countOf("SELECT COUNT(*) FROM reference_status WHERE table_name = '現行X1'"), 1);
+    EXPECT_EQ(countOf("SELECT COUNT(*) FROM \"現行X22\""), rowsOfX22);
+    PrepareHome(home_.Path(), test::BuiltReferenceDb());  // nothing lacking: nothing added twice
+    EXPECT_EQ(countOf("SELECT COUNT(*) FROM reference_status WHERE table_name = '現行X1'"), 1);
 }
 
 }  // namespace
