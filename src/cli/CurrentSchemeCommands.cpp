@@ -26,11 +26,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kOtherWorkType = "その他";
 
-struct CurrentStore {
-    current::CurrentTableSet tables;
-    std::vector<std::string> provisional;
-};
-
 bool ReviewOptionsOf(CliContext& ctx, const std::optional<std::string>& text, ReviewOptions& options) {
     options = ReadReviewOptions(UserSettings(ctx.home));
     if (text && !ParseReviewOptions(*text, options)) {
@@ -41,7 +36,7 @@ bool ReviewOptionsOf(CliContext& ctx, const std::optional<std::string>& text, Re
     return true;
 }
 
-current::CurrentReviewResult Review(const CurrentStore& store, const ReviewOptions& options,
+current::CurrentReviewResult Review(const current::CurrentScheme& store, const ReviewOptions& options,
                                     const PeriodRecord& record) {
     return current::ComputeCurrentReview(store.tables, options, record, store.provisional);
 }
@@ -79,17 +74,16 @@ bool TakeSchemeArgument(CliContext& ctx, bool& current) {
     return true;
 }
 
-bool OpenCurrentTables(CliContext& ctx, current::CurrentTableSet& tables, std::vector<std::string>& provisional) {
+bool OpenCurrentTables(CliContext& ctx, current::CurrentScheme& scheme) {
     std::vector<TableProblem> problems;
     try {
-        auto reference = Database::Open(PrepareHome(ctx.home), OpenMode::ReadOnly);
-        tables = current::ReadCurrentTables(reference, problems);
-        provisional = current::ReadCurrentProvisionalTables(reference);
+        if (auto opened = current::OpenCurrentScheme(PrepareHome(ctx.home), problems)) {
+            scheme = std::move(*opened);
+            return true;
+        }
     } catch (const DbError& e) {
         problems.push_back({"", e.what()});
     }
-    if (problems.empty())
-        return true;
     ctx.err << "データベースが開けません。\n";
     for (const auto& p : problems)
         ctx.err << "  " << p.table << ": " << p.rule << "\n";
@@ -100,10 +94,10 @@ namespace {
 
 // The review options (given, else the user's) and the current tables: 0, else the exit code.
 int PrepareCurrent(CliContext& ctx, const std::optional<std::string>& optionsText, ReviewOptions& options,
-                   CurrentStore& store) {
+                   current::CurrentScheme& store) {
     if (!ReviewOptionsOf(ctx, optionsText, options))
         return kBadInput;
-    return OpenCurrentTables(ctx, store.tables, store.provisional) ? kOk : kFailure;
+    return OpenCurrentTables(ctx, store) ? kOk : kFailure;
 }
 
 }  // namespace
@@ -114,7 +108,7 @@ int CurrentReviewCommand(CliContext& ctx) {
     if (!ParseDatasetArgs(ctx, {.reviewOptions = true}, args) || !ResolveDataset(ctx, args, selection))
         return kBadInput;
     ReviewOptions options;
-    CurrentStore store;
+    current::CurrentScheme store;
     if (const int code = PrepareCurrent(ctx, args.reviewOptions, options, store); code != kOk)
         return code;
     const LoadedDataset loaded = LoadDataset(selection, LoadCause::Switch);
@@ -135,7 +129,7 @@ int CurrentReviewAllCommand(CliContext& ctx) {
         }
     }
     ReviewOptions options;
-    CurrentStore store;
+    current::CurrentScheme store;
     if (const int code = PrepareCurrent(ctx, optionsText, options, store); code != kOk)
         return code;
     const auto files = FilesIn(UserDbFolder(ctx.home), kDataFileExtension);
@@ -181,7 +175,7 @@ int CurrentCompareCommand(CliContext& ctx) {
     if (!ParseDatasetArgs(ctx, {.reviewOptions = true}, args) || !ResolvePeriod(ctx, args, file, period))
         return kBadInput;
     ReviewOptions options;
-    CurrentStore store;
+    current::CurrentScheme store;
     if (const int code = PrepareCurrent(ctx, args.reviewOptions, options, store); code != kOk)
         return code;
     const CataloguePeriod& p = file.periods[static_cast<std::size_t>(period)];

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/CliContext.h"
-#include "scoring/current/CurrentTableRows.h"
+#include "scoring/current/CurrentTableLoad.h"
 
 namespace dorvo::cli {
 
@@ -14,7 +14,7 @@ bool TakeSchemeArgument(CliContext& ctx, bool& current);
 
 // The current scheme's tables of the home's reference database and those marked provisional;
 // false (with the reasons written) when a table cannot be read or breaks a rule.
-bool OpenCurrentTables(CliContext& ctx, current::CurrentTableSet& tables, std::vector<std::string>& provisional);
+bool OpenCurrentTables(CliContext& ctx, current::CurrentScheme& scheme);
 
 // review NAME [--year N] [--sim N] [--options C,E,S] --scheme current.
 int CurrentReviewCommand(CliContext& ctx);

@@ -95,14 +95,11 @@ int ReportCommand(CliContext& ctx) {
     if (previousReal)
         source.previousRealRecord = &previousReal->record;
     // The current scheme's summary is computed with the current tables, read only for it.
-    current::CurrentTableSet currentTables;
-    std::optional<reports::CurrentSchemeTables> currentScheme;
+    current::CurrentScheme currentScheme;
     if (args.code == reports::kCurrentSummaryCode) {
-        std::vector<std::string> provisional;
-        if (!OpenCurrentTables(ctx, currentTables, provisional))
+        if (!OpenCurrentTables(ctx, currentScheme))
             return kFailure;
-        currentScheme.emplace(reports::CurrentSchemeTables{currentTables, std::move(provisional)});
-        source.currentScheme = &*currentScheme;
+        source.currentScheme = &currentScheme;
     }
     const reports::ReportOutcome out =
         args.all ? reports::BuildPrintAll(source) : reports::BuildReport(*args.code, source);

@@ -15,15 +15,9 @@
 #include "reports/Page.h"
 #include "scoring/ReviewResult.h"
 #include "scoring/ScoreTables.h"
-#include "scoring/current/CurrentTableRows.h"
+#include "scoring/current/CurrentTableLoad.h"
 
 namespace dorvo::reports {
-
-// The current review scheme's tables and those the reference database marks as provisional.
-struct CurrentSchemeTables {
-    const current::CurrentTableSet& tables;
-    std::vector<std::string> provisional;
-};
 
 struct ReportSource {
     const PeriodRecord& record;
@@ -41,7 +35,7 @@ struct ReportSource {
     bool printed = false;  // built for the printer (a few texts are a size larger)
     // The summary of the current review scheme's result needs its tables; without them it is
     // refused.
-    const CurrentSchemeTables* currentScheme = nullptr;
+    const current::CurrentScheme* currentScheme = nullptr;
 };
 
 struct ReportOutcome {

@@ -98,7 +98,7 @@ class CurrentSchemeSummaryTest : public ::testing::Test {
         currentTables_ = current::ReadCurrentTables(db, problems);
         ASSERT_TRUE(problems.empty());
     }
-    ReportSource Source(const CurrentSchemeTables* current) {
+    ReportSource Source(const current::CurrentScheme* current) {
         ReportSource source{record_, store_, ReviewOptions{}, authorities_};
         source.currentScheme = current;
         return source;
@@ -111,7 +111,7 @@ class CurrentSchemeSummaryTest : public ::testing::Test {
 };
 
 TEST_F(CurrentSchemeSummaryTest, EveryRowCarriesThePublishedScores) {
-    const CurrentSchemeTables current{currentTables_, {}};
+    const current::CurrentScheme current{currentTables_, {}};
     const ReportOutcome out = BuildReport(kCurrentSummaryCode, Source(&current));
     ASSERT_FALSE(out.refused) << out.refused->text;
     ASSERT_EQ(out.document.pages.size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(CurrentSchemeSummaryTest, WithoutTheCurrentTablesItIsRefusedAndTheFooterN
 
     // A provisional current table the result did not use (the skill table, without skilled
     // workers) is not named; one it used is, and none of the older scheme is.
-    const CurrentSchemeTables current{currentTables_, {"現行W知識技能", "現行X1"}};
+    const current::CurrentScheme current{currentTables_, {"現行W知識技能", "現行X1"}};
     const ReportOutcome out = BuildReport(kCurrentSummaryCode, Source(&current));
     ASSERT_FALSE(out.refused);
     const Page& page = out.document.pages[0];

@@ -333,9 +333,9 @@ TEST(RulesThroughText, NoRuleOfAnyReportRunsThroughAText) {
     }();
     std::vector<TableProblem> problems;
     auto reference = Database::Open(test::BuiltReferenceDb(), OpenMode::ReadOnly);
-    const current::CurrentTableSet currentTables = current::ReadCurrentTables(reference, problems);
+    const current::CurrentScheme currentScheme{current::ReadCurrentTables(reference, problems),
+                                               current::ReadCurrentProvisionalTables(reference)};
     ASSERT_TRUE(problems.empty());
-    const CurrentSchemeTables currentScheme{currentTables, current::ReadCurrentProvisionalTables(reference)};
     const LoadedDataset real = LoadDataset(test::SampleSelection(file, 3), LoadCause::Switch);
     const std::optional<LoadedDataset> previous = LoadPreviousRealData(real.selection);
     ASSERT_TRUE(previous);

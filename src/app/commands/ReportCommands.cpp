@@ -145,11 +145,7 @@ reports::ReportSource ReportCommands::Source(bool printed, bool withRealData) {
     source.selection = &shown.selection;
     source.taxVariant = VariantInForce(shown.selection.IsSimulation(), ReadTaxLinkage(s_.settings));
     source.printed = printed;
-    current_.reset();
-    if (s_.currentScheme) {
-        current_.emplace(reports::CurrentSchemeTables{s_.currentScheme->tables, s_.currentScheme->provisional});
-        source.currentScheme = &*current_;
-    }
+    source.currentScheme = s_.currentScheme;
     real_.reset();
     previousReal_.reset();
     if (withRealData && shown.selection.IsSimulation()) {

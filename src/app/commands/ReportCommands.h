@@ -91,7 +91,6 @@ class ReportCommands : public QObject {
     std::optional<reports::AuthorityNames> authorities_;
     std::optional<LoadedDataset> real_;
     std::optional<LoadedDataset> previousReal_;  // the real data of the period before
-    std::optional<reports::CurrentSchemeTables> current_;  // the current scheme's tables, when there are
     QPointer<QMdiSubWindow> preview_;
     QPointer<QMdiSubWindow> graph_;
 };
