@@ -40,12 +40,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Trigger(DesktopHarness& h, FrameItem item) {
-    QAction* action = h.Frame().Menus()->Action(item);
-    QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-    action->trigger();
-}
-
 // A shown figure as a number: the best mark, the grouping and the sign of a difference dropped.
 double Number(QString text) {
     text.remove(QStringLiteral("◎")).remove(QLatin1Char(',')).replace(QStringLiteral("−"), QStringLiteral("-"));
@@ -136,7 +130,7 @@ class ComparisonOverviewTest : public QObject {
         DesktopHarness h;
         QVERIFY(h.Start());
         h.Open("48期 実データ");
-        Trigger(h, FrameItem::SimulationComparison);
+        h.Trigger(FrameItem::SimulationComparison);
         CheckEveryColumnAgainstTheResultTab(h);
         dorvo::ui::ComparisonWindow* w = h.Desktop().Comparison().Window();
         const auto column0 = [&w] {
@@ -179,7 +173,7 @@ class ComparisonOverviewTest : public QObject {
         DesktopHarness h;
         QVERIFY(h.Start());
         h.Open("48期 実データ");
-        Trigger(h, FrameItem::ButtonHIKAKU);
+        h.Trigger(FrameItem::ButtonHIKAKU);
         dorvo::ui::ComparisonWindow* w = h.Desktop().Comparison().Window();
         QVERIFY(w);
         const QString doboku = QStringLiteral("土木一式　Ｐ");
@@ -193,7 +187,7 @@ class ComparisonOverviewTest : public QObject {
         QVERIFY(h.Sheets()->HasChanges());
         const double typed = ResultTab(h).P.value(QStringLiteral("土木一式"));
         QVERIFY(typed > before);
-        Trigger(h, FrameItem::ButtonHIKAKU);
+        h.Trigger(FrameItem::ButtonHIKAKU);
         QCOMPARE(Number(w->CellText(doboku, 0)), typed);
         QVERIFY(w->Grid()->horizontalHeaderItem(0)->text().contains(QStringLiteral("未保存")));
         // The simulations' columns are their files': their difference moved by the edit.
@@ -235,7 +229,7 @@ class ComparisonOverviewTest : public QObject {
             last = now;
             ++turns;
         });
-        Trigger(h, FrameItem::Overview);
+        h.Trigger(FrameItem::Overview);
         dorvo::app::ReviewBatchRun* run = h.Desktop().Overview().Run();
         QVERIFY(run);
         QSignalSpy finished(run, &dorvo::app::ReviewBatchRun::Finished);
@@ -305,7 +299,7 @@ class ComparisonOverviewTest : public QObject {
         w->CommandButton(dorvo::ui::OverviewWindow::Close)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!h.Desktop().Overview().Window());
-        Trigger(h, FrameItem::Overview);
+        h.Trigger(FrameItem::Overview);
         run = h.Desktop().Overview().Run();
         QSignalSpy again(run, &dorvo::app::ReviewBatchRun::Finished);
         QVERIFY(run->Running());

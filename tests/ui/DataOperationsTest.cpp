@@ -42,12 +42,6 @@ QString Sample48() {
     return QStringLiteral(" 山河建設 [第48期]  実データ");
 }
 
-void Trigger(DesktopHarness& h, FrameItem item) {
-    QAction* action = h.Frame().Menus()->Action(item);
-    QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-    action->trigger();
-}
-
 // Makes an explorer node the one the data operations act on, as the user does: while the sheets
 // show a dataset the operations follow the dataset shown, so the node is opened; without sheets a
 // click chooses it.
@@ -93,7 +87,7 @@ void AddSimulation(DesktopHarness& h, const QString& from, const QString& title)
         dialog->TitleBox()->setText(title);
         dialog->accept();
     });
-    Trigger(h, FrameItem::SimulationAdd);
+    h.Trigger(FrameItem::SimulationAdd);
 }
 
 QLineEdit* CompanyBox(DesktopHarness& h, const char* name) {
@@ -114,7 +108,7 @@ class DataOperationsTest : public QObject {
     void aNewFileIsNamedByItsFirstSaveAndOpensFromTheFile() {
         auto& h = *harness_;
         const fs::path userDb = dorvo::UserDbFolder(h.Home());
-        Trigger(h, FrameItem::FileNew);
+        h.Trigger(FrameItem::FileNew);
         QCOMPARE(h.prompter.shown.back().title, std::string("新しいﾃﾞｰﾀﾌｧｲﾙの作成の確認"));
         QVERIFY(h.prompter.shown.back().buttons == dorvo::NoticeButtons::OkCancel);
         QVERIFY(fs::exists(userDb / dorvo::kNoNameFile));
@@ -124,11 +118,11 @@ class DataOperationsTest : public QObject {
         QVERIFY(h.Node(QStringLiteral("新規作成")));
 
         // A new file has no file of its own to back up before its first save.
-        Trigger(h, FrameItem::FileBackup);
+        h.Trigger(FrameItem::FileBackup);
         QCOMPARE(h.prompter.shown.back().text, std::string("待避するデータファイルが開かれていません。"));
         TypeAndLeave(CompanyBox(h, "companyName"), QStringLiteral("新星工業"));
         TypeAndLeave(CompanyBox(h, "fiscalYear"), QStringLiteral("12"));
-        Trigger(h, FrameItem::FileSave);
+        h.Trigger(FrameItem::FileSave);
         QVERIFY(fs::exists(userDb / "新星工業.qzd"));
         QVERIFY(!fs::exists(userDb / dorvo::kNoNameFile));
         // At once, before the frame has taken the saved file in: a copy of that name from another
@@ -138,7 +132,7 @@ class DataOperationsTest : public QObject {
         h.Desktop().Services().chooseFile = [&](const dorvo::app::FileQuestion&) {
             return outside.Path() / fs::path("新星工業.qzd");
         };
-        Trigger(h, FrameItem::FileLoad);
+        h.Trigger(FrameItem::FileLoad);
         QCOMPARE(h.prompter.shown.back().text,
                  std::string("同じ名前のデータファイル「新星工業」を開いています。閉じてから読み込んで下さい。"));
         // The saved file joins the explorer and is read back as its real data.
@@ -155,11 +149,11 @@ class DataOperationsTest : public QObject {
         DesktopHarness h(false);
         QVERIFY(h.Start());
         QVERIFY(!h.Sheets());
-        Trigger(h, FrameItem::FileNew);
+        h.Trigger(FrameItem::FileNew);
         QVERIFY(h.Sheets());
         TypeAndLeave(CompanyBox(h, "companyName"), QStringLiteral("初めての会社"));
         TypeAndLeave(CompanyBox(h, "fiscalYear"), QStringLiteral("1"));
-        Trigger(h, FrameItem::FileSave);
+        h.Trigger(FrameItem::FileSave);
         QTRY_COMPARE(h.Frame().windowTitle(), QStringLiteral(" 初めての会社 [第1期]  実データ"));
         QVERIFY(h.Frame().Menus()->Action(FrameItem::DataMenu)->isEnabled());
         QCOMPARE(h.Desktop().Session().Catalogue().files.size(), std::size_t{1});
@@ -168,15 +162,15 @@ class DataOperationsTest : public QObject {
     void aNewFileTheUserDoesNotKeepIsRemovedWithTheSheets() {
         auto& h = *harness_;
         const fs::path userDb = dorvo::UserDbFolder(h.Home());
-        Trigger(h, FrameItem::FileNew);
+        h.Trigger(FrameItem::FileNew);
         TypeAndLeave(CompanyBox(h, "companyName"), QStringLiteral("捨てる会社"));
         h.answers.push_back(QMessageBox::Cancel);
-        Trigger(h, FrameItem::FileClose);
+        h.Trigger(FrameItem::FileClose);
         QVERIFY(h.Sheets());  // cancelled: the new file stays
         QCOMPARE(h.questions.back().text,
                  std::string("新規データベースの作成中です、データを保存しますか？"));
         h.answers.push_back(QMessageBox::No);
-        Trigger(h, FrameItem::FileClose);
+        h.Trigger(FrameItem::FileClose);
         QVERIFY(!h.Sheets());
         QVERIFY(!fs::exists(userDb / dorvo::kNoNameFile));
         QVERIFY(h.Frame().Menus()->Action(FrameItem::FileNew)->isEnabled());
@@ -185,7 +179,7 @@ class DataOperationsTest : public QObject {
         Open48(h);
 
         // Opening another dataset while a new file is open asks the same question first.
-        Trigger(h, FrameItem::FileNew);
+        h.Trigger(FrameItem::FileNew);
         h.answers.push_back(QMessageBox::No);
         h.DoubleClick(h.Node(QStringLiteral("47期 実データ")));
         QCOMPARE(h.questions.size(), std::size_t{3});
@@ -200,26 +194,26 @@ class DataOperationsTest : public QObject {
         auto& h = *harness_;
         const fs::path userDb = dorvo::UserDbFolder(h.Home());
         Choose(h, QStringLiteral("48期 実データ"));
-        Trigger(h, FrameItem::FileNew);
+        h.Trigger(FrameItem::FileNew);
         // The node chosen before belonged to the replaced dataset: choosing it again is needed.
         QVERIFY(!h.Frame().Menus()->Action(FrameItem::CarryFromReal)->isEnabled());
         Choose(h, QStringLiteral("48期 実データ"));
         h.answers.push_back(QMessageBox::Cancel);
-        Trigger(h, FrameItem::CarryFromReal);
+        h.Trigger(FrameItem::CarryFromReal);
         QVERIFY(!h.Node(QStringLiteral("49期 実データ")));
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral("新規作成"));
         h.answers.push_back(QMessageBox::No);
-        Trigger(h, FrameItem::CarryFromReal);
+        h.Trigger(FrameItem::CarryFromReal);
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第49期]  実データ"));
         QVERIFY(!fs::exists(userDb / dorvo::kNoNameFile));
         QVERIFY(h.Frame().Menus()->Action(FrameItem::FileNew)->isEnabled());
 
         // Closing a new file with Yes saves it and the sheets stay closed.
-        Trigger(h, FrameItem::FileNew);
+        h.Trigger(FrameItem::FileNew);
         TypeAndLeave(CompanyBox(h, "companyName"), QStringLiteral("閉じる会社"));
         TypeAndLeave(CompanyBox(h, "fiscalYear"), QStringLiteral("3"));
         h.answers.push_back(QMessageBox::Yes);
-        Trigger(h, FrameItem::FileClose);
+        h.Trigger(FrameItem::FileClose);
         QTRY_VERIFY(h.Node(QStringLiteral("閉じる会社")));
         QVERIFY(!h.Sheets());
         QVERIFY(fs::exists(userDb / fs::path("閉じる会社.qzd")));
@@ -245,7 +239,7 @@ class DataOperationsTest : public QObject {
             filled = true;
         });
         menu->close();
-        Trigger(h, FrameItem::SimulationAdd);
+        h.Trigger(FrameItem::SimulationAdd);
         QVERIFY(filled);
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  シミュレーション(設備投資案)"));
         const auto& period = h.Desktop().Session().Catalogue().files[0].periods[3];
@@ -258,7 +252,7 @@ class DataOperationsTest : public QObject {
         // must still be there when it happens.
         h.Controller().ShowTab(dorvo::ui::DataEntryWindow::Balance);
         Choose(h, QStringLiteral("設備投資案"));
-        Trigger(h, FrameItem::SimulationDelete);
+        h.Trigger(FrameItem::SimulationDelete);
         QVERIFY(Shown(h, "設備投資案を削除しますか？"));
         QVERIFY(Shown(h, "設備投資案のﾃﾞｰﾀは全て削除されます。"));
         QVERIFY(Shown(h, "設備投資案を削除しました。"));
@@ -279,7 +273,7 @@ class DataOperationsTest : public QObject {
         dorvo::test::Execute(dorvo::UserDbFolder(h.Home()) / fs::path("山河建設.qzd"),
                              "DELETE FROM \"社会性等\" WHERE \"SeqNo\" = 3");
         Choose(h, QStringLiteral("増資案"));
-        Trigger(h, FrameItem::SimulationDelete);
+        h.Trigger(FrameItem::SimulationDelete);
         QVERIFY(Shown(h, "増資案を削除しました。"));
         QVERIFY(!h.Sheets());
         QVERIFY(!h.Desktop().Session().HasDataset());
@@ -295,13 +289,13 @@ class DataOperationsTest : public QObject {
         h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
         h.DoubleClick(h.Node(QStringLiteral("C案")));
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第48期]  シミュレーション(C案)"));
-        Trigger(h, FrameItem::FileClose);
+        h.Trigger(FrameItem::FileClose);
         QVERIFY(!h.Sheets());
         // 増資案 (number 2) goes: C案 becomes 2 and D案 3, the number C案 was held under.
         h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
         h.Node(QStringLiteral("借入金圧縮案"))->setExpanded(true);
         Choose(h, QStringLiteral("増資案"));
-        Trigger(h, FrameItem::SimulationDelete);
+        h.Trigger(FrameItem::SimulationDelete);
         QVERIFY(!h.Sheets());  // closed sheets are not reopened
         h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
         h.DoubleClick(h.Node(QStringLiteral("D案")));
@@ -316,7 +310,7 @@ class DataOperationsTest : public QObject {
         period->setExpanded(true);
         const auto rename = [&](const QString& from, const QString& to) {
             Choose(h, from);
-            Trigger(h, FrameItem::SimulationRename);
+            h.Trigger(FrameItem::SimulationRename);
             auto* editor = h.Frame().Explorer()->Tree()->viewport()->findChild<QLineEdit*>();
             QVERIFY(editor);
             QCOMPARE(editor->text(), from);
@@ -340,12 +334,12 @@ class DataOperationsTest : public QObject {
     void theCarryForwardOpensTheNewPeriodAndDeletingItGoesBackToTheLastOne() {
         auto& h = *harness_;
         Choose(h, QStringLiteral("48期 実データ"));
-        Trigger(h, FrameItem::CarryFromReal);
+        h.Trigger(FrameItem::CarryFromReal);
         QCOMPARE(h.Frame().windowTitle(), QStringLiteral(" 山河建設 [第49期]  実データ"));
         QVERIFY(h.Node(QStringLiteral("49期 実データ")));
 
         Choose(h, QStringLiteral("49期 実データ"));
-        Trigger(h, FrameItem::PeriodDelete);
+        h.Trigger(FrameItem::PeriodDelete);
         QVERIFY(Shown(h, "山河建設第49期 を削除しますか？"));
         QVERIFY(Shown(h, "山河建設第49期 のﾃﾞｰﾀは全て削除されます。"));
         QCOMPARE(h.Frame().windowTitle(), Sample48());
@@ -380,15 +374,15 @@ class DataOperationsTest : public QObject {
             answers.erase(answers.begin());
             return next;
         };
-        Trigger(h, FrameItem::FileBackup);
+        h.Trigger(FrameItem::FileBackup);
         QVERIFY(fs::exists(outside.Path() / fs::path("控え.qzd")));
-        Trigger(h, FrameItem::FileLoad);
+        h.Trigger(FrameItem::FileLoad);
         QVERIFY(Shown(h, "控えをDorvoデータベースに追加しました。"));
         QVERIFY(h.Node(QStringLiteral("控え")));
 
         TypeAndLeave(CompanyBox(h, "companyReading"), QStringLiteral("ﾔﾏｶﾜ"));
         QVERIFY(h.Sheets()->HasChanges());
-        Trigger(h, FrameItem::FileDelete);
+        h.Trigger(FrameItem::FileDelete);
         QVERIFY(Shown(h, "データファイル控えを削除しました。"));
         QVERIFY(!h.Node(QStringLiteral("控え")));
         QVERIFY(!fs::exists(dorvo::UserDbFolder(h.Home()) / fs::path("控え.qzd")));
@@ -402,7 +396,7 @@ class DataOperationsTest : public QObject {
     void theRosterWindowListsTheStaffOfTheOpenPeriod() {
         auto& h = *harness_;
         Open48(h);
-        Trigger(h, FrameItem::ButtonADDS);
+        h.Trigger(FrameItem::ButtonADDS);
         QMdiSubWindow* sub = h.Controller().Operations().RosterSubWindow();
         QVERIFY(sub);
         auto* roster = qobject_cast<dorvo::app::RosterWindow*>(sub->widget());
@@ -433,16 +427,16 @@ class DataOperationsTest : public QObject {
         QVERIFY(!listed->isVisible());
         QMdiArea* documents = h.Frame().Documents();
         for (bool byEscape : {false, true}) {
-            Trigger(h, FrameItem::ButtonADDS);
+            h.Trigger(FrameItem::ButtonADDS);
             QMdiSubWindow* sub = h.Controller().Operations().RosterSubWindow();
             QVERIFY(sub);
             QVERIFY(listed->isVisible());
             // A tab of the Window menu brings the sheets back over the roster, and the roster's
             // item brings the roster back.
-            Trigger(h, dorvo::app::WindowTabItem(1));
+            h.Trigger(dorvo::app::WindowTabItem(1));
             QVERIFY(documents->activeSubWindow() != sub);
             QCOMPARE(h.Sheets()->CurrentTab(), 1);
-            Trigger(h, FrameItem::WindowRoster);
+            h.Trigger(FrameItem::WindowRoster);
             QCOMPARE(documents->activeSubWindow(), sub);
             auto* roster = qobject_cast<dorvo::app::RosterWindow*>(sub->widget());
             if (byEscape) {
@@ -460,7 +454,7 @@ class DataOperationsTest : public QObject {
     void theQualificationWindowOpensOverTheRosterAndClosesOnEscape() {
         auto& h = *harness_;
         Open48(h);
-        Trigger(h, FrameItem::ButtonADDS);
+        h.Trigger(FrameItem::ButtonADDS);
         auto* roster =
             qobject_cast<dorvo::app::RosterWindow*>(h.Controller().Operations().RosterSubWindow()->widget());
         emit roster->Grid()->cellDoubleClicked(0, 3);
@@ -518,7 +512,7 @@ class DataOperationsTest : public QObject {
         QVERIFY(dorvo::IsBalanced(h.Desktop().Session().Current().record.balance[0]));
 
         // Saved and read again, the simulation shows the adjusted amount and balances.
-        Trigger(h, FrameItem::FileSave);
+        h.Trigger(FrameItem::FileSave);
         QVERIFY(h.Restart());
         h.Node(QStringLiteral("48期 実データ"))->setExpanded(true);
         h.DoubleClick(h.Node(QStringLiteral("借入金圧縮案")));

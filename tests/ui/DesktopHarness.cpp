@@ -1,5 +1,6 @@
 #include "DesktopHarness.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QTest>
@@ -73,6 +74,12 @@ QTreeWidgetItem* DesktopHarness::Node(const QString& text) {
     QTreeWidget* tree = Frame().Explorer()->Tree();
     const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.front();
+}
+
+void DesktopHarness::Trigger(app::FrameItem item) {
+    QAction* action = Frame().Menus()->Action(item);
+    QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    action->trigger();
 }
 
 void DesktopHarness::DoubleClick(QTreeWidgetItem* item) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/frame/Desktop.h"
+#include "app/frame/FrameMenus.h"
 #include "support/TempFolder.h"
 
 class QTreeWidgetItem;
@@ -57,6 +58,8 @@ class DesktopHarness {
     QTreeWidgetItem* Node(const QString& text);
     // Double-clicks an explorer item, as the user does.
     void DoubleClick(QTreeWidgetItem* item);
+    // Chooses a menu item or toolbar button of the frame; a disabled one fails the caller's check.
+    void Trigger(app::FrameItem item);
     // Opens a dataset of the sample's newest period (48期): its real data or a simulation, by the
     // text of its node.
     void Open(const char* node);

@@ -19,9 +19,7 @@ using dorvo::test::DesktopHarness;
 namespace {
 
 void Trigger(DesktopHarness& h, FrameItem item) {
-    QAction* action = h.Frame().Menus()->Action(item);
-    QVERIFY(action->isEnabled());
-    action->trigger();
+    h.Trigger(item);
     QApplication::processEvents();
 }
 

@@ -27,12 +27,6 @@ using dorvo::ui::JointVentureWindow;
 
 namespace {
 
-void Trigger(DesktopHarness& h, FrameItem item) {
-    QAction* action = h.Frame().Menus()->Action(item);
-    QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-    action->trigger();
-}
-
 JointVentureWindow* OpenWindow(DesktopHarness& h) {
     h.Frame().Menus()->Action(FrameItem::ButtonJV1)->trigger();
     return h.Controller().JointVenture().Window();
@@ -240,7 +234,7 @@ class JointVentureWindowTest : public QObject {
         for (const char* node : {"48期 実データ", "47期 実データ"}) {
             h.DoubleClick(h.Node(QString::fromUtf8(node)));
             QVERIFY(!registerItem->isChecked());
-            Trigger(h, FrameItem::JvRegister);
+            h.Trigger(FrameItem::JvRegister);
             QVERIFY(registerItem->isChecked());
         }
         const auto& members = h.Controller().JointVenture().List().Members();
@@ -249,10 +243,10 @@ class JointVentureWindowTest : public QObject {
         QCOMPARE(members[1].企業名, std::string("山河建設第47期(実データ)"));
         QCOMPARE(members[0].DataSource, std::int16_t{0});
         // The item again on a registered dataset takes it out of the list, once more puts it back.
-        Trigger(h, FrameItem::JvRegister);
+        h.Trigger(FrameItem::JvRegister);
         QVERIFY(!registerItem->isChecked());
         QCOMPARE(members.size(), std::size_t{1});
-        Trigger(h, FrameItem::JvRegister);
+        h.Trigger(FrameItem::JvRegister);
         QVERIFY(registerItem->isChecked());
         QCOMPARE(members.size(), std::size_t{2});
         JointVentureWindow* w = OpenWindow(h);
@@ -275,7 +269,7 @@ class JointVentureWindowTest : public QObject {
         DesktopHarness h;
         QVERIFY(h.Start());
         h.DoubleClick(h.Node(QStringLiteral("48期 実データ")));
-        Trigger(h, FrameItem::JvRegister);
+        h.Trigger(FrameItem::JvRegister);
         dorvo::ClassJV経審& list = h.Controller().JointVenture().List();
         list.Current() = list.Members().at(0);
         list.Current().企業名 = "山河建設第40期(実データ)";

@@ -32,12 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Trigger(DesktopHarness& h, FrameItem item) {
-    QAction* action = h.Frame().Menus()->Action(item);
-    QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-    action->trigger();
-}
-
 dorvo::app::ReportCommands& Reports(DesktopHarness& h) {
     return h.Controller().Reports();
 }
@@ -88,7 +82,7 @@ class ReportWindowsTest : public QObject {
 
     void thePreviewSwitchesReportsZoomsAndSavesAsPdf() {
         auto& h = *harness_;
-        Trigger(h, FrameItem::PreviewReview);
+        h.Trigger(FrameItem::PreviewReview);
         dorvo::ui::PreviewWindow* preview = Reports(h).PreviewShown();
         QVERIFY(preview);
         QCOMPARE(preview->windowTitle(), QStringLiteral("プレビュー"));
@@ -162,7 +156,7 @@ class ReportWindowsTest : public QObject {
         dorvo::test::TempFolder out;
         // The machine's own printers first: with none installed the command says so.
         if (QPrinterInfo::availablePrinters().isEmpty()) {
-            Trigger(h, FrameItem::PrintReview);
+            h.Trigger(FrameItem::PrintReview);
             QCOMPARE(h.Frame().Status()->Text(1), QStringLiteral("ﾌﾟﾘﾝﾀｰが設定できません。"));
         }
         struct Case {
@@ -198,7 +192,7 @@ class ReportWindowsTest : public QObject {
             }
             h.prompter.shown.clear();
             h.Frame().Status()->ShowMessage(QString());
-            Trigger(h, c.command);
+            h.Trigger(c.command);
             QCOMPARE(PdfPages(file), c.pages);
             if (c.status)
                 QCOMPARE(h.Frame().Status()->Text(1), QString::fromUtf8(c.status));
@@ -210,7 +204,7 @@ class ReportWindowsTest : public QObject {
         }
         // The preview's PRN prints the report shown.
         PrintInto(h, out.Path() / "preview.pdf", QPageSize::A4);
-        Trigger(h, FrameItem::PreviewMitigation);
+        h.Trigger(FrameItem::PreviewMitigation);
         Reports(h).PreviewShown()->Action(QStringLiteral("PRN"))->trigger();
         QCOMPARE(PdfPages(out.Path() / "preview.pdf"), 1);
     }
@@ -223,7 +217,7 @@ class ReportWindowsTest : public QObject {
         for (FrameItem command :
              {FrameItem::PreviewReview, FrameItem::PrintAll, FrameItem::PrintMitigation}) {
             h.prompter.shown.clear();
-            Trigger(h, command);
+            h.Trigger(command);
             QCOMPARE(h.prompter.shown.size(), std::size_t(1));
             QCOMPARE(h.prompter.shown.back().text, std::string("事業年度の期首またわ期末データが異常です。"));
             QCOMPARE(h.prompter.shown.back().title, std::string("DORVO 印刷エラー"));
@@ -293,7 +287,7 @@ class ReportWindowsTest : public QObject {
         dorvo::ui::ReviewResultPage* page = h.Sheets()->ReviewPage();
         const std::string line = page->ProvisionalNotice()->text().toStdString();
         QVERIFY(line.find("暫定") != std::string::npos);
-        Trigger(h, FrameItem::PreviewReview);
+        h.Trigger(FrameItem::PreviewReview);
         QVERIFY(HasText(Reports(h).PreviewShown()->Canvas()->Page(), line));
 
         dorvo::test::TempFolder out;
