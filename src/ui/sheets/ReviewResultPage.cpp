@@ -224,22 +224,22 @@ QWidget* ReviewResultPage::BuildCurrent() {
                                  {QStringLiteral("業種"), QStringLiteral("P（現行）"), QStringLiteral("P（旧基準）"),
                                   QStringLiteral("X1"), QStringLiteral("Z1"), QStringLiteral("Z2"), QStringLiteral("Z")},
                                  this);
-    columns->addWidget(AddGrid(current_.workTypes, {130, 70, 75, 50, 50, 50, 50}, page), 4);
+    columns->addWidget(AddGrid(current_.workTypes, {110, 62, 70, 45, 45, 45, 45}, page), 4);
     auto* middle = new QVBoxLayout;
     current_.x2 = MakeGrid(3, {QStringLiteral("X2"), QStringLiteral("数値（千円）"), QStringLiteral("点数")}, this);
-    auto* x2View = AddGrid(current_.x2, {150, 100, 50}, page);
+    auto* x2View = AddGrid(current_.x2, {170, 85, 45}, page);
     x2View->setFixedHeight(x2View->FullHeight());
     middle->addWidget(x2View);
     current_.y = MakeGrid(current::kIndicatorCount + 2,
                          {QStringLiteral("Y（経営状況）"), QStringLiteral("算出値"), QStringLiteral("上下限後")}, this);
-    auto* yView = AddGrid(current_.y, {190, 70, 70}, page);
+    auto* yView = AddGrid(current_.y, {170, 62, 62}, page);
     yView->setFixedHeight(yView->FullHeight());
     middle->addWidget(yView);
     middle->addStretch();
     columns->addLayout(middle, 3);
     current_.w = MakeGrid(static_cast<int>(current::WItems(current::WFigures{}).size()) + 2,
                          {QStringLiteral("W（社会性等）"), QStringLiteral("点数")}, this);
-    columns->addWidget(AddGrid(current_.w, {210, 55}, page), 3);
+    columns->addWidget(AddGrid(current_.w, {195, 45}, page), 3);
     layout->addLayout(columns, 1);
     return page;
 }
